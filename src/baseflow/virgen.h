@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tav {
+
+// The Baseflow mode.
+void virgen();
+
+}  // namespace tav

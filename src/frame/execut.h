@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tav {
+
+// The Simulate mode.
+void execut();
+
+}  // namespace tav

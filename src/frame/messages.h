@@ -1,0 +1,33 @@
+// Messages to the log and the screen, and the stop of a routine that found
+// bad data.
+//
+// A problem is reported as a block in the log: a blank line, a line of 72
+// underscores, then the routine's lines ("  Getfn; Problem ...").  The run
+// then ends through stopin: "  Stopped in <Routine>, see the log file
+// (*.log)" to the screen, "  Stopped in <Routine>" to the log, "Stop 1" to
+// the screen and exit code 1.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace tav {
+
+// 72 underscores.
+std::string_view rule72();
+
+// One line to the log (unit nlog).
+void logLine(std::string_view line);
+// One line to the screen and the same to the log.
+void bothLine(std::string_view line);
+// The opening of a message block in the log (blank line, 72 underscores),
+// then the lines given.
+void logBlock(std::initializer_list<std::string_view> lines = {});
+
+// The stop of a routine after its message block.
+[[noreturn]] void stopin(std::string_view routine);
+// The same, for routines whose screen and log lines read otherwise.
+[[noreturn]] void stopin(std::string_view screenLine, std::string_view logLine);
+
+}  // namespace tav

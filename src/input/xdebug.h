@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tav {
+
+// The Data Check mode.
+void xdebug();
+
+}  // namespace tav

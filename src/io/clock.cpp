@@ -1,0 +1,36 @@
+#include "io/clock.h"
+
+#include <ctime>
+#include <optional>
+
+namespace io {
+
+namespace {
+std::optional<DateTime> fixed;
+}  // namespace
+
+DateTime now() {
+    if (fixed) return *fixed;
+    using namespace std::chrono;
+    const auto t = system_clock::now();
+    const std::time_t secs = system_clock::to_time_t(t);
+    std::tm tm{};
+    localtime_r(&secs, &tm);
+    // to_time_t may round; take the hundredths from the whole second it gave.
+    const auto frac = duration_cast<milliseconds>(t - system_clock::from_time_t(secs)).count();
+    DateTime d;
+    d.year = tm.tm_year + 1900;
+    d.month = tm.tm_mon + 1;
+    d.day = tm.tm_mday;
+    d.hour = tm.tm_hour;
+    d.minute = tm.tm_min;
+    d.second = tm.tm_sec;
+    d.hundredths = frac < 0 ? 0 : int(frac / 10) % 100;
+    return d;
+}
+
+void fixClock(const DateTime& t) { fixed = t; }
+
+void releaseClock() { fixed.reset(); }
+
+}  // namespace io

@@ -1,0 +1,435 @@
+#include "io/units.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "io/console.h"
+
+namespace io {
+
+namespace {
+
+constexpr int unitCount = 1000;
+constexpr std::size_t readChunk = std::size_t(1) << 18;   // our read buffer
+constexpr std::size_t writeBuffer = std::size_t(1) << 16;  // stdio's, for writes
+
+enum class Kind { text, direct, null };
+// What a text unit did last: the next read or write may have to reposition.
+enum class Mode { idle, reading, writing };
+
+struct Unit {
+    Kind kind = Kind::text;
+    std::FILE* f = nullptr;
+    int fd = -1;
+    std::string name;
+    bool readOnly = false;
+    int writeErrno = 0;  // why it could not be opened for writing
+    int recl = 0;
+
+    // Text: the read buffer holds bytes [bufStart, bufStart + len) of the
+    // file; the next record starts at bufStart + beg.
+    Mode mode = Mode::idle;
+    std::vector<char> buf;
+    long long bufStart = 0;
+    std::size_t beg = 0;
+    std::size_t len = 0;
+    long long wpos = 0;                 // the position while writing
+    std::vector<long long> starts;      // offsets of the records passed
+    std::string last;
+
+    std::vector<std::byte> pad;  // direct: one record, for padded writes
+
+    long long pos() const { return mode == Mode::writing ? wpos : bufStart + (long long)beg; }
+};
+
+std::array<std::unique_ptr<Unit>, unitCount> units;
+std::string openErr;
+const std::string empty;
+
+// The keyboard as a unit: what readRecord(5) has read.
+std::string keyboardLast;
+long keyboardRecords = 0;
+
+void checkNumber(int unit) {
+    if (unit < 0 || unit >= unitCount)
+        throw Error("unit " + std::to_string(unit) + " is not a unit number (0.." +
+                    std::to_string(unitCount - 1) + ")");
+}
+
+bool console(int unit) { return unit == keyboard || unit == screenUnit; }
+
+Unit* find(int unit) {
+    checkNumber(unit);
+    return units[std::size_t(unit)].get();
+}
+
+std::string quoted(const std::string& name) { return "\"" + name + "\""; }
+
+[[noreturn]] void writeFault(const Unit& u, int err) {
+    throw Error("cannot write " + quoted(u.name) + ": " + std::strerror(err));
+}
+
+// Makes the next read start at file offset `at`.
+bool seekRead(Unit& u, long long at) {
+    if (at >= u.bufStart && at <= u.bufStart + (long long)u.len && u.mode == Mode::reading) {
+        u.beg = std::size_t(at - u.bufStart);
+        return true;
+    }
+    u.bufStart = at;
+    u.beg = u.len = 0;
+    u.mode = Mode::reading;
+    return std::fseek(u.f, long(at), SEEK_SET) == 0;
+}
+
+// Leaves writing: what was written goes to the file, and reads start after it.
+void endWriting(Unit& u) {
+    if (u.mode != Mode::writing) return;
+    const long long at = u.wpos;
+    const bool flushed = std::fflush(u.f) == 0;
+    const int err = errno;
+    u.mode = Mode::idle;
+    seekRead(u, at);
+    if (!flushed) writeFault(u, err);
+}
+
+// Refills the read buffer after its bytes are used up.  Returns the bytes
+// read (0 at the end of the file), or -1 on an I/O failure.
+long fill(Unit& u) {
+    u.bufStart += (long long)u.len;
+    u.beg = u.len = 0;
+    if (u.buf.size() < readChunk) u.buf.resize(readChunk);
+    std::clearerr(u.f);
+    const std::size_t n = std::fread(u.buf.data(), 1, u.buf.size(), u.f);
+    u.len = n;
+    if (n == 0 && std::ferror(u.f)) return -1;
+    return long(n);
+}
+
+Status readText(Unit& u, std::string& rec) {
+    if (u.mode == Mode::writing) endWriting(u);
+    if (u.mode == Mode::idle) seekRead(u, u.pos());
+    const long long start = u.pos();
+    rec.clear();
+    bool any = false;
+    for (;;) {
+        if (u.beg == u.len) {
+            const long n = fill(u);
+            if (n < 0) return Status::error;
+            if (n == 0) {
+                if (!any) return Status::end;
+                break;  // a last line without its '\n'
+            }
+        }
+        const char* b = u.buf.data() + u.beg;
+        const std::size_t avail = u.len - u.beg;
+        const void* nl = std::memchr(b, '\n', avail);
+        if (nl) {
+            const std::size_t k = std::size_t(static_cast<const char*>(nl) - b);
+            rec.append(b, k);
+            u.beg += k + 1;
+            if (!rec.empty() && rec.back() == '\r') rec.pop_back();
+            break;
+        }
+        rec.append(b, avail);
+        u.beg = u.len;
+        any = true;
+    }
+    u.starts.push_back(start);
+    return Status::ok;
+}
+
+void closeUnit(int unit) {
+    auto& slot = units[std::size_t(unit)];
+    if (!slot) return;
+    std::unique_ptr<Unit> u = std::move(slot);
+    if (u->f) {
+        const bool flushed = std::fflush(u->f) == 0;
+        const int err = errno;
+        std::fclose(u->f);
+        // Close runs on every way out of a run, where throwing is no help:
+        // the lost writes are told on the screen instead.
+        if (!flushed)
+            screen("cannot write " + quoted(u->name) + ": " + std::strerror(err));
+    }
+}
+
+// Opens the file per `status`; returns the descriptor or -1 with errno set.
+int openFile(const std::string& path, Open status, bool& readOnly, int& writeErrno) {
+    readOnly = false;
+    writeErrno = 0;
+    int flags = O_RDWR | O_CLOEXEC;
+    switch (status) {
+        case Open::old: break;
+        case Open::fresh: flags |= O_CREAT | O_EXCL; break;
+        case Open::replace: flags |= O_CREAT | O_TRUNC; break;
+        case Open::unknown: flags |= O_CREAT; break;
+        case Open::scratch: break;
+    }
+    int fd = ::open(path.c_str(), flags, 0666);
+    if (fd < 0 && (errno == EACCES || errno == EROFS) &&
+        (status == Open::old || status == Open::unknown)) {
+        // An input that may only be read: fine until something writes it.
+        writeErrno = errno;
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) readOnly = true;
+        else errno = writeErrno;
+    }
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        errno = EISDIR;
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
+bool open(int unit, std::string_view path, Open status, Access access, int recl) {
+    checkNumber(unit);
+    if (console(unit))
+        throw Error("unit " + std::to_string(unit) + " is the " +
+                    (unit == keyboard ? "keyboard" : "screen") + " and cannot be opened");
+    if (access == Access::direct && recl <= 0)
+        throw Error("unit " + std::to_string(unit) + ": a direct-access open needs a record length");
+    closeUnit(unit);
+    openErr.clear();
+
+    auto u = std::make_unique<Unit>();
+    u->kind = access == Access::direct ? Kind::direct : Kind::text;
+    u->recl = recl;
+    if (status == Open::scratch) {
+        u->f = std::tmpfile();
+        if (!u->f) {
+            openErr = std::string("cannot open a scratch file: ") + std::strerror(errno);
+            return false;
+        }
+    } else {
+        u->name = std::string(path);
+        const int fd = openFile(u->name, status, u->readOnly, u->writeErrno);
+        if (fd < 0) {
+            openErr = "cannot open " + quoted(u->name) + ": " + std::strerror(errno);
+            return false;
+        }
+        u->f = ::fdopen(fd, u->readOnly ? "rb" : "r+b");
+        if (!u->f) {
+            openErr = "cannot open " + quoted(u->name) + ": " + std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
+    }
+    u->fd = ::fileno(u->f);
+    if (u->kind == Kind::text) std::setvbuf(u->f, nullptr, _IOFBF, writeBuffer);
+    units[std::size_t(unit)] = std::move(u);
+    return true;
+}
+
+const std::string& openError() { return openErr; }
+
+void openNull(int unit) {
+    checkNumber(unit);
+    if (console(unit)) throw Error("unit " + std::to_string(unit) + " cannot be a null unit");
+    closeUnit(unit);
+    auto u = std::make_unique<Unit>();
+    u->kind = Kind::null;
+    units[std::size_t(unit)] = std::move(u);
+}
+
+void close(int unit) {
+    checkNumber(unit);
+    closeUnit(unit);
+}
+
+void closeAll() {
+    for (int i = 0; i < unitCount; ++i) closeUnit(i);
+}
+
+bool isOpen(int unit) { return console(unit) || find(unit) != nullptr; }
+
+const std::string& nameOf(int unit) {
+    const Unit* u = find(unit);
+    return u ? u->name : empty;
+}
+
+void flush(int unit) {
+    Unit* u = find(unit);
+    if (!u || u->kind != Kind::text || u->mode != Mode::writing) return;
+    if (std::fflush(u->f) != 0) writeFault(*u, errno);
+}
+
+// ---- sequential text records ----------------------------------------------
+
+Status readRecord(int unit, std::string& rec, std::size_t width) {
+    Status s;
+    if (unit == keyboard) {
+        s = keyboardLine(rec) ? Status::ok : Status::end;
+        if (s == Status::ok) {
+            keyboardLast.assign(rec);
+            ++keyboardRecords;
+        }
+    } else {
+        Unit* u = find(unit);
+        if (!u || u->kind == Kind::direct) {
+            rec.clear();
+            return Status::error;
+        }
+        if (u->kind == Kind::null) {
+            rec.clear();
+            return Status::end;
+        }
+        s = readText(*u, rec);
+        if (s == Status::ok) u->last.assign(rec);
+    }
+    if (s == Status::ok && rec.size() < width) rec.resize(width, ' ');
+    return s;
+}
+
+const std::string& lastRecord(int unit) {
+    if (unit == keyboard) return keyboardLast;
+    const Unit* u = find(unit);
+    return u ? u->last : empty;
+}
+
+long recordsRead(int unit) {
+    if (unit == keyboard) return keyboardRecords;
+    const Unit* u = find(unit);
+    return u ? long(u->starts.size()) : 0;
+}
+
+void backspace(int unit, int n) {
+    Unit* u = find(unit);
+    if (!u || u->kind != Kind::text || n <= 0 || u->starts.empty()) return;
+    endWriting(*u);
+    const std::size_t k = u->starts.size() - std::min(u->starts.size(), std::size_t(n));
+    const long long at = u->starts[k];
+    u->starts.resize(k);
+    seekRead(*u, at);
+}
+
+void rewind(int unit) {
+    Unit* u = find(unit);
+    if (!u || u->kind != Kind::text) return;
+    endWriting(*u);
+    u->starts.clear();
+    seekRead(*u, 0);
+}
+
+void writeLine(int unit, std::string_view line) {
+    if (unit == screenUnit) {
+        screen(line);
+        return;
+    }
+    Unit* u = find(unit);
+    if (!u || unit == keyboard)
+        throw Error("write to unit " + std::to_string(unit) + ", which is not open for writing");
+    if (u->kind == Kind::null) return;
+    if (u->kind == Kind::direct)
+        throw Error("write of a text record to direct-access unit " + std::to_string(unit));
+    if (u->mode != Mode::writing) {
+        // A sequential write ends the file: what followed the position goes.
+        if (u->readOnly) writeFault(*u, u->writeErrno);
+        const long long at = u->pos();
+        if (::ftruncate(u->fd, off_t(at)) != 0 || std::fseek(u->f, long(at), SEEK_SET) != 0)
+            writeFault(*u, errno);
+        u->beg = u->len = 0;
+        u->bufStart = at;
+        u->wpos = at;
+        u->mode = Mode::writing;
+        // After a last record read without its '\n', the new record still
+        // starts on a line of its own.
+        char before = '\n';
+        if (at > 0 && ::pread(u->fd, &before, 1, off_t(at - 1)) == 1 && before != '\n') {
+            if (std::fputc('\n', u->f) == EOF) writeFault(*u, errno);
+            ++u->wpos;
+        }
+    }
+    u->starts.push_back(u->wpos);
+    if ((!line.empty() && std::fwrite(line.data(), 1, line.size(), u->f) != line.size()) ||
+        std::fputc('\n', u->f) == EOF)
+        writeFault(*u, errno);
+    u->wpos += (long long)line.size() + 1;
+}
+
+// ---- direct-access binary records -------------------------------------------
+
+namespace {
+
+Unit& directUnit(int unit, int rec, std::size_t size, const char* what) {
+    Unit* u = find(unit);
+    if (!u) throw Error(std::string(what) + " unit " + std::to_string(unit) + ", which is not open");
+    if (u->kind == Kind::text)
+        throw Error(std::string(what) + " unit " + std::to_string(unit) + ", which is not direct-access");
+    if (rec < 1)
+        throw Error(std::string(what) + " record " + std::to_string(rec) + " of unit " +
+                    std::to_string(unit) + ": records are numbered from 1");
+    if (u->kind == Kind::direct && size > std::size_t(u->recl))
+        throw Error(std::string(what) + " unit " + std::to_string(unit) + ": " +
+                    std::to_string(size) + " bytes do not fit its " + std::to_string(u->recl) +
+                    "-byte records");
+    return *u;
+}
+
+}  // namespace
+
+int recordLength(int unit) {
+    const Unit* u = find(unit);
+    return u && u->kind == Kind::direct ? u->recl : 0;
+}
+
+Status readDirect(int unit, int rec, std::span<std::byte> buf) {
+    Unit* p = find(unit);
+    if (!p || p->kind == Kind::text) return Status::error;
+    Unit& u = directUnit(unit, rec, buf.size(), "read of");
+    if (u.kind == Kind::null) return Status::end;
+    struct stat st {};
+    if (::fstat(u.fd, &st) != 0) return Status::error;
+    const long long at = (long long)(rec - 1) * u.recl;
+    if (at >= (long long)st.st_size) return Status::end;
+    std::size_t got = 0;
+    while (got < buf.size()) {
+        const ssize_t n = ::pread(u.fd, buf.data() + got, buf.size() - got, off_t(at + (long long)got));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return Status::error;
+        }
+        if (n == 0) break;
+        got += std::size_t(n);
+    }
+    // A record cut short by the end of the file reads as zeros past it.
+    std::fill(buf.begin() + std::ptrdiff_t(got), buf.end(), std::byte{0});
+    return Status::ok;
+}
+
+void writeDirect(int unit, int rec, std::span<const std::byte> buf) {
+    Unit& u = directUnit(unit, rec, buf.size(), "write to");
+    if (u.kind == Kind::null) return;
+    if (u.readOnly) writeFault(u, u.writeErrno);
+    const std::byte* data = buf.data();
+    if (buf.size() < std::size_t(u.recl)) {
+        u.pad.assign(std::size_t(u.recl), std::byte{0});
+        std::copy(buf.begin(), buf.end(), u.pad.begin());
+        data = u.pad.data();
+    }
+    const long long at = (long long)(rec - 1) * u.recl;
+    std::size_t put = 0;
+    while (put < std::size_t(u.recl)) {
+        const ssize_t n = ::pwrite(u.fd, data + put, std::size_t(u.recl) - put, off_t(at + (long long)put));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            writeFault(u, errno);
+        }
+        put += std::size_t(n);
+    }
+}
+
+}  // namespace io

@@ -1,0 +1,94 @@
+// Numbered units: the files of a run, each opened on a unit number and then
+// read and written by that number.
+//
+// Units 5 and 6 are always there: 5 reads the keyboard, 6 writes the screen
+// (see console.h).  Every other unit must be opened first.  Reading a unit
+// that is not open is a read error; writing one throws io::Error, since it
+// is a fault of the program rather than of the data.  A unit opened with
+// openNull takes writes and keeps nothing (a log switched off).
+//
+// Text units are sequential files of records (lines).  A record read has
+// its line end ('\n', and a '\r' before it) removed.  After some records
+// have been read, backspace steps back over the last ones and rewind goes
+// back to the first.  Writing after reading replaces the rest of the file,
+// as writing a sequential file does: what followed the position is gone.
+// Writes go to the file at once (buffered, flushed at close and on flush()).
+//
+// Direct units hold fixed-length binary records, numbered from 1.  Writing
+// record n past the end extends the file; records in the gap read as zeros.
+// Reading a record past the end is an end of file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace io {
+
+enum class Status { ok, end, error };
+
+// How an open treats an existing file:
+//   old      the file must exist;
+//   fresh    the file must not exist (Fortran's "new");
+//   replace  created, or emptied when it exists;
+//   unknown  opened when it exists (writes replace it from the position
+//            written), created otherwise;
+//   scratch  a temporary file without a name, gone at close.
+enum class Open { old, fresh, replace, unknown, scratch };
+
+enum class Access { sequential, direct };
+
+constexpr int keyboard = 5;
+constexpr int screenUnit = 6;
+
+// A fault of the program's use of the io layer (not of the data).
+struct Error : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Opens `path` on `unit`, closing whatever the unit held.  Direct access
+// needs the record length in bytes.  Returns false when the file cannot be
+// opened; openError() then says why.
+bool open(int unit, std::string_view path, Open status, Access access = Access::sequential,
+          int recl = 0);
+const std::string& openError();
+// A unit that takes writes and keeps nothing.
+void openNull(int unit);
+
+void close(int unit);
+// Closes every unit but the keyboard and the screen.
+void closeAll();
+bool isOpen(int unit);
+// The name the unit was opened with ("" for none, the keyboard, the screen).
+const std::string& nameOf(int unit);
+void flush(int unit);
+
+// ---- sequential text records ----------------------------------------------
+
+// Reads the next record into `rec`; with width > 0 a shorter record is
+// padded with blanks to that width (a longer one is kept whole).
+Status readRecord(int unit, std::string& rec, std::size_t width = 0);
+// The last record read from the unit (for messages that show it).
+const std::string& lastRecord(int unit);
+// How many records have been read since the open or the last rewind.
+long recordsRead(int unit);
+// Steps back over the last n records read (not before the first).
+void backspace(int unit, int n = 1);
+void rewind(int unit);
+// Writes one record.
+void writeLine(int unit, std::string_view line);
+
+// ---- direct-access binary records -------------------------------------------
+
+int recordLength(int unit);
+// Reads record rec (1-based) into buf (recordLength bytes at most; a
+// shorter buf takes the first bytes of the record).
+Status readDirect(int unit, int rec, std::span<std::byte> buf);
+// Writes record rec (1-based); a buf shorter than the record is padded with
+// zeros, a longer one is a fault.
+void writeDirect(int unit, int rec, std::span<const std::byte> buf);
+
+}  // namespace io

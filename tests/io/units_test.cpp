@@ -1,0 +1,440 @@
+#include "io/units.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "io/record.h"
+#include "testkit/testkit.h"
+
+namespace {
+
+using io::Access;
+using io::Open;
+using io::Status;
+using testkit::readFile;
+using testkit::writeFile;
+namespace fs = std::filesystem;
+
+class Units : public testkit::IoTest {};
+
+// Reads every record left on the unit; "END" marks the end status.
+std::vector<std::string> readAll(int unit) {
+    std::vector<std::string> out;
+    std::string rec;
+    for (;;) {
+        const Status s = io::readRecord(unit, rec);
+        if (s == Status::end) break;
+        if (s == Status::error) {
+            out.push_back("ERROR");
+            break;
+        }
+        out.push_back(rec);
+    }
+    return out;
+}
+
+using namespace std::string_literals;
+
+// ---- opening ------------------------------------------------------------------
+
+TEST_F(Units, OpenStatusesOnExistingAndMissingFiles) {
+    struct Case {
+        Open status;
+        bool exists;
+        bool opens;
+        const char* after;  // the file after open + close; nullptr: no file
+    } cases[] = {
+        {Open::old, true, true, "kept\n"},       {Open::old, false, false, nullptr},
+        {Open::fresh, true, false, "kept\n"},    {Open::fresh, false, true, ""},
+        {Open::replace, true, true, ""},         {Open::replace, false, true, ""},
+        {Open::unknown, true, true, "kept\n"},   {Open::unknown, false, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "status " << int(c.status) << " exists " << c.exists);
+        fs::remove("f.txt");
+        if (c.exists) writeFile("f.txt", "kept\n");
+        EXPECT_EQ(io::open(12, "f.txt", c.status), c.opens);
+        EXPECT_EQ(io::isOpen(12), c.opens);
+        if (c.opens) {
+            EXPECT_EQ(io::nameOf(12), "f.txt");
+            EXPECT_EQ(io::openError(), "");
+        } else {
+            EXPECT_EQ(io::nameOf(12), "");
+            EXPECT_NE(io::openError().find("cannot open \"f.txt\": "), std::string::npos)
+                << io::openError();
+        }
+        io::close(12);
+        if (c.after) EXPECT_EQ(readFile("f.txt"), c.after);
+        else EXPECT_FALSE(fs::exists("f.txt"));
+    }
+}
+
+TEST_F(Units, FailedOpenSaysWhyAndLeavesTheUnitClosed) {
+    ASSERT_TRUE(io::open(20, "log.txt", Open::replace));
+    io::writeLine(20, "before");
+    EXPECT_FALSE(io::open(20, "x.rsp", Open::old));
+    EXPECT_EQ(io::openError(), "cannot open \"x.rsp\": No such file or directory");
+    EXPECT_FALSE(io::isOpen(20));
+    EXPECT_EQ(readFile("log.txt"), "before\n");  // the old file was closed, not lost
+
+    writeFile("x.rsp", "");
+    EXPECT_FALSE(io::open(20, "x.rsp", Open::fresh));
+    EXPECT_EQ(io::openError(), "cannot open \"x.rsp\": File exists");
+    fs::create_directory("sub");
+    EXPECT_FALSE(io::open(20, "sub", Open::unknown));
+    EXPECT_EQ(io::openError(), "cannot open \"sub\": Is a directory");
+}
+
+TEST_F(Units, ReopeningAUnitClosesWhatItHeld) {
+    ASSERT_TRUE(io::open(10, "a.txt", Open::replace));
+    io::writeLine(10, "in a");
+    ASSERT_TRUE(io::open(10, "b.txt", Open::replace));
+    io::writeLine(10, "in b");
+    EXPECT_EQ(readFile("a.txt"), "in a\n");
+    EXPECT_EQ(io::nameOf(10), "b.txt");
+    io::closeAll();
+    EXPECT_FALSE(io::isOpen(10));
+    EXPECT_EQ(readFile("b.txt"), "in b\n");
+}
+
+TEST_F(Units, ScratchFileHasNoNameAndReadsBackWhatWasWritten) {
+    ASSERT_TRUE(io::open(30, "", Open::scratch));
+    EXPECT_EQ(io::nameOf(30), "");
+    io::writeLine(30, "one");
+    io::writeLine(30, "two");
+    io::rewind(30);
+    EXPECT_EQ(readAll(30), (std::vector<std::string>{"one", "two"}));
+    io::close(30);
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+}
+
+TEST_F(Units, UnitNumbersOutsideTheRangeAreFaults) {
+    std::string rec;
+    for (int bad : {-1, 1000}) {
+        EXPECT_THROW(io::open(bad, "f", Open::replace), io::Error);
+        EXPECT_THROW(io::isOpen(bad), io::Error);
+        EXPECT_THROW(io::readRecord(bad, rec), io::Error);
+        EXPECT_THROW(io::writeLine(bad, "x"), io::Error);
+        EXPECT_THROW(io::close(bad), io::Error);
+    }
+    for (int good : {0, 999}) {
+        EXPECT_TRUE(io::open(good, "u" + std::to_string(good), Open::replace));
+        io::writeLine(good, "x");
+    }
+    io::closeAll();
+    EXPECT_EQ(readFile("u0"), "x\n");
+    EXPECT_EQ(readFile("u999"), "x\n");
+}
+
+// ---- reading records --------------------------------------------------------
+
+TEST_F(Units, RecordsAndTheirLineEnds) {
+    using V = std::vector<std::string>;
+    struct Case {
+        std::string_view text;
+        V records;
+    } cases[] = {
+        {"a\nb\n", {"a", "b"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nlast", {"a", "last"}},  // no final newline
+        {"", {}},
+        {"\n", {""}},
+        {"\n\r\n  \n", {"", "", "  "}},  // blank lines are records, blanks kept
+        {"x\r\r\n", {"x\r"}},            // only the CR before LF goes
+        {"a\rb\n", {"a\rb"}},
+        {std::string_view("n\0l\n", 4), {std::string("n\0l", 3)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << '"' << c.text << '"');
+        writeFile("in.txt", c.text);
+        ASSERT_TRUE(io::open(11, "in.txt", Open::old));
+        EXPECT_EQ(readAll(11), c.records);
+        EXPECT_EQ(io::recordsRead(11), long(c.records.size()));
+        std::string rec = "stale";
+        EXPECT_EQ(io::readRecord(11, rec), Status::end);  // and again
+        EXPECT_EQ(io::lastRecord(11), c.records.empty() ? "" : c.records.back());
+        io::close(11);
+    }
+}
+
+TEST_F(Units, WidthPadsShortRecordsAndKeepsLongOnes) {
+    writeFile("in.txt", "ab\r\nabcdef\n\n");
+    ASSERT_TRUE(io::open(11, "in.txt", Open::old));
+    std::string rec;
+    ASSERT_EQ(io::readRecord(11, rec, 4), Status::ok);
+    EXPECT_EQ(rec, "ab  ");
+    EXPECT_EQ(io::lastRecord(11), "ab");  // as it stands in the file
+    ASSERT_EQ(io::readRecord(11, rec, 4), Status::ok);
+    EXPECT_EQ(rec, "abcdef");
+    ASSERT_EQ(io::readRecord(11, rec, 3), Status::ok);
+    EXPECT_EQ(rec, "   ");
+}
+
+TEST_F(Units, LongRecordsAndLineEndsAcrossBufferBoundaries) {
+    // The CR/LF pairs fall on either side of the read buffer's refills
+    // (2^18 bytes here; any buffer size must give the same records), and
+    // one record is far longer than the buffer.
+    std::string text;
+    std::vector<std::string> want;
+    auto add = [&](std::string rec, std::string_view end) {
+        want.push_back(rec);
+        text += rec;
+        text += end;
+    };
+    std::size_t k = 1;
+    for (int shift : {0, 1, -1, 2}) {
+        const std::size_t crAt = (k++ << 18) - 1 + std::size_t(shift);
+        add(std::string(crAt - text.size(), char('a' + k)), "\r\n");
+    }
+    add("", "\n");
+    add(std::string(3 << 20, 'z'), "");
+    writeFile("big.txt", text);
+    ASSERT_TRUE(io::open(11, "big.txt", Open::old));
+    EXPECT_EQ(readAll(11), want);
+
+    // Backspace over everything (out of what is buffered) and read again.
+    io::backspace(11, 1000);
+    EXPECT_EQ(io::recordsRead(11), 0);
+    EXPECT_EQ(readAll(11), want);
+}
+
+TEST_F(Units, ReadingReusesTheCallersString) {
+    writeFile("in.txt", "first\nsecond record\n\nlast\n");
+    ASSERT_TRUE(io::open(11, "in.txt", Open::old));
+    std::string rec;
+    rec.reserve(64);
+    const char* storage = rec.data();
+    while (io::readRecord(11, rec, 20) == Status::ok) EXPECT_EQ(rec.data(), storage);
+}
+
+TEST_F(Units, BackspaceAndRewindSequences) {
+    // r: read a record (its number, or END); bN: backspace N; w: rewind.
+    struct Case {
+        const char* ops;
+        const char* reads;
+        long passed;  // recordsRead afterwards
+    } cases[] = {
+        {"r r b1 r", "1 2 2", 2},
+        {"r r r b2 r r", "1 2 3 2 3", 3},
+        {"r r r b3 r", "1 2 3 1", 1},
+        {"r b5 r", "1 1", 1},  // not before the first
+        {"b1 r", "1", 1},
+        {"r r w r", "1 2 1", 1},
+        {"w w r", "1", 1},
+        {"r r r r r r r", "1 2 3 4 5 END END", 5},
+        {"r r r r r r b1 r", "1 2 3 4 5 END 5", 5},  // back over the last record read
+        {"r r r r r r w r", "1 2 3 4 5 END 1", 1},
+        {"r r b0 r", "1 2 3", 3},
+    };
+    writeFile("five.txt", "1\n2\r\n3\n4\n5");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ops);
+        ASSERT_TRUE(io::open(11, "five.txt", Open::old));
+        std::istringstream ops(c.ops);
+        std::string op, reads, rec;
+        while (ops >> op) {
+            if (op == "r") {
+                const Status s = io::readRecord(11, rec);
+                reads += (reads.empty() ? "" : " ") + (s == Status::ok ? rec : "END");
+            } else if (op == "w") {
+                io::rewind(11);
+            } else {
+                io::backspace(11, std::stoi(op.substr(1)));
+            }
+        }
+        EXPECT_EQ(reads, c.reads);
+        EXPECT_EQ(io::recordsRead(11), c.passed);
+        io::close(11);
+    }
+}
+
+// ---- writing ----------------------------------------------------------------
+
+TEST_F(Units, WritingAfterReadingEndsTheFileThere) {
+    // r: read, bN: backspace, w: rewind, then one write of "new".
+    struct Case {
+        Open status;
+        const char* ops;
+        const char* after;
+    } cases[] = {
+        {Open::old, "", "new\n"},
+        {Open::unknown, "", "new\n"},
+        {Open::old, "r r", "1\r\n2\nnew\n"},
+        {Open::old, "r", "1\r\nnew\n"},  // offsets count the CR
+        {Open::old, "r r r", "1\r\n2\n3\nnew\n"},
+        {Open::old, "r r r r", "1\r\n2\n3\nnew\n"},  // the last line had no newline
+        {Open::old, "r r r b1", "1\r\n2\nnew\n"},
+        {Open::old, "r r w", "new\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ops);
+        writeFile("f.txt", "1\r\n2\n3");
+        ASSERT_TRUE(io::open(11, "f.txt", c.status));
+        std::istringstream ops(c.ops);
+        std::string op, rec;
+        while (ops >> op) {
+            if (op == "r") io::readRecord(11, rec);
+            else if (op == "w") io::rewind(11);
+            else io::backspace(11, std::stoi(op.substr(1)));
+        }
+        io::writeLine(11, "new");
+        EXPECT_EQ(io::readRecord(11, rec), Status::end);  // nothing follows a write
+        io::close(11);
+        EXPECT_EQ(readFile("f.txt"), c.after);
+    }
+}
+
+TEST_F(Units, WrittenRecordsCountAndCanBeBackspacedOver) {
+    ASSERT_TRUE(io::open(11, "f.txt", Open::replace));
+    io::writeLine(11, "a");
+    io::writeLine(11, "");
+    io::writeLine(11, "c");
+    EXPECT_EQ(io::recordsRead(11), 3);
+    io::backspace(11, 2);
+    std::string rec;
+    ASSERT_EQ(io::readRecord(11, rec), Status::ok);
+    EXPECT_EQ(rec, "");
+    io::writeLine(11, "d");  // replaces "c"
+    io::rewind(11);
+    EXPECT_EQ(readAll(11), (std::vector<std::string>{"a", "", "d"}));
+    io::close(11);
+    EXPECT_EQ(readFile("f.txt"), "a\n\nd\n");
+}
+
+TEST_F(Units, FlushMakesTheWritesVisibleToOtherReaders) {
+    ASSERT_TRUE(io::open(11, "log.txt", Open::replace));
+    io::writeLine(11, "step 1");
+    io::flush(11);
+    EXPECT_EQ(readFile("log.txt"), "step 1\n");
+    io::writeLine(11, "step 2");
+    io::close(11);
+    EXPECT_EQ(readFile("log.txt"), "step 1\nstep 2\n");
+}
+
+TEST_F(Units, EndAndErrorStatuses) {
+    std::string rec;
+    EXPECT_EQ(io::readRecord(40, rec), Status::error);  // not open
+    ASSERT_TRUE(io::open(41, "d.bin", Open::replace, Access::direct, 4));
+    EXPECT_EQ(io::readRecord(41, rec), Status::error);
+    ASSERT_TRUE(io::open(42, "t.txt", Open::replace));
+    EXPECT_EQ(io::readRecord(42, rec), Status::end);
+    std::array<std::byte, 4> buf{};
+    EXPECT_EQ(io::readDirect(42, 1, buf), Status::error);  // text unit
+    EXPECT_EQ(io::readDirect(43, 1, buf), Status::error);  // not open
+}
+
+TEST_F(Units, WritingAUnitThatIsNotOpenIsAFault) {
+    try {
+        io::writeLine(17, "x");
+        FAIL() << "no throw";
+    } catch (const io::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("unit 17"), std::string::npos) << e.what();
+    }
+    ASSERT_TRUE(io::open(17, "f.txt", Open::replace));
+    io::close(17);
+    EXPECT_THROW(io::writeLine(17, "x"), io::Error);
+    EXPECT_THROW(io::writeLine(io::keyboard, "x"), io::Error);
+    const std::array<std::byte, 4> buf{};
+    EXPECT_THROW(io::writeDirect(17, 1, buf), io::Error);
+}
+
+TEST_F(Units, NullUnitTakesWritesAndKeepsNothing) {
+    io::openNull(50);
+    EXPECT_TRUE(io::isOpen(50));
+    EXPECT_EQ(io::nameOf(50), "");
+    io::writeLine(50, "gone");
+    io::flush(50);
+    std::string rec;
+    EXPECT_EQ(io::readRecord(50, rec), Status::end);
+    io::backspace(50);
+    io::rewind(50);
+    EXPECT_EQ(io::readRecord(50, rec), Status::end);
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+    io::closeAll();
+    EXPECT_FALSE(io::isOpen(50));
+}
+
+TEST_F(Units, KeyboardAndScreenAreAlwaysThere) {
+    testkit::Console typed("yes\r\nno");
+    io::closeAll();
+    io::close(io::screenUnit);
+    EXPECT_TRUE(io::isOpen(io::keyboard));
+    EXPECT_TRUE(io::isOpen(io::screenUnit));
+    EXPECT_EQ(io::nameOf(io::screenUnit), "");
+    EXPECT_THROW(io::open(io::screenUnit, "f.txt", Open::replace), io::Error);
+
+    io::writeLine(io::screenUnit, "Question?");
+    EXPECT_EQ(typed.screen(), "Question?\n");
+    std::string rec;
+    ASSERT_EQ(io::readRecord(io::keyboard, rec, 5), Status::ok);
+    EXPECT_EQ(rec, "yes  ");
+    ASSERT_EQ(io::readRecord(io::keyboard, rec), Status::ok);
+    EXPECT_EQ(rec, "no");
+    EXPECT_EQ(io::lastRecord(io::keyboard), "no");
+    EXPECT_EQ(io::readRecord(io::keyboard, rec), Status::end);
+}
+
+// ---- direct access ----------------------------------------------------------
+
+TEST_F(Units, DirectRecordsWithGapsAndPastTheEnd) {
+    ASSERT_TRUE(io::open(43, "d.bin", Open::replace, Access::direct, 8));
+    EXPECT_EQ(io::recordLength(43), 8);
+    io::Record r(8);
+    r.put(std::int32_t(0x01020304)).put(1.0f);
+    io::writeDirect(43, 3, r.bytes());
+    const std::array<std::byte, 3> shortRec{std::byte{'A'}, std::byte{'B'}, std::byte{'C'}};
+    io::writeDirect(43, 5, shortRec);  // padded with zeros
+    io::flush(43);
+    const std::string nul4(4, '\0');
+    EXPECT_EQ(readFile("d.bin"), nul4 + nul4 + nul4 + nul4 + "\x04\x03\x02\x01\x00\x00\x80\x3f"s +
+                                     nul4 + nul4 + "ABC" + std::string(5, '\0'));
+
+    std::array<std::byte, 8> buf;
+    buf.fill(std::byte{0x55});
+    ASSERT_EQ(io::readDirect(43, 2, buf), Status::ok);  // in the gap
+    EXPECT_EQ(buf, (std::array<std::byte, 8>{}));
+    ASSERT_EQ(io::readDirect(43, 3, buf), Status::ok);
+    io::Record back(8);
+    std::copy(buf.begin(), buf.end(), back.bytes().begin());
+    EXPECT_EQ(back.getInt(), 0x01020304);
+    EXPECT_EQ(back.getReal(), 1.0f);
+    EXPECT_EQ(io::readDirect(43, 6, buf), Status::end);
+    EXPECT_EQ(io::readDirect(43, 600, buf), Status::end);
+
+    std::array<std::byte, 2> head;  // a shorter buffer takes the first bytes
+    ASSERT_EQ(io::readDirect(43, 5, head), Status::ok);
+    EXPECT_EQ(head[1], std::byte{'B'});
+}
+
+TEST_F(Units, DirectRecordPartlyInTheFileReadsZerosPastIt) {
+    writeFile("d.bin", "ABCDEFGHIJKL");  // one and a half 8-byte records
+    ASSERT_TRUE(io::open(43, "d.bin", Open::old, Access::direct, 8));
+    std::array<std::byte, 8> buf;
+    buf.fill(std::byte{0x55});
+    ASSERT_EQ(io::readDirect(43, 2, buf), Status::ok);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(buf.data()), 8), "IJKL\0\0\0\0"s);
+    EXPECT_EQ(io::readDirect(43, 3, buf), Status::end);
+    // Rewriting record 1 leaves the rest alone.
+    io::writeDirect(43, 1, std::as_bytes(std::span("abcdefgh", 8)));
+    io::close(43);
+    EXPECT_EQ(readFile("d.bin"), "abcdefghIJKL");
+}
+
+TEST_F(Units, DirectFaults) {
+    EXPECT_THROW(io::open(43, "d.bin", Open::replace, Access::direct, 0), io::Error);
+    EXPECT_FALSE(io::isOpen(43));
+    ASSERT_TRUE(io::open(43, "d.bin", Open::replace, Access::direct, 4));
+    std::array<std::byte, 4> buf{};
+    std::array<std::byte, 5> tooLong{};
+    EXPECT_THROW(io::readDirect(43, 0, buf), io::Error);
+    EXPECT_THROW(io::writeDirect(43, -1, buf), io::Error);
+    EXPECT_THROW(io::writeDirect(43, 1, tooLong), io::Error);
+    EXPECT_THROW(io::readDirect(43, 1, tooLong), io::Error);
+    EXPECT_THROW(io::writeLine(43, "text"), io::Error);
+    EXPECT_EQ(readFile("d.bin"), "");  // nothing was written by the faults
+}
+
+}  // namespace
