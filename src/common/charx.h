@@ -3,6 +3,7 @@
 
 #include "common/array.h"
 #include "common/block.h"
+#include "common/limits.h"
 #include "io/text.h"
 
 namespace tav {
@@ -14,6 +15,10 @@ struct Charx {
     io::Text<256> fpath1;               // directory of the base name
     io::Text<12> getid;                 // station identifier from the command line
     Arr1<io::Text<4>> xmonam{14};       // month names in year-type order, then TOT, AVE
+
+    // The file registry, one slot per file type of the response file.
+    Arr1<io::Text<40>> filtyp{maxfile};   // keyword registered, "-1" for none
+    Arr1<io::Text<256>> filreg{maxfile};  // file name registered, "-1" for none
 };
 
 TAVI_BLOCK(Charx, charx)

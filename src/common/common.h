@@ -7,7 +7,9 @@
 
 #include "common/charx.h"
 #include "common/daycom.h"
+#include "common/filenum.h"
 #include "common/ind.h"
 #include "common/names.h"
 #include "common/parmcom.h"
 #include "common/sy1.h"
+#include "common/sy1c.h"

@@ -18,6 +18,10 @@ struct Ind {
 
     std::int32_t ioptio = 0;    // primary option, 0 = none
     std::int32_t ioptio2 = 0;   // secondary option (report selector, 20 = -NoLog)
+    std::int32_t infile = 0;    // response file: 1 keyword form, 0 sequential list
+
+    std::int32_t iystr = 0;     // first calendar year of the run
+    std::int32_t iyend = 0;     // last calendar year of the run
 };
 
 TAVI_BLOCK(Ind, ind)

@@ -2,6 +2,7 @@
 
 #include "common/ind.h"
 #include "io/console.h"
+#include "io/format.h"
 #include "io/stop.h"
 #include "io/units.h"
 
@@ -27,6 +28,25 @@ void logBlock(std::initializer_list<std::string_view> lines) {
     for (std::string_view l : lines) logLine(l);
 }
 
+bool problemRecord(std::string_view routine, int unit, std::string_view name, int width) {
+    const std::string lead = " " + std::string(routine) + "; ";
+    const std::string unitNo = io::formatf("(i4)", {std::int32_t(unit)});
+    logLine(lead + "Problem reading file # " + unitNo);
+    logLine("   File name: " + std::string(name));
+    logLine("   Problem record (next line):");
+    std::string rec;
+    const bool again = io::isOpen(unit) && io::recordsRead(unit) > 0;
+    if (again) io::backspace(unit, 1);
+    if (!again || io::readRecord(unit, rec) != io::Status::ok) {
+        logLine(lead + "End of file # " + unitNo + " encountered");
+        logLine("   File name: " + std::string(name));
+        return false;
+    }
+    if (width > 0 && rec.size() > std::size_t(width)) rec.resize(std::size_t(width));
+    logLine(rec);
+    return true;
+}
+
 void stopin(std::string_view routine) {
     std::string r(routine);
     stopin("  Stopped in " + r + ", see the log file (*.log)", "  Stopped in " + r);
@@ -34,7 +54,7 @@ void stopin(std::string_view routine) {
 
 void stopin(std::string_view screenLine, std::string_view logText) {
     io::screen(screenLine);
-    if (io::isOpen(ind.nlog)) logLine(logText);
+    if (!logText.empty() && io::isOpen(ind.nlog)) logLine(logText);
     io::stop(1);
 }
 

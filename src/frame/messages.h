@@ -25,9 +25,21 @@ void bothLine(std::string_view line);
 // then the lines given.
 void logBlock(std::initializer_list<std::string_view> lines = {});
 
+// The lines that show a record that could not be read, to the log:
+//   " <Routine>; Problem reading file # <unit>"
+//   "   File name: <name>"
+//   "   Problem record (next line):"
+//   the record, read again (width characters at most, 0 for all)
+// or, when it cannot be read again,
+//   " <Routine>; End of file # <unit> encountered"
+//   "   File name: <name>"
+// Returns whether the record could be shown.
+bool problemRecord(std::string_view routine, int unit, std::string_view name, int width = 0);
+
 // The stop of a routine after its message block.
 [[noreturn]] void stopin(std::string_view routine);
-// The same, for routines whose screen and log lines read otherwise.
+// The same, for routines whose screen and log lines read otherwise (an
+// empty log line writes none).
 [[noreturn]] void stopin(std::string_view screenLine, std::string_view logLine);
 
 }  // namespace tav

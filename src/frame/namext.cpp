@@ -67,4 +67,44 @@ void getpath(std::int32_t maxfn, const io::Text<256>& filbas, io::Text<256>& fpa
     logLine(note3);
 }
 
+void putpath(std::int32_t maxfn, io::Text<256>& filrsp, const io::Text<256>& fpath1) {
+    if (filrsp.view().starts_with("-1")) return;
+
+    std::string_view name = filrsp.view();
+    const std::size_t remark = name.find("  ");
+    if (remark != std::string_view::npos) name = name.substr(0, remark);
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    const std::string filrsp1(name);
+
+    std::string full = filrsp1;
+    if (dirEnd(filrsp1) == 0) {
+        // The directory whole; the name up to its first blank.
+        full = std::string(fpath1.trimmed()) + filrsp1.substr(0, filrsp1.find(' '));
+    }
+    if (full.size() > std::size_t(maxfn)) {
+        logBlock({"  Putpath; Problem the file name is longer than " + std::to_string(maxfn) + " characters:",
+                  "    " + full});
+        io::screen("  Putpath; Problem the file name is longer than " + std::to_string(maxfn) +
+                   " characters, see *.log");
+        stopin("Putpath");
+    }
+    filrsp = full;
+
+    const std::size_t d = dirEnd(full);
+    const std::size_t dot = full.find('.', d);
+    const std::int32_t count = std::int32_t((dot == std::string::npos ? full.size() : dot) - d);
+    if (count < 1 || count > 12) {
+        const std::string what = io::formatl({"  Putpath; Problem with filename, see *.log", count});
+        io::screen(what);
+        logLine(what);
+        logLine("  Putpath results; ");
+        logLine(io::formatf("('    Note the current code requires the file name ','be >0 and <=',i3,' characters')",
+                            {std::int32_t(12)}));
+        logLine("    filrsp1 = " + filrsp1);
+        logLine("    fpath1  = " + std::string(fpath1.trimmed()));
+        logLine("    filrsp  = " + full);
+        io::stop(1);
+    }
+}
+
 }  // namespace tav

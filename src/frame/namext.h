@@ -34,4 +34,11 @@ void namext(std::int32_t maxfn, const io::Text<256>& filbas, std::string_view ex
 // it has none).  The stem must be 1 to 8 characters, or the run stops.
 void getpath(std::int32_t maxfn, const io::Text<256>& filbas, io::Text<256>& fpath1);
 
+// Puts the directory fpath1 in front of an input file name that has no
+// directory of its own; a name "-1" (no file) is left alone.  What follows
+// two blanks in the name is a remark and is dropped.  The name without its
+// directory and extension must be 1 to 12 characters, and the whole name
+// at most maxfn, or the run stops.
+void putpath(std::int32_t maxfn, io::Text<256>& filrsp, const io::Text<256>& fpath1);
+
 }  // namespace tav

@@ -7,6 +7,8 @@
 #include "common/common.h"
 #include "frame/banner.h"
 #include "frame/execut.h"
+#include "frame/getfn.h"
+#include "frame/inpututil.h"
 #include "frame/messages.h"
 #include "frame/namext.h"
 #include "frame/parse.h"
@@ -201,6 +203,8 @@ void freshModel() {
             bothLine("  Tavile; Problem opening file: " + rspName.str());
             stopTavile();
         }
+        skipn(rspUnit);
+        getfn(rspUnit, ind.nlog, ind.infile, maxfile, charx.filreg, filenum.filenum, charx.filtyp);
         io::close(rspUnit);
         setpar(mamparm, ind.nlog, parmcom.prmdiv, parmcom.prmres, parmcom.prmwel);
 

@@ -72,6 +72,29 @@ TEST_F(Tavile, AModeOpensTheLogAndCheckFileOfTheBaseName) {
     EXPECT_TRUE(contains(log, "  Execut; The Simulate mode is not yet available\n  Stopped in Execut\n"));
 }
 
+TEST_F(Tavile, AModeReadsTheResponseFileIntoTheRegistry) {
+    fs::copy_file(testkit::dataFile("registry/basin.rsp"), "basin.rsp");
+    EXPECT_EQ(run("basin -sim"), 1);
+    EXPECT_EQ(charx.filreg(3), "basin.rin");
+    const std::string log = readFile("basin.log");
+    EXPECT_TRUE(contains(log, "\n" + u72 + "\n  Getfn; Random input from *.ctl\n\n  Getfn;\n"
+                              "    #    j Fn_1  FnID  Fn_2 Type                                     Name\n"
+                              " ____ ____ ____ _____ _____ ________________________________________ " + u72 + "\n"
+                              "    1    2    1 *.ctl     1 Control                                  basin.ctl\n"
+                              "    2    3    2 *.rin     2 River_Network                            basin.rin\n"
+                              "    3    4   55 *.ris    55 StreamGage_Station                       basin.ris\n"
+                              "    4    5    4 *.dds     4 Diversion_Station                        basin.dds\n"
+                              "    5    6    3 *.ddr     3 Diversion_Right                          basin.ddr\n"
+                              "    6   11    3 *.res     3 Reservoir_Station                        basin.res\n"
+                              "    7   12    2 *.rer     2 Reservoir_Right                          basin.rer\n"
+                              "    8   13   55 *.opr    55 Operational_Right                        -1\n"
+                              "    9   16    4 *.rim     4 Stream_Base_Monthly                      basin.rim\n"
+                              "   10   23   55 *.dly    55 DelayTable_Monthly                       basin.dly\n"
+                              "   11   35   22 *.out    22 OutputRequest                            basin.out\n" +
+                              u72 + "\n  Tavile; Option Specified = Simulate  \n"))
+        << log;
+}
+
 TEST_F(Tavile, EachModeFromTheCommandLine) {
     writeFile("basin.rsp", "");
     struct Case {
