@@ -19,7 +19,7 @@ build: $(BUILD)/build.ninja
 	$(CMAKE) --build $(BUILD) -j $(JOBS)
 
 run: build
-	mkdir -p examples && cd examples && ../$(BUILD)/bin/tavilent -v
+	cd examples/kestrane && ../../$(BUILD)/bin/tavilent kestrane -check
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

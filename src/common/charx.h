@@ -14,6 +14,7 @@ struct Charx {
     io::Text<256> filena;               // name of the file being opened
     io::Text<256> fpath1;               // directory of the base name
     io::Text<12> getid;                 // station identifier from the command line
+    io::Text<12> ccall;                 // right or rule selected for detailed call output
     Arr1<io::Text<4>> xmonam{14};       // month names in year-type order, then TOT, AVE
 
     // The file registry, one slot per file type of the response file.

@@ -3,13 +3,18 @@
 
 #include <cstdint>
 
+#include "common/array.h"
 #include "common/block.h"
+#include "common/limits.h"
 
 namespace tav {
 
 struct Daycom {
     std::int32_t imstr = 0;  // calendar month that begins the study year
     std::int32_t iday = 0;   // 1 in a daily run, 0 in a monthly one
+    std::int32_t idaydem = 0;  // 1: daily surface-water demands from the monthly total
+    Arr1<std::int32_t> idays{maxrun};  // daily code of each stream gage
+    Arr1<std::int32_t> idayi{maxifr};  // daily code of each instream-flow station
 };
 
 TAVI_BLOCK(Daycom, daycom)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "common/array.h"
 #include "common/block.h"
 
 namespace tav {
@@ -20,8 +21,47 @@ struct Ind {
     std::int32_t ioptio2 = 0;   // secondary option (report selector, 20 = -NoLog)
     std::int32_t infile = 0;    // response file: 1 keyword form, 0 sequential list
 
-    std::int32_t iystr = 0;     // first calendar year of the run
-    std::int32_t iyend = 0;     // last calendar year of the run
+    // Control file (the readers apply the presets).
+    std::int32_t iystr = 0;     // first year of the run (a year of the year type)
+    std::int32_t iyend = 0;     // last year of the run
+    std::int32_t iresop = 0;    // output unit: 1 cfs, 2 af, 3 kaf, 4 cfs daily & af monthly, 5 cms
+    std::int32_t moneva = 0;    // form of the evaporation data
+    std::int32_t iopflo = 0;    // streamflow input type
+    std::int32_t numpre = 0;    // precipitation stations (positional control file)
+    std::int32_t numeva = 0;    // evaporation stations (positional control file)
+    std::int32_t interv = 0;    // delay tables: > 0 fixed count per table, < 0 variable
+    // Unit factors, in this order: the positional control file fills the
+    // first seven; the last seven keep the control file's values.
+    float factor = 0, rfacto = 0, dfacto = 0, ffacto = 0, cfacto = 0, efacto = 0, pfacto = 0, wfacto = 0;
+    float rfacto0 = 0, dfacto0 = 0, ffacto0 = 0, cfacto0 = 0, efacto0 = 0, pfacto0 = 0, wfacto0 = 0;
+    std::int32_t icondem = 0;   // demand type 1..5
+    std::int32_t ichk = 0;      // detailed-output switch
+    std::int32_t ichk99 = 0;    // ichk as read
+    std::int32_t icall = 0;     // detailed call information, > 0 on
+    std::int32_t isigfig = 0;   // significant figures of the reports
+    std::int32_t iopout = 0;    // node chosen for check output (negative ichk)
+    std::int32_t idvcls = 0;    // class digit of the diversion structure codes
+    std::int32_t iretsw = 0;    // return-limit switch (always 1 once read)
+
+    // Output units of the reports.
+    float ftot = 0;                 // multiplier of annual values (1/12 for cfs)
+    Arr1<float> fmo{12};            // monthly output factor of each month
+    Arr1<float> fdy{12};            // daily output factor of each month
+    Arr1<float> faf{12};            // acre-feet per cfs over each month
+
+    // Counts of the data set.
+    std::int32_t numsta = 0;    // river nodes
+    std::int32_t numrun = 0;    // stream gages
+    std::int32_t numres = 0;    // reservoirs
+    std::int32_t numdiv = 0;    // diversion stations
+    std::int32_t numifr = 0;    // instream-flow stations
+    std::int32_t numrtn = 0;    // diversion return entries
+    std::int32_t nstrnd = 0;    // length of the structure-node list
+    std::int32_t ifrnxt = 0;    // one past the last instream reach entry
+    std::int32_t numifm = 0;    // instream stations with monthly demand series
+    std::int32_t numifa = 0;    // instream stations with average monthly demands
+    std::int32_t numrgf = 0;    // instream stations with forecast series
+    std::int32_t ifrfil = 0;    // instream demand files needed: 1 average, 2 monthly, 3 both
 };
 
 TAVI_BLOCK(Ind, ind)

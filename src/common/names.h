@@ -14,6 +14,7 @@ struct Names {
     io::Text<5> cunitd;
     io::Text<5> cunitf;
     io::Text<5> cunitv;
+    io::Text<5> cunitb;  // base-flow results
     io::Text<5> cunitx;  // the label the last report header printed
 };
 

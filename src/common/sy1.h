@@ -5,6 +5,8 @@
 
 #include "common/array.h"
 #include "common/block.h"
+#include "common/limits.h"
+#include "io/text.h"
 
 namespace tav {
 
@@ -12,6 +14,11 @@ struct Sy1 {
     Arr1<std::int32_t> mthday{12};  // days of each month, in year-type order
     Arr1<std::int32_t> iyrmo{13};   // calendar year of each month (13: the study year)
     Arr1<std::int32_t> imomo{13};   // calendar month of each month (13: 13)
+
+    // Station names as six 4-character words (see words.h).
+    Arr2<io::Text<4>> stanam{6, maxsta};  // river nodes
+    Arr2<io::Text<4>> runnam{6, maxrun};  // stream gages
+    Arr2<io::Text<4>> ifrnam{6, maxifr};  // instream-flow stations
 };
 
 TAVI_BLOCK(Sy1, sy1)

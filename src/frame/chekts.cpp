@@ -76,9 +76,7 @@ std::string i5(std::int32_t v) { return io::formatf("(i5)", {v}); }
 
 // The text moved to the left of its field, upper-cased when asked.
 io::Text<5> adjusted(const io::Text<5>& t, bool upper) {
-    std::string_view v = t.view();
-    while (!v.empty() && v.front() == ' ') v.remove_prefix(1);
-    io::Text<5> out(v);
+    io::Text<5> out = io::adjustl(t);
     if (upper)
         for (char& ch : out.c)
             if (ch >= 'a' && ch <= 'z') ch = char(ch - 'a' + 'A');

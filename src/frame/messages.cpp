@@ -28,6 +28,12 @@ void logBlock(std::initializer_list<std::string_view> lines) {
     for (std::string_view l : lines) logLine(l);
 }
 
+void bothBlock(std::initializer_list<std::string_view> lines) {
+    bothLine("");
+    bothLine(rule72());
+    for (std::string_view l : lines) bothLine(l);
+}
+
 bool problemRecord(std::string_view routine, int unit, std::string_view name, int width) {
     const std::string lead = " " + std::string(routine) + "; ";
     const std::string unitNo = io::formatf("(i4)", {std::int32_t(unit)});

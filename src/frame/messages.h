@@ -25,6 +25,9 @@ void bothLine(std::string_view line);
 // then the lines given.
 void logBlock(std::initializer_list<std::string_view> lines = {});
 
+// The same block, to the screen as well as the log.
+void bothBlock(std::initializer_list<std::string_view> lines = {});
+
 // The lines that show a record that could not be read, to the log:
 //   " <Routine>; Problem reading file # <unit>"
 //   "   File name: <name>"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/ind.h"
+#include "common/limits.h"
 #include "frame/messages.h"
 #include "io/console.h"
 #include "io/format.h"
@@ -40,6 +41,13 @@ void namext(std::int32_t maxfn, const io::Text<256>& filbas, std::string_view ex
         name += ext.substr(0, 3);
     }
     filena = name;
+}
+
+void rspname(const io::Text<256>& filbas, io::Text<256>& rsp) {
+    if (hasExtension(filbas.view()))
+        rsp = filbas;
+    else
+        namext(maxfn, filbas, "rsp", rsp);
 }
 
 void getpath(std::int32_t maxfn, const io::Text<256>& filbas, io::Text<256>& fpath1) {

@@ -30,6 +30,10 @@ bool hasExtension(std::string_view name);
 void namext(std::int32_t maxfn, const io::Text<256>& filbas, std::string_view ext,
             io::Text<256>& filena);
 
+// The response file of base name filbas: the base name with the extension
+// "rsp", or the base name itself when it has an extension of its own.
+void rspname(const io::Text<256>& filbas, io::Text<256>& rsp);
+
 // fpath1 = the directory of filbas, its last separator included (blank when
 // it has none).  The stem must be 1 to 8 characters, or the run stops.
 void getpath(std::int32_t maxfn, const io::Text<256>& filbas, io::Text<256>& fpath1);

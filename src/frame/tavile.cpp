@@ -191,10 +191,7 @@ void freshModel() {
 
         freshModel();
         io::Text<256> rspName;
-        if (hasExtension(charx.filbas.view()))
-            rspName = charx.filbas;
-        else
-            namext(maxfn, charx.filbas, "rsp", rspName);
+        rspname(charx.filbas, rspName);
         logLine("");
         logLine(rule72());
         logLine(io::formatf("('  Tavile; ',a48)", {io::Text<48>("Response File (*.rsp)")}));

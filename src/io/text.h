@@ -79,4 +79,21 @@ bool operator==(const Text<N>& a, const char* b) { return textEqual(a.view(), b)
 template <std::size_t N>
 std::string_view trimmed(const Text<N>& t) { return t.trimmed(); }
 
+// The text moved to the left of its field (leading blanks to the end).
+template <std::size_t N>
+Text<N> adjustl(const Text<N>& t) {
+    const std::string_view v = t.view();
+    const std::size_t i = v.find_first_not_of(' ');
+    return i == std::string_view::npos ? Text<N>() : Text<N>(v.substr(i));
+}
+
+// The text moved to the right of its field (trailing blanks to the front).
+template <std::size_t N>
+Text<N> adjustr(const Text<N>& t) {
+    const std::string_view s = t.trimmed();
+    Text<N> r;
+    std::memcpy(r.c + (N - s.size()), s.data(), s.size());
+    return r;
+}
+
 }  // namespace io

@@ -100,20 +100,21 @@ TEST_F(Tavile, EachModeFromTheCommandLine) {
     struct Case {
         const char* option;
         const char* word;
-        const char* routine;
+        const char* shown;  // what the mode routine shows on the screen
     } cases[] = {
-        {"-base", "Baseflow  ", "  Virgen; The Baseflow mode"},
-        {"-basex", "Baseflow  ", "  Virgen; The Baseflow mode"},
-        {"-sim", "Simulate  ", "  Execut; The Simulate mode"},
-        {"-simx", "Simulate  ", "  Execut; The Simulate mode"},
-        {"-rep", "Report    ", "  Report; The Report mode"},
-        {"-chk", "Check     ", "  Xdebug; The Data Check mode"},
+        {"-base", "Baseflow  ", "  Virgen; The Baseflow mode is not yet available"},
+        {"-basex", "Baseflow  ", "  Virgen; The Baseflow mode is not yet available"},
+        {"-sim", "Simulate  ", "  Execut; The Simulate mode is not yet available"},
+        {"-simx", "Simulate  ", "  Execut; The Simulate mode is not yet available"},
+        {"-rep", "Report    ", "  Report; The Report mode is not yet available"},
+        // The data check reads the (here empty) response file for its control file.
+        {"-chk", "Check     ", " Subroutine Datinp"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option);
         EXPECT_EQ(run(("basin " + std::string(c.option)).c_str()), 1);
         EXPECT_TRUE(contains(readFile("basin.log"), std::string("  Tavile; Option Specified = ") + c.word + "\n"));
-        EXPECT_TRUE(shows(std::string(c.routine) + " is not yet available"));
+        EXPECT_TRUE(shows(c.shown)) << screen;
     }
 }
 
@@ -126,11 +127,11 @@ TEST_F(Tavile, AMissingResponseFileStops) {
 
 TEST_F(Tavile, NoLogKeepsTheLogClosed) {
     writeFile("basin.rsp", "");
-    EXPECT_EQ(run("basin -chk -NoLog"), 1);
+    EXPECT_EQ(run("basin -sim -NoLog"), 1);
     EXPECT_FALSE(fs::exists("basin.log"));
     EXPECT_TRUE(fs::exists("basin.chk"));
     EXPECT_FALSE(shows("Opening log file"));
-    EXPECT_TRUE(shows("The Data Check mode is not yet available"));
+    EXPECT_TRUE(shows("The Simulate mode is not yet available"));
 }
 
 TEST_F(Tavile, MenuFromPipedInput) {
@@ -149,7 +150,8 @@ TEST_F(Tavile, MenuFromPipedInput) {
         {"\n\n  0\n", 0, 1, "Stop 0\n"},
         {"", 1, 1, "  Tavile; End of input at the menu, no option was given\n"},
         {"5\n", 1, 2, "End of input at the menu"},
-        {"4\n", 1, 1, "  Xdebug; The Data Check mode is not yet available\n"},
+        {"2\n", 1, 1, "  Execut; The Simulate mode is not yet available\n"},
+        {"4\n", 1, 1, " Subroutine Datinp\n"},
         {"12\n", 1, 1, "  Virgen; The Baseflow mode is not yet available\n"},
         {"-1\n", 1, 1, "  Virgen; The Baseflow mode is not yet available\n"},
     };
@@ -207,9 +209,9 @@ TEST_F(Tavile, TestOfTheErrorStop) {
 
 TEST_F(Tavile, BaseNameLength) {
     writeFile("eightchr.rsp", "");
-    EXPECT_EQ(run("eightchr -chk"), 1);
-    EXPECT_TRUE(shows("The Data Check mode is not yet available"));
-    EXPECT_EQ(run("ninechars -chk"), 1);
+    EXPECT_EQ(run("eightchr -sim"), 1);
+    EXPECT_TRUE(shows("The Simulate mode is not yet available"));
+    EXPECT_EQ(run("ninechars -sim"), 1);
     EXPECT_TRUE(shows("  Getpath; Problem with filename, see *.log 0 9\n"));
     EXPECT_FALSE(fs::exists("ninechars.log"));
 }
@@ -222,13 +224,13 @@ TEST_F(Tavile, BaseNameTypedAtThePrompt) {
         const char* typed;
         const char* rsp;
     } cases[] = {
-        {"v1.2/x\n4\n", "     v1.2/x.rsp\n"},
-        {"data.res\n4\n", "     data.res\n"},  // an extension: the name as it stands
+        {"v1.2/x\n2\n", "     v1.2/x.rsp\n"},
+        {"data.res\n2\n", "     data.res\n"},  // an extension: the name as it stands
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         EXPECT_EQ(run("", c.typed), 1);
-        EXPECT_TRUE(shows("The Data Check mode is not yet available")) << screen;
+        EXPECT_TRUE(shows("The Simulate mode is not yet available")) << screen;
     }
     EXPECT_TRUE(contains(readFile("v1.2/x.log"), "     v1.2/x.rsp\n"));
     EXPECT_TRUE(contains(readFile("data.log"), "     data.res\n"));

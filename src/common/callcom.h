@@ -1,0 +1,19 @@
+// Block callcom: call tracking.
+#pragma once
+
+#include <cstdint>
+
+#include "common/array.h"
+#include "common/block.h"
+#include "common/limits.h"
+
+namespace tav {
+
+struct Callcom {
+    std::int32_t ioutcl = 0;            // detail-print switch
+    Arr1<std::int32_t> icalst{maxsta};  // structure at each node for the call reports
+};
+
+TAVI_BLOCK(Callcom, callcom)
+
+}  // namespace tav

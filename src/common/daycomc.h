@@ -1,0 +1,18 @@
+// Block daycomc: the daily IDs of the stations.
+#pragma once
+
+#include "common/array.h"
+#include "common/block.h"
+#include "common/limits.h"
+#include "io/text.h"
+
+namespace tav {
+
+struct Daycomc {
+    Arr1<io::Text<12>> crunidy{maxrun};  // stream gages
+    Arr1<io::Text<12>> cifridy{maxifr};  // instream-flow stations
+};
+
+TAVI_BLOCK(Daycomc, daycomc)
+
+}  // namespace tav

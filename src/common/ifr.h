@@ -1,0 +1,24 @@
+// Block ifr: instream-flow stations and their reaches.
+#pragma once
+
+#include <cstdint>
+
+#include "common/array.h"
+#include "common/block.h"
+#include "common/limits.h"
+
+namespace tav {
+
+struct Ifr {
+    std::int32_t ireach = 0;            // instream type: 0 or 2 points only, 1 or 3 reaches
+    Arr1<std::int32_t> ifrson{maxifr};  // on/off switch as read
+    Arr1<std::int32_t> ifrnod{maxifr};  // river node (upstream end of a reach)
+    Arr1<std::int32_t> ifrdnd{maxifr};  // downstream end node of the reach
+    Arr1<std::int32_t> ifrcnt{maxifr};  // nodes covered
+    Arr1<std::int32_t> ifrbeg{maxifr};  // first reach entry of the station
+    Arr1<std::int32_t> iifcom{maxifr};  // demand source: 1 monthly, 2 average monthly, 3 forecast
+};
+
+TAVI_BLOCK(Ifr, ifr)
+
+}  // namespace tav

@@ -1,0 +1,16 @@
+// Block sjripc: recovery-program data.
+#pragma once
+
+#include <cstdint>
+
+#include "common/block.h"
+
+namespace tav {
+
+struct Sjripc {
+    std::int32_t isjrip = 0;  // sediment file: 0 off, -1 skipped, 1 on
+};
+
+TAVI_BLOCK(Sjripc, sjripc)
+
+}  // namespace tav

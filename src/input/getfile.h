@@ -1,0 +1,38 @@
+// Finding and opening the data files of a data set.
+//
+// A reader takes the name of its file from the registry slot of its file
+// type (a keyword response file) or as the next record of the response
+// file (the older sequential list).  A name beginning "-1" means the data
+// set has no such file.  The response file's directory goes in front of a
+// name that has none, and the file is opened as an existing one.
+//
+// The stops name the reader ("Datinp", "GetRes", ...):
+//   "  <Routine>; Problem opening file: <name>"
+//   " <Routine>; Problem. End of file # <unit> encountered"
+//   " <Routine>; Problem reading file # <unit>" and the record
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "io/text.h"
+
+namespace tav {
+
+// The name of the data file of registry slot `slot` into filena (whole:
+// names are never cut).
+void getfile(std::string_view routine, std::int32_t iin, std::int32_t slot, io::Text<256>& filena);
+
+// Whether a name says the data set has no such file.
+inline bool nofile(const io::Text<256>& filena) { return filena.view().starts_with("-1"); }
+
+// Puts the directory in front of filena, opens it on unit as an existing
+// file and writes four blanks and the name to the log.
+void openfile(std::string_view routine, std::int32_t unit, io::Text<256>& filena);
+
+// The stop of a reader that met the end of a file where it needed more.
+[[noreturn]] void endOfFile(std::string_view routine, std::int32_t unit, const io::Text<256>& filena);
+// The stop of a reader that could not read a record of a file.
+[[noreturn]] void readError(std::string_view routine, std::int32_t unit, const io::Text<256>& filena);
+
+}  // namespace tav
