@@ -13,6 +13,11 @@ struct Cid {
     Arr1<io::Text<12>> cstand{maxsta};  // ID of the node downstream, blank for an outlet
     Arr1<io::Text<12>> crisid{maxrun};  // stream gage IDs
     Arr1<io::Text<12>> cifsid{maxifr};  // instream-flow station IDs
+    Arr1<io::Text<12>> cdivid{maxdiv};  // diversion structure IDs
+    Arr1<io::Text<12>> cresid{maxres};  // reservoir IDs
+    Arr1<io::Text<12>> cownam{maxown};  // reservoir account (owner) names
+    Arr1<io::Text<12>> cresev{maxevc};  // evaporation stations of the reservoirs
+    Arr1<io::Text<12>> crespr{maxprc};  // precipitation stations of the reservoirs
 };
 
 TAVI_BLOCK(Cid, cid)

@@ -15,6 +15,8 @@ struct Daycom {
     std::int32_t idaydem = 0;  // 1: daily surface-water demands from the monthly total
     Arr1<std::int32_t> idays{maxrun};  // daily code of each stream gage
     Arr1<std::int32_t> idayi{maxifr};  // daily code of each instream-flow station
+    Arr1<std::int32_t> idayd{maxdiv};  // daily code of each diversion structure
+    Arr1<std::int32_t> idayr{maxres};  // daily code of each reservoir
 };
 
 TAVI_BLOCK(Daycom, daycom)

@@ -11,6 +11,8 @@ namespace tav {
 struct Daycomc {
     Arr1<io::Text<12>> crunidy{maxrun};  // stream gages
     Arr1<io::Text<12>> cifridy{maxifr};  // instream-flow stations
+    Arr1<io::Text<12>> cdividy{maxdiv};  // diversion structures
+    Arr1<io::Text<12>> cresidy{maxres};  // reservoirs
 };
 
 TAVI_BLOCK(Daycomc, daycomc)

@@ -1,14 +1,25 @@
-// Block dv2: diversion return tables and reoperation flags.
+// Block dv2: the diversion return table and the reoperation control.
 #pragma once
 
 #include <cstdint>
 
+#include "common/array.h"
 #include "common/block.h"
+#include "common/limits.h"
+#include "io/text.h"
 
 namespace tav {
 
 struct Dv2 {
     std::int32_t ireopx = 0;  // reoperation: 0 on, > 0 off, < 0 on with |ireopx| as threshold
+
+    // Return entries of user nu are nrtn(nu) .. nrtn(nu+1)-1.
+    Arr1<std::int32_t> nrtn{maxuse + 1};
+    Arr1<std::int32_t> irnsta{maxrtn};       // river node of each entry
+    Arr1<float> pcttot{maxrtn};              // percent of each entry
+    Arr1<std::int32_t> idlytb{maxrtn};       // delay table of each entry
+    Arr1<io::Text<12>> crtndl{maxrtn};       // text delay table IDs (interv -999)
+    Arr1<std::int32_t> irturn{maxuse};       // use type: 3 carrier, 4 transmountain
 };
 
 TAVI_BLOCK(Dv2, dv2)

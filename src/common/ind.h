@@ -62,6 +62,13 @@ struct Ind {
     std::int32_t numifa = 0;    // instream stations with average monthly demands
     std::int32_t numrgf = 0;    // instream stations with forecast series
     std::int32_t ifrfil = 0;    // instream demand files needed: 1 average, 2 monthly, 3 both
+    std::int32_t numuse = 0;    // diversion users (one per structure)
+    std::int32_t ndivin = 0;    // users with demand data (demand code not 5)
+    std::int32_t idemsrc = 0;   // demand files needed: 2 monthly data, plus 1 any data
+    std::int32_t numown = 0;    // reservoir accounts
+    std::int32_t nrsact = 0;    // reservoirs switched on
+    std::int32_t numevc = 0;    // evaporation entries of the reservoirs
+    std::int32_t numprc = 0;    // precipitation entries of the reservoirs
 };
 
 TAVI_BLOCK(Ind, ind)

@@ -19,6 +19,8 @@ struct Sy1 {
     Arr2<io::Text<4>> stanam{6, maxsta};  // river nodes
     Arr2<io::Text<4>> runnam{6, maxrun};  // stream gages
     Arr2<io::Text<4>> ifrnam{6, maxifr};  // instream-flow stations
+    Arr2<io::Text<4>> divnam{6, maxdiv};  // diversion structures
+    Arr2<io::Text<4>> resnam{6, maxres};  // reservoirs, as read
 };
 
 TAVI_BLOCK(Sy1, sy1)

@@ -1,4 +1,5 @@
-// Block wel: wells and ground water.
+// Block wel: well structures, their return and depletion tables, and
+// ground water.
 #pragma once
 
 #include <cstdint>
@@ -6,6 +7,7 @@
 #include "common/array.h"
 #include "common/block.h"
 #include "common/limits.h"
+#include "io/text.h"
 
 namespace tav {
 
@@ -13,7 +15,27 @@ struct Wel {
     std::int32_t iwell = 0;    // wells: 0 off, < 0 skipped, 1..3 on (maximum recharge off, constant, by node)
     std::int32_t idemtyp = 0;  // demand type used
     std::int32_t numdivw = 0;  // well structures
+    std::int32_t numdxw = 0;   // structures of the monthly structure summary
     Arr1<float> gwmaxr{maxsta};  // maximum recharge from the river at each node
+
+    Arr1<io::Text<12>> cdividw{maxdivw};   // well IDs
+    Arr1<io::Text<24>> divnmw{maxdivw};    // well names
+    Arr2<io::Text<4>> divnamw{6, maxdivw};  // well names as six words
+
+    // Return entries of well nw are nrtnw(nw) .. nrtnw(nw+1)-1; depletion
+    // entries nrtnw2(nw) .. nrtnw2(nw+1)-1.
+    std::int32_t numrtnw = 0;
+    Arr1<std::int32_t> nrtnw{maxdivw + 1};
+    Arr1<std::int32_t> irnstaw{maxrtnw};
+    Arr1<float> pcttotw{maxrtnw};
+    Arr1<std::int32_t> idlytbw{maxrtnw};
+    Arr1<io::Text<12>> crtndlw{maxrtnw};
+    std::int32_t numrtnw2 = 0;
+    Arr1<std::int32_t> nrtnw2{maxdivw + 1};
+    Arr1<std::int32_t> irnstaw2{maxrtnw};
+    Arr1<float> pcttotw2{maxrtnw};
+    Arr1<std::int32_t> idlytbw2{maxrtnw};
+    Arr1<io::Text<12>> crtndlw2{maxrtnw};
 };
 
 TAVI_BLOCK(Wel, wel)

@@ -8,6 +8,8 @@
 #include "frame/getfn.h"
 #include "frame/messages.h"
 #include "input/getctl.h"
+#include "input/getdiv.h"
+#include "input/getres.h"
 #include "input/getfile.h"
 #include "input/getrin.h"
 #include "input/getris.h"
@@ -344,6 +346,63 @@ void riverNodeSummary() {
     logLine("");
 }
 
+// Every diversion return must land below the diverting node, or the
+// structure is listed in the check file: a return above the diversion can
+// change what a senior right gets, which makes the walk start again.
+void returnLocations() {
+    std::int32_t listed = 0;
+    for (int nd = 1; nd <= ind.numdiv; ++nd) {
+        const std::int32_t n = dv1.idvsta(nd);
+        if (n <= 0) continue;
+        bool reported = false;
+        for (int k = dv2.nrtn(nd); k <= dv2.nrtn(nd + 1) - 1; ++k) {
+            const std::int32_t r = dv2.irnsta(k);
+            if (r == 0) {
+                logLine("  Datinp; nd, idcd, irni, irne, ircd");
+                logLine(io::formatf("(8x,5i8)", {nd, n, dv2.nrtn(nd), dv2.nrtn(nd + 1) - 1, r}));
+            }
+            const std::int32_t below = sy2.idncod(n);
+            if (below < 1) {
+                logBlock({"  Datinp; Problem ndnnt=0 (number of downstream nodes = 0)",
+                          "          at river node " + std::string(cid.cstaid(n).view()) + " To fix:",
+                          "          1. Check that it supposed to have a downstream ",
+                          "             node that goes nowhere",
+                          "          2. If OK, revise *.rin to have its downstream ",
+                          "              node go to a blank just like the last node",
+                          "              in the network"});
+                stopDatinp();
+            }
+            bool downstream = false;
+            std::int32_t j = below;
+            for (int step = 1; step <= sy2.ndnnod(below) && j > 0; ++step, j = sy2.idncod(j))
+                if (j == r) downstream = true;
+            if (downstream || reported) continue;
+            reported = true;
+            if (listed == 0) {
+                logBlock({io::formatf("('  Datinp; Warning See *.chk for details regarding: ',a32)",
+                                      {io::Text<32>("Upstream Return Flows")})});
+                io::writeLine(ind.nchk, "");
+                io::writeLine(ind.nchk, rule72());
+                io::writeLine(ind.nchk, "  Datinp; Warning the following structure(s) return water");
+                for (const char* l : {"to at least one non-downstream node. Only the first",
+                                      "non-downstream occurance is printed per structure.",
+                                      "Note, a non-downstream return is OK but it can cause",
+                                      "the system to reoperate and impact performance if",
+                                      "the immediate (current month or days) return flow",
+                                      "exceeds the prescribed tolerance (see Performance Info",
+                                      "in the *.log file)"})
+                    io::writeLine(ind.nchk, "          " + std::string(l));
+                io::writeLine(ind.nchk, "");
+                io::writeLine(ind.nchk, "    # Str ID       Str Name                 Located at   Returns to");
+                io::writeLine(ind.nchk, " ____ ____________ ________________________ ____________ ____________");
+            }
+            ++listed;
+            io::writef(ind.nchk, "(i5,1x,a12,1x,a24,1x,a12,1x,a12)",
+                       {listed, cid.cdivid(nd), name1.divnm(nd), cid.cstaid(n), cid.cstaid(r)});
+        }
+    }
+}
+
 }  // namespace
 
 void datinp(std::int32_t iin, std::int32_t ionly, std::int32_t maxstax) {
@@ -372,12 +431,14 @@ void datinp(std::int32_t iin, std::int32_t ionly, std::int32_t maxstax) {
     getrin(iin, gwmaxrc);
 
     traced(" Datinp; Calling GetRes");
-    notReadYet(slotReservoirStation);
+    getres(iin, ionly, maxstax);
     traced(" Datinp; Out of GetRes");
 
-    traced(" Datinp; Calling GetDiv");
-    notReadYet(slotDiversionStation);
-    traced(" Datinp; Out of GetDiv");
+    if (ind.infile == 0 || !nofile(charx.filreg(slotDiversionStation))) {
+        traced(" Datinp; Calling GetDiv");
+        getdiv(iin, ionly, maxstax);
+        traced(" Datinp; Out of GetDiv");
+    }
     notReadYet(slotDiversionStructure);
 
     traced("Datinp initilize monthly return flow arrays");
@@ -404,11 +465,14 @@ void datinp(std::int32_t iin, std::int32_t ionly, std::int32_t maxstax) {
 
     outlet();
     riverNodeSummary();
+    returnLocations();
 
     if (ind.ichk == 20) {
         logLine(" Datinp; Warning daily ID data overridden");
         for (int ir = 1; ir <= ind.numrun; ++ir) daycom.idays(ir) = 0;
         for (int i = 1; i <= ind.numifr; ++i) daycom.idayi(i) = 0;
+        for (int nr = 1; nr <= ind.numres; ++nr) daycom.idayr(nr) = 0;
+        for (int nd = 1; nd <= ind.numdiv; ++nd) daycom.idayd(nd) = 0;
     }
 }
 

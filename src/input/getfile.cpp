@@ -1,5 +1,6 @@
 #include "input/getfile.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "common/common.h"
@@ -10,44 +11,57 @@
 
 namespace tav {
 
-void getfile(std::string_view routine, std::int32_t iin, std::int32_t slot, io::Text<256>& filena) {
+namespace {
+
+void say(const Reader& r, std::initializer_list<std::string_view> lines) {
+    if (r.block) {
+        logBlock(lines);
+    } else {
+        for (std::string_view l : lines) logLine(l);
+    }
+}
+
+}  // namespace
+
+void stopReader(const Reader& r) {
+    if (r.stop) r.stop();
+    stopin(r.name);
+}
+
+void getfile(const Reader& r, std::int32_t iin, std::int32_t slot, io::Text<256>& filena) {
     if (ind.infile == 1) {
         filena = charx.filreg(slot);
         return;
     }
     std::string rec;
     const io::Status st = io::readRecord(iin, rec);
-    if (st == io::Status::end) {
+    if (st != io::Status::ok) {
         filena = "*.rsp";
-        endOfFile(routine, iin, filena);
-    }
-    if (st == io::Status::error) {
-        filena = "*.rsp";
-        readError(routine, iin, filena);
+        if (st == io::Status::end) endOfFile(r, iin, filena);
+        readError(r, iin, filena);
     }
     filena = rec;
 }
 
-void openfile(std::string_view routine, std::int32_t unit, io::Text<256>& filena) {
+void openfile(const Reader& r, std::int32_t unit, io::Text<256>& filena) {
     putpath(maxfn, filena, charx.fpath1);
     if (!io::open(unit, filena.trimmed(), io::Open::old)) {
-        logBlock({"  " + std::string(routine) + "; Problem opening file: " + filena.str()});
-        stopin(routine);
+        say(r, {"  " + std::string(r.name) + "; Problem opening file: " + filena.str()});
+        stopReader(r);
     }
     logLine("    " + filena.str());
 }
 
-void endOfFile(std::string_view routine, std::int32_t unit, const io::Text<256>& filena) {
-    logBlock({" " + std::string(routine) + "; Problem. End of file # " + io::formatf("(i4)", {unit}) +
-                  " encountered",
-              "   File name: " + filena.str()});
-    stopin(routine);
+void endOfFile(const Reader& r, std::int32_t unit, const io::Text<256>& filena) {
+    say(r, {" " + std::string(r.name) + "; Problem. End of file # " + io::formatf("(i4)", {unit}) + " encountered",
+            std::string(r.fileLead) + filena.str()});
+    stopReader(r);
 }
 
-void readError(std::string_view routine, std::int32_t unit, const io::Text<256>& filena) {
-    logBlock();
-    problemRecord(routine, unit, filena.str(), 256);
-    stopin(routine);
+void readError(const Reader& r, std::int32_t unit, const io::Text<256>& filena) {
+    if (r.block) logBlock();
+    problemRecord(r.name, unit, filena.str(), 256);
+    stopReader(r);
 }
 
 }  // namespace tav

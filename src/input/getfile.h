@@ -10,6 +10,7 @@
 //   "  <Routine>; Problem opening file: <name>"
 //   " <Routine>; Problem. End of file # <unit> encountered"
 //   " <Routine>; Problem reading file # <unit>" and the record
+// and end the way that reader ends its stops.
 #pragma once
 
 #include <cstdint>
@@ -19,20 +20,44 @@
 
 namespace tav {
 
+// How a reader reports the problems with its files.
+struct Reader {
+    std::string_view name;        // as its messages name it: "Datinp", "GetDiv", ...
+    void (*stop)() = nullptr;     // how its stops end (never returns); nullptr: stopin(name)
+    bool block = true;            // its file messages open a message block
+    std::string_view fileLead = "   File name: ";  // what introduces a file name
+};
+
+[[noreturn]] void stopReader(const Reader& r);
+
 // The name of the data file of registry slot `slot` into filena (whole:
 // names are never cut).
-void getfile(std::string_view routine, std::int32_t iin, std::int32_t slot, io::Text<256>& filena);
+void getfile(const Reader& r, std::int32_t iin, std::int32_t slot, io::Text<256>& filena);
 
 // Whether a name says the data set has no such file.
 inline bool nofile(const io::Text<256>& filena) { return filena.view().starts_with("-1"); }
 
 // Puts the directory in front of filena, opens it on unit as an existing
 // file and writes four blanks and the name to the log.
-void openfile(std::string_view routine, std::int32_t unit, io::Text<256>& filena);
+void openfile(const Reader& r, std::int32_t unit, io::Text<256>& filena);
 
 // The stop of a reader that met the end of a file where it needed more.
-[[noreturn]] void endOfFile(std::string_view routine, std::int32_t unit, const io::Text<256>& filena);
+[[noreturn]] void endOfFile(const Reader& r, std::int32_t unit, const io::Text<256>& filena);
 // The stop of a reader that could not read a record of a file.
-[[noreturn]] void readError(std::string_view routine, std::int32_t unit, const io::Text<256>& filena);
+[[noreturn]] void readError(const Reader& r, std::int32_t unit, const io::Text<256>& filena);
+
+// The same for readers whose stops are the plain "Stopped in <Routine>".
+inline void getfile(std::string_view routine, std::int32_t iin, std::int32_t slot, io::Text<256>& filena) {
+    getfile(Reader{routine}, iin, slot, filena);
+}
+inline void openfile(std::string_view routine, std::int32_t unit, io::Text<256>& filena) {
+    openfile(Reader{routine}, unit, filena);
+}
+[[noreturn]] inline void endOfFile(std::string_view routine, std::int32_t unit, const io::Text<256>& filena) {
+    endOfFile(Reader{routine}, unit, filena);
+}
+[[noreturn]] inline void readError(std::string_view routine, std::int32_t unit, const io::Text<256>& filena) {
+    readError(Reader{routine}, unit, filena);
+}
 
 }  // namespace tav

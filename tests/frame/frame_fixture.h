@@ -15,6 +15,7 @@ protected:
     FrameTest() {
         resetModel();
         io::open(ind.nlog, "run.log", io::Open::replace);
+        io::open(ind.nchk, "run.chk", io::Open::replace);
     }
     ~FrameTest() override { resetModel(); }
 
@@ -23,12 +24,18 @@ protected:
         return testkit::readFile(dir.path() / "run.log");
     }
     bool logHas(const std::string& part) { return log().find(part) != std::string::npos; }
+    // What the check file holds so far.
+    std::string chk() {
+        if (io::isOpen(ind.nchk)) io::flush(ind.nchk);
+        return testkit::readFile(dir.path() / "run.chk");
+    }
 
     // A fresh log and screen, for the next case of a table (a stop closes
     // every unit).
     void fresh() {
         io::closeAll();
         io::open(ind.nlog, "run.log", io::Open::replace);
+        io::open(ind.nchk, "run.chk", io::Open::replace);
         console.clear();
     }
 

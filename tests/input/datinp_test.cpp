@@ -11,6 +11,7 @@
 #include "frame/getfn.h"
 #include "frame/tavile.h"
 #include "io/console.h"
+#include "io/format.h"
 
 namespace tav {
 namespace {
@@ -190,9 +191,65 @@ TEST_F(Datinp, WellsOnWithoutWellStationsAreTurnedOff) {
 }
 
 TEST_F(Datinp, StationFilesNotReadYetStop) {
-    charx.filreg(slotReservoirStation) = "basin.res";
+    charx.filreg(slotWellStation) = "basin.wes";
     EXPECT_EQ(read(baseKeys()), 1);
-    EXPECT_TRUE(logHas("  Datinp; Problem the data set names a Reservoir_Station file (*.res),\n"));
+    EXPECT_TRUE(logHas("  Datinp; Problem the data set names a Well_Station file (*.wes),\n"));
+}
+
+// A diversion at node `at` with one return to node `to` (or none).
+std::string diversion(const char* at, const char* to) {
+    using T12 = io::Text<12>;
+    std::string dds = io::formatf("(a12,a24,a12,i8,f8.0,i8,i8,1x,a12)",
+                                  {T12("D1"), io::Text<24>("Ditch"), T12(at), 1, 10.0f, 1, 0, T12("")}) + "\n";
+    dds += io::formatf("(12x,a24,12x,i8,i8,f8.2,f8.0,i8,i8)",
+                       {io::Text<24>("Ditch"), 1, *to ? 1 : 0, 60.0f, 100.0f, 0, 0}) + "\n";
+    if (*to) dds += io::formatf("(36x,a12,f8.0,i8)", {T12(to), 100.0f, 1}) + "\n";
+    return dds;
+}
+
+TEST_F(Datinp, ReturnsAboveTheDiversionAreListed) {
+    // A drains to B drains to C; returns to the own node or upstream are listed.
+    writeFile("basin.rin", "A           Upper node              B\n"
+                           "B           Middle node             C\n"
+                           "C           Outlet node\n");
+    charx.filreg(slotDiversionStation) = "basin.dds";
+    struct Case {
+        const char* at;
+        const char* to;
+        bool listed;
+    } cases[] = {{"B", "B", true}, {"B", "A", true}, {"A", "B", false}, {"A", "", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.at) + " returns to " + c.to);
+        fresh();
+        writeFile("basin.dds", diversion(c.at, c.to));
+        EXPECT_EQ(read(baseKeys()), -1);
+        const std::string chk = this->chk();
+        EXPECT_EQ(logHas("  Datinp; Warning See *.chk for details regarding: Upstream Return Flows"), c.listed);
+        if (c.listed) {
+            EXPECT_NE(chk.find("  Datinp; Warning the following structure(s) return water\n"
+                               "          to at least one non-downstream node. Only the first\n"),
+                      std::string::npos);
+            EXPECT_NE(chk.find("    1 D1           Ditch                    " + std::string(io::Text<12>(c.at).view()) +
+                               " " + std::string(io::Text<12>(c.to).view()) + "\n"),
+                      std::string::npos)
+                << chk;
+        }
+    }
+}
+
+TEST_F(Datinp, ADiversionOnAnOutletMayNotReturnWater) {
+    // B is an outlet of its own (its downstream ID is not in the network).
+    writeFile("basin.rin", "A           Upper node              C\n"
+                           "B           Side outlet             X\n"
+                           "C           Outlet node\n");
+    charx.filreg(slotDiversionStation) = "basin.dds";
+    writeFile("basin.dds", diversion("B", "A"));
+    EXPECT_EQ(read(baseKeys()), 1);
+    EXPECT_TRUE(logHas("  Datinp; Problem ndnnt=0 (number of downstream nodes = 0)\n"
+                       "          at river node B            To fix:\n"));
+    fresh();
+    writeFile("basin.dds", diversion("B", ""));
+    EXPECT_EQ(read(baseKeys()), -1);
 }
 
 // The example data set of the repository, run through the data check.
@@ -221,6 +278,16 @@ TEST_F(Example, DataCheckReadsTheExample) {
     EXPECT_NE(echo(log).find("   ** Output Unit: af"), std::string::npos) << log;
     EXPECT_NE(log.find("  Number of Inflow nodes                    =     4\n"), std::string::npos);
     EXPECT_NE(log.find("  Number of Minimum Instream nodes          =     2\n"), std::string::npos);
+    EXPECT_NE(log.find("  GetRes; Number of Reservoirs =     1\n"), std::string::npos);
+    EXPECT_NE(log.find("  GetDiv; Number of Diversions       =     2\n"), std::string::npos);
+    EXPECT_NE(log.find("  Number of Diversion nodes                 =     2\n"), std::string::npos);
+    // Pine Ditch returns part of its water to Pine Creek, above its headgate.
+    EXPECT_NE(readFile("kestrane.chk").find("    1 09152001     Pine Ditch               09152000     09151500"),
+              std::string::npos);
+    EXPECT_FLOAT_EQ(divownc.pctown(divownc.ndowner(2)), 0.6f);  // Canyon Canal's first owner
+    EXPECT_EQ(rs1.cursto(1), 2500.0f);                   // Elk Lake: its two accounts
+    // Return nodes: the reservoir's one, then the ditches' three (one of them again).
+    EXPECT_EQ(ind.nstrnd, 4);
     EXPECT_NE(log.find("  Total of River nodes                      =     8\n"), std::string::npos);
     EXPECT_TRUE(console.screen().ends_with(" Xdebug; Successful Termination\n"
                                            "  Tavile; See detailed messages in file: kestrane.log\nStop 0\n"));

@@ -54,16 +54,10 @@ protected:
     void setUp() {
         ind.infile = 1;
         charx.filreg(slotRiverNetwork) = "net.rin";
-        io::open(ind.nchk, "run.chk", io::Open::replace);
     }
     // A fresh log, screen and check file for the next case of a table.
     void again() {
         fresh();
-        io::open(ind.nchk, "run.chk", io::Open::replace);
-    }
-    std::string chk() {
-        if (io::isOpen(ind.nchk)) io::flush(ind.nchk);
-        return testkit::readFile(dir.path() / "run.chk");
     }
     int run(const std::string& text, float gwmaxrc = 0) {
         testkit::writeFile("net.rin", text);

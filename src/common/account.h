@@ -1,0 +1,18 @@
+// Block account: reservoir account types.
+#pragma once
+
+#include <cstdint>
+
+#include "common/array.h"
+#include "common/block.h"
+#include "common/limits.h"
+
+namespace tav {
+
+struct Account {
+    Arr1<std::int32_t> iowntyp{maxown};  // kind of right that fills the account: 1 one account, 2 several
+};
+
+TAVI_BLOCK(Account, account)
+
+}  // namespace tav

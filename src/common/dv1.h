@@ -1,0 +1,26 @@
+// Block dv1: diversion structures and their users.
+#pragma once
+
+#include <cstdint>
+
+#include "common/array.h"
+#include "common/block.h"
+#include "common/limits.h"
+
+namespace tav {
+
+struct Dv1 {
+    Arr1<float> divcap{maxdiv};              // capacity, cfs
+    Arr1<std::int32_t> idvsta{maxdiv};       // river node
+    Arr1<std::int32_t> idvon{maxdiv};        // on/off switch
+    Arr1<std::int32_t> idvcod{maxdiv};       // structure code
+    // Users of structure nd are iusbeg(nd) .. iusbeg(nd+1)-1 (one each).
+    Arr1<std::int32_t> iusbeg{maxdiv + 1};
+    Arr1<std::int32_t> idvcom{maxuse};       // demand data: 1, 3 monthly; 2, 4 annual; 5 none
+    Arr1<float> area{maxuse};                // irrigated area, acres
+    Arr1<float> dvaux{maxuse};               // last field of the user record
+};
+
+TAVI_BLOCK(Dv1, dv1)
+
+}  // namespace tav

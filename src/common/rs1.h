@@ -1,0 +1,46 @@
+// Block rs1: reservoirs, their accounts and curves.
+#pragma once
+
+#include <cstdint>
+
+#include "common/array.h"
+#include "common/block.h"
+#include "common/limits.h"
+
+namespace tav {
+
+// Points of one reservoir's area-capacity table.
+inline constexpr std::int32_t maxcap = 555;
+
+struct Rs1 {
+    Arr1<std::int32_t> irssta{maxres};       // river node
+    Arr1<std::int32_t> iressw{maxres};       // on/off switch (2 dead storage from the last account, 3 paper fill)
+    Arr1<float> rdate{maxres};               // one-fill month, in year-type order; negative every month
+    Arr1<float> volmin{maxres};              // minimum storage, af
+    Arr1<float> volmax{maxres};              // maximum storage, af
+    Arr1<float> flomax{maxres};              // maximum river flow below, cfs
+    Arr1<float> vol4{maxres};                // dead storage, af
+    Arr1<float> cursto{maxres};              // current storage, af
+    Arr1<std::int32_t> nrcap{maxres};        // points of the area-capacity table
+    // Accounts of nr are nowner(nr) .. nowner(nr+1)-1; likewise ievap, iprec.
+    Arr1<std::int32_t> nowner{maxres + 1};
+    Arr1<std::int32_t> ievap{maxres + 1};
+    Arr1<std::int32_t> iprec{maxres + 1};
+
+    Arr1<float> ownmax{maxown};              // account capacity, af
+    Arr1<float> curown{maxown};              // account content, af
+    Arr1<float> pcteva{maxown};              // evaporation share, percent
+    Arr2<float> ownacc{2, maxown};           // per-account accumulators of the release handlers
+
+    Arr1<float> wevap{maxevc};               // weight of each evaporation station
+    Arr1<float> wprec{maxprc};               // weight of each precipitation station
+
+    Arr2<float> contv{maxcap, maxres};       // area-capacity table: content, af
+    Arr2<float> areav{maxcap, maxres};       // surface area
+    Arr2<float> seepv{maxcap, maxres};       // seepage
+    Arr2<float> contv2{maxcap, maxres};      // contents again, for the seepage interpolation
+};
+
+TAVI_BLOCK(Rs1, rs1)
+
+}  // namespace tav
