@@ -18,6 +18,12 @@ struct Cid {
     Arr1<io::Text<12>> cownam{maxown};  // reservoir account (owner) names
     Arr1<io::Text<12>> cresev{maxevc};  // evaporation stations of the reservoirs
     Arr1<io::Text<12>> crespr{maxprc};  // precipitation stations of the reservoirs
+    Arr1<io::Text<12>> cplnid{maxplan}; // plan IDs
+    Arr1<io::Text<12>> crifid{maxfrr};  // instream-flow right IDs
+    Arr1<io::Text<12>> crrsid{maxrsr};  // reservoir right IDs
+    Arr1<io::Text<12>> cridid{maxdvr};  // diversion right IDs
+    Arr1<io::Text<12>> copid{maxrsr};   // operating rule of an out-of-priority reservoir right
+    Arr1<io::Text<12>> corid{maxopr};   // operating rule IDs
 };
 
 TAVI_BLOCK(Cid, cid)

@@ -17,6 +17,7 @@ struct Daycom {
     Arr1<std::int32_t> idayi{maxifr};  // daily code of each instream-flow station
     Arr1<std::int32_t> idayd{maxdiv};  // daily code of each diversion structure
     Arr1<std::int32_t> idayr{maxres};  // daily code of each reservoir
+    Arr1<std::int32_t> idayw{maxdivw}; // daily code of each well structure
 };
 
 TAVI_BLOCK(Daycom, daycom)

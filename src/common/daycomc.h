@@ -13,6 +13,7 @@ struct Daycomc {
     Arr1<io::Text<12>> cifridy{maxifr};  // instream-flow stations
     Arr1<io::Text<12>> cdividy{maxdiv};  // diversion structures
     Arr1<io::Text<12>> cresidy{maxres};  // reservoirs
+    Arr1<io::Text<12>> cdividyw{maxdivw};  // well structures
 };
 
 TAVI_BLOCK(Daycomc, daycomc)

@@ -17,6 +17,11 @@ struct Ifr {
     Arr1<std::int32_t> ifrcnt{maxifr};  // nodes covered
     Arr1<std::int32_t> ifrbeg{maxifr};  // first reach entry of the station
     Arr1<std::int32_t> iifcom{maxifr};  // demand source: 1 monthly, 2 average monthly, 3 forecast
+
+    // Instream-flow rights.
+    Arr1<std::int32_t> iifcod{maxfrr};  // instream station of each right
+    Arr1<float> dcrifr{maxfrr};         // decree, cfs
+    Arr1<std::int32_t> iifron{maxfrr};  // year switch
 };
 
 TAVI_BLOCK(Ifr, ifr)

@@ -69,6 +69,15 @@ struct Ind {
     std::int32_t nrsact = 0;    // reservoirs switched on
     std::int32_t numevc = 0;    // evaporation entries of the reservoirs
     std::int32_t numprc = 0;    // precipitation entries of the reservoirs
+    std::int32_t numfrr = 0;    // instream-flow rights
+    std::int32_t numrsr = 0;    // reservoir rights
+    std::int32_t numdvr = 0;    // diversion rights
+    std::int32_t numopr = 0;    // operating rules
+    std::int32_t numpow = 0;    // power rights (no file provides them)
+    std::int32_t nwrtot = 0;    // structure rights of every type
+    std::int32_t ntorig = 0;    // entries of the priority list: structure rights and rules
+    std::int32_t numdly = 0;    // monthly delay tables
+    std::int32_t ndlymx = 0;    // values of the longest monthly delay table
 };
 
 TAVI_BLOCK(Ind, ind)

@@ -6,11 +6,45 @@
 #include "common/array.h"
 #include "common/block.h"
 #include "common/limits.h"
+#include "io/text.h"
 
 namespace tav {
 
+// The return switch iprf of a plan that has no return table: the value
+// when the Return column is left out, and the one a reservoir-sourced
+// recharge plan must give.  1 or -1: the plan's returns follow its table
+// in the plan return file.
+inline constexpr std::int32_t noPlanReturns = 999;
+
 struct Plancom {
     std::int32_t nplan = 0;  // plans
+    Arr1<std::int32_t> ipsta{maxplan};     // river node
+    Arr1<float> pon{maxplan};              // on/off switch
+    Arr1<std::int32_t> iplntyp{maxplan};   // plan type 1..11
+    Arr2<float> peff{12, maxplan};         // monthly efficiency, percent; -1 none
+    Arr1<std::int32_t> iprf{maxplan};      // return switch: noPlanReturns, or 1 / -1 returns by table
+    Arr1<std::int32_t> ipfail{maxplan};    // failure switch
+    Arr1<float> psto1{maxplan};            // storage, af
+    Arr1<float> psto2{maxplan};
+    Arr1<float> pfail{maxplan};            // failure amount of the step
+    Arr1<std::int32_t> iplres{maxplan};    // reservoir source of a recharge plan, 0 none
+    Arr1<io::Text<12>> cplnsrc{maxplan};   // source ID, "NA" when not read
+    Arr1<std::int32_t> iplnacc{maxplan};   // source account, as read
+    Arr1<std::int32_t> iplnod{maxsta};     // reuse or accounting plan at each node, 0 none
+    Arr2<float> pcredm{maxdlm, maxplan};   // monthly credit ring, cfs
+    Arr2<float> pcredd{maxdld, maxplan};   // daily credit ring, cfs
+
+    // Plan return entries: those of np are nrtnp(np) .. nrtnp(np+1)-1.
+    std::int32_t numrtnp = 0;
+    Arr1<std::int32_t> nrtnp{maxplan + 1};
+    Arr1<std::int32_t> irnstap{maxrtnst};
+    Arr1<float> pcttotp{maxrtnst};
+    Arr1<std::int32_t> idlytbp{maxrtnst};
+    Arr1<float> pctrtnp{maxplan};
+
+    // Plan-well ties.
+    std::int32_t iplnwf = 0;               // 1 once a plan-well file is open
+    Arr1<std::int32_t> iplnw{maxdvrw};     // augmentation plan of each well right, 0 none
 
     // Reservoir return entries: those of nr are nrtnr(nr) .. nrtnr(nr+1)-1.
     std::int32_t nrtnrs = 0;

@@ -39,6 +39,15 @@ struct Rs1 {
     Arr2<float> areav{maxcap, maxres};       // surface area
     Arr2<float> seepv{maxcap, maxres};       // seepage
     Arr2<float> contv2{maxcap, maxres};      // contents again, for the seepage interpolation
+
+    // Reservoir storage rights.
+    Arr2<std::int32_t> irsres{2, maxrsr};    // (1, l) reservoir, (2, l) first account filled
+    Arr1<std::int32_t> nrown{maxrsr};        // accounts filled
+    Arr1<float> dcrres{maxrsr};              // decree, af
+    Arr1<std::int32_t> irsrsw{maxrsr};       // year switch
+    Arr1<std::int32_t> irsrsw0{maxrsr};      // the switch as read
+    Arr1<std::int32_t> ityrsr{maxrsr};       // 1 standard, -1 out of priority
+    Arr1<std::int32_t> n2fill{maxrsr};       // fill type, 1 first fill
 };
 
 TAVI_BLOCK(Rs1, rs1)

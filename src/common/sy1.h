@@ -21,6 +21,7 @@ struct Sy1 {
     Arr2<io::Text<4>> ifrnam{6, maxifr};  // instream-flow stations
     Arr2<io::Text<4>> divnam{6, maxdiv};  // diversion structures
     Arr2<io::Text<4>> resnam{6, maxres};  // reservoirs, as read
+    Arr2<io::Text<4>> plnam6{6, maxplan}; // plans
 };
 
 TAVI_BLOCK(Sy1, sy1)

@@ -19,6 +19,8 @@ struct Sy2 {
     // The structure-node list: every node that receives a return or a
     // depletion; its entry number is the column of the daily rings.
     Arr1<std::int32_t> istrnd{maxrtnst};
+    // The priority list: (1, k) right type, (2, k) index within the type.
+    Arr2<std::int32_t> nwrord{2, maxnwr};
 };
 
 TAVI_BLOCK(Sy2, sy2)

@@ -21,6 +21,21 @@ struct Wel {
     Arr1<io::Text<12>> cdividw{maxdivw};   // well IDs
     Arr1<io::Text<24>> divnmw{maxdivw};    // well names
     Arr2<io::Text<4>> divnamw{6, maxdivw};  // well names as six words
+    std::int32_t nsupw = 0;    // wells tied to a diversion structure
+    std::int32_t nsolew = 0;   // well-only structures
+    std::int32_t iadmnw = 0;   // 1 when some well has a positive administration adjustment
+    Arr1<std::int32_t> idvstaw{maxdivw};   // river node
+    Arr1<std::int32_t> idvonw{maxdivw};    // on/off switch
+    Arr1<float> divcapw{maxdivw};          // pumping capacity, cfs
+    Arr1<double> admnw{maxdivw};           // administration-number adjustment of its rights
+    Arr1<std::int32_t> idvcomw{maxdivw};   // demand-data code
+    Arr1<float> areaw{maxdivw};            // area served, acres
+    Arr2<float> diveffw{12, maxdivw};      // monthly efficiency, percent, year-type order
+    Arr1<float> diveffwa{maxdivw};         // average efficiency as read, percent
+    Arr1<std::int32_t> irturnw{maxdivw};   // use type, 4 transmountain
+    Arr1<float> dvauxw{maxdivw};           // last value of the well data
+    Arr1<std::int32_t> idvdivw{maxdivw};   // diversion the well supplements, 0 well only
+    Arr1<std::int32_t> idvwel{maxdiv};     // per diversion: the well tied to it
 
     // Return entries of well nw are nrtnw(nw) .. nrtnw(nw+1)-1; depletion
     // entries nrtnw2(nw) .. nrtnw2(nw+1)-1.

@@ -9,10 +9,14 @@
 #include "frame/messages.h"
 #include "input/getctl.h"
 #include "input/getdiv.h"
+#include "input/getdiv2.h"
+#include "input/getpln.h"
 #include "input/getres.h"
 #include "input/getfile.h"
 #include "input/getrin.h"
 #include "input/getris.h"
+#include "input/getwel.h"
+#include "input/getwel2.h"
 #include "io/console.h"
 #include "io/format.h"
 #include "io/units.h"
@@ -310,17 +314,6 @@ void consistency() {
              true);
 }
 
-// A station file the data set names but that this program does not read
-// yet: stop rather than run on without it.
-void notReadYet(std::int32_t slot) {
-    if (ind.infile != 1 || nofile(charx.filreg(slot))) return;
-    logBlock({"  Datinp; Problem the data set names a " + std::string(fileType(slot).keyword) + " file (" +
-                  std::string(fileType(slot).ext) + "),",
-              "          " + charx.filreg(slot).str(), "          which this version does not read yet"});
-    bothLine("  Datinp; Problem " + std::string(fileType(slot).keyword) + " files are not read yet");
-    stopDatinp();
-}
-
 void traced(const char* line) {
     if (ind.ichk == 4) logLine(line);
 }
@@ -333,8 +326,8 @@ void riverNodeSummary() {
     n5("  Number of Reservoir nodes                 = ", ind.numres);
     n5("  Number of Minimum Instream nodes          = ", ind.numifr);
     n5("  Number of Well nodes Total                = ", wel.numdivw);
-    n5("  Number of Supplemental Well nodes = ", 0);
-    n5("  Number of Sole Source Well nodes  = ", 0);
+    n5("  Number of Supplemental Well nodes = ", wel.nsupw);
+    n5("  Number of Sole Source Well nodes  = ", wel.nsolew);
     n5("  Number of Plans                           = ", plancom.nplan);
     n5("  Number of Other nodes (1)                 = ",
        ind.numsta - ind.numrun - ind.numdiv - ind.numifr - ind.numres - wel.numdivw - plancom.nplan);
@@ -439,7 +432,11 @@ void datinp(std::int32_t iin, std::int32_t ionly, std::int32_t maxstax) {
         getdiv(iin, ionly, maxstax);
         traced(" Datinp; Out of GetDiv");
     }
-    notReadYet(slotDiversionStructure);
+    if (ind.infile == 1 && !nofile(charx.filreg(slotDiversionStructure))) {
+        traced(" Datinp; Calling GetDiv2");
+        getdiv2(iin, ionly, maxstax);
+        traced(" Datinp; Out of GetDiv2");
+    }
 
     traced("Datinp initilize monthly return flow arrays");
     traced("Datinp initilize daily return flow arrays");
@@ -449,19 +446,30 @@ void datinp(std::int32_t iin, std::int32_t ionly, std::int32_t maxstax) {
     getris(iin);
     getifs(iin);
 
-    traced(" Datinp; Calling GetWel");
-    notReadYet(slotWellStation);
-    notReadYet(slotWellStructure);
-    traced(" Datinp; Out of GetWel");
-    if (ind.infile == 1 && nofile(charx.filreg(slotWellStation)) && nofile(charx.filreg(slotWellStructure)) &&
-        wel.iwell != 0) {
+    const bool wes = ind.infile == 0 || !nofile(charx.filreg(slotWellStation));
+    const bool wst = ind.infile == 1 && !nofile(charx.filreg(slotWellStructure));
+    if (wes) {
+        traced(" Datinp; Calling GetWel");
+        getwel(iin, ionly, maxstax);
+        traced(" Datinp; Out of GetWel");
+    }
+    if (wst) {
+        traced(" Datinp; Calling GetWel2");
+        getwel2(iin, ionly, maxstax);
+        traced(" Datinp; Out of GetWel2");
+    }
+    if (ind.infile == 1 && !wes && !wst && wel.iwell != 0) {
         logBlock({io::formatf("('  Datinp; Warning well control switch = ',i5,' (on)')", {wel.iwell}),
                   "          but no well station data was not provided.",
                   "          Setting well control switch = 0 and proceeding"});
         wel.iwell = 0;
     }
 
-    if (ind.infile == 1) notReadYet(slotPlanData);
+    if (ind.infile == 1 && !nofile(charx.filreg(slotPlanData))) {
+        traced(" Datinp; Calling GetPln");
+        getpln(maxstax);
+        traced(" Datinp; Out of GetPln");
+    }
 
     outlet();
     riverNodeSummary();
@@ -473,6 +481,7 @@ void datinp(std::int32_t iin, std::int32_t ionly, std::int32_t maxstax) {
         for (int i = 1; i <= ind.numifr; ++i) daycom.idayi(i) = 0;
         for (int nr = 1; nr <= ind.numres; ++nr) daycom.idayr(nr) = 0;
         for (int nd = 1; nd <= ind.numdiv; ++nd) daycom.idayd(nd) = 0;
+        for (int nw = 1; nw <= wel.numdivw; ++nw) daycom.idayw(nw) = 0;
     }
 }
 

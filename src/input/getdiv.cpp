@@ -234,7 +234,7 @@ private:
             }
         }
 
-        if (ind.ioptio == 1 || ind.ioptio == 9) baseflowMode(idvcom, id);
+        if (ind.ioptio == 1 || ind.ioptio == 9) baseflowCodes("GetDiv", idvcom, id);
         dv1.idvcom(nu) = idvcom;
         if (idvcom != 5) {
             ++ind.ndivin;
@@ -245,31 +245,6 @@ private:
         returns(nd, nu, nret, id);
     }
 
-    // Base-flow runs use no annual demands and no efficiency weighting.
-    static void baseflowMode(std::int32_t& idvcom, const io::Text<12>& id) {
-        if (idvcom == 2 || idvcom == 4) {
-            idvcom = 5;
-            logLine(rule72());
-            logLine("  GetDiv; Warning, Annual diversions not used in base flow calcs");
-        }
-        if (idvcom == 3) {
-            idvcom = 1;
-            logLine(rule72());
-            logLine(
-                "  GetDiv; Problem, In Baseflow mode yet diversion code in *.dds says IWR data provided "
-                "(idvcom = 3). for ID = " +
-                text(id.view()));
-            logLine("          Set to 1 to avoid having historic diversion data weighted by efficiency.");
-        }
-        if (wel.idemtyp != 1) {
-            wel.idemtyp = 1;
-            logLine(rule72());
-            logLine("  GetDiv; Warning, for baseflow calculations reset control");
-            logLine("          variable icondem (idemtyp) = 1 to insure no ");
-            logLine("          adjustments to historic diversion and well");
-            logLine("          pumping data");
-        }
-    }
 
     // The n return lines of user nu: entries numrtn+1 .. numrtn+n.
     void returns(std::int32_t nd, std::int32_t nu, std::int32_t n, const io::Text<12>& id) {
@@ -360,6 +335,31 @@ void cumulative(Arr1<std::int32_t>& p, std::int32_t n) {
 }
 
 }  // namespace
+
+// Base-flow runs use no annual demands and no efficiency weighting.
+void baseflowCodes(std::string_view routine, std::int32_t& idvcom, const io::Text<12>& id) {
+    const std::string r(routine);
+    if (idvcom == 2 || idvcom == 4) {
+        idvcom = 5;
+        logLine(rule72());
+        logLine("  " + r + "; Warning, Annual diversions not used in base flow calcs");
+    }
+    if (idvcom == 3) {
+        idvcom = 1;
+        logLine(rule72());
+        logLine("  " + r + "; Problem, In Baseflow mode yet diversion code in *.dds says IWR data provided "
+                "(idvcom = 3). for ID = " + std::string(id.view()));
+        logLine("          Set to 1 to avoid having historic diversion data weighted by efficiency.");
+    }
+    if (wel.idemtyp != 1) {
+        wel.idemtyp = 1;
+        logLine(rule72());
+        logLine("  " + r + "; Warning, for baseflow calculations reset control");
+        logLine("          variable icondem (idemtyp) = 1 to insure no ");
+        logLine("          adjustments to historic diversion and well");
+        logLine("          pumping data");
+    }
+}
 
 void getdiv(std::int32_t nin, std::int32_t /*ionly*/, std::int32_t /*nwork*/) {
     ind.ndivin = 0;

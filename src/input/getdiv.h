@@ -12,6 +12,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+
+#include "io/text.h"
 
 namespace tav {
 
@@ -19,5 +22,10 @@ namespace tav {
 // sequential form).  ionly and nwork are not used (the node marks of the
 // registration are sized by the network).
 void getdiv(std::int32_t nin, std::int32_t ionly, std::int32_t nwork);
+
+// The demand codes of a diversion in a base-flow run (annual demands
+// unused, IWR codes taken as historic), with the warnings of reader
+// `routine`.
+void baseflowCodes(std::string_view routine, std::int32_t& idvcom, const io::Text<12>& id);
 
 }  // namespace tav

@@ -82,6 +82,7 @@ struct Record {
     Id loc;     // receiving node ID
     float pct = 0;
     std::int32_t dly = 0;
+    Id cdly;    // delay table ID as a text (well files, interv -999)
     std::int32_t is = 0;    // structure
     std::int32_t node = 0;  // river node
 };
@@ -89,14 +90,16 @@ struct Record {
 enum class Next { entry, end, error };
 
 // The next entry past any comments.  Fields an entry leaves out (a "/" or
-// an empty value) are blank or zero, not those of the entry before.
-Next readEntry(std::int32_t nf, Record& r) {
+// an empty value) are blank or zero, not those of the entry before.  With
+// textDelay the fourth value is a text delay table ID.
+Next readEntry(std::int32_t nf, Record& r, bool textDelay = false) {
     std::int32_t iocode = 0;
     comment(nf, ind.nlog, iocode);
     if (iocode == 2) return Next::end;
     if (iocode == 3) return Next::error;
     r = Record{};
-    const io::ReadResult res = io::readl(nf, {r.sid, r.loc, r.pct, r.dly});
+    const io::ReadResult res =
+        textDelay ? io::readl(nf, {r.sid, r.loc, r.pct, r.cdly}) : io::readl(nf, {r.sid, r.loc, r.pct, r.dly});
     if (res.end()) return Next::end;
     if (res.error()) return Next::error;
     return Next::entry;
@@ -395,6 +398,9 @@ void getrtnw2(std::int32_t nf, std::int32_t kind, std::int32_t& iwarn, const io:
     Arr1<std::int32_t>& irn = depletion ? wel.irnstaw2 : wel.irnstaw;
     Arr1<float>& pcts = depletion ? wel.pcttotw2 : wel.pcttotw;
     Arr1<std::int32_t>& dlys = depletion ? wel.idlytbw2 : wel.idlytbw;
+    Arr1<io::Text<12>>& cdlys = depletion ? wel.crtndlw2 : wel.crtndlw;
+    // The delay tables are named by text IDs (as in the fixed-format lines).
+    const bool textIds = ind.interv == -999;
 
     count = 0;
     for (std::int32_t nw = 1; nw <= maxdivw + 1; ++nw) pointer(nw) = 0;
@@ -403,7 +409,7 @@ void getrtnw2(std::int32_t nf, std::int32_t kind, std::int32_t& iwarn, const io:
     bool full = true;
     for (std::int32_t i = 1; i <= maxrtnw; ++i) {
         Record r;
-        const Next n = readEntry(nf, r);
+        const Next n = readEntry(nf, r, textIds);
         if (n == Next::end) {
             full = false;
             break;
@@ -446,6 +452,7 @@ void getrtnw2(std::int32_t nf, std::int32_t kind, std::int32_t& iwarn, const io:
         const std::int32_t e = std::int32_t(k) + 1;
         pcts(e) = order[k]->pct;
         dlys(e) = order[k]->dly;
+        cdlys(e) = order[k]->cdly;
         irn(e) = order[k]->node;
     }
     logLine("  GetRtnW2; Number of return or depletions read = " + i5(count));

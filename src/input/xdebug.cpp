@@ -7,6 +7,9 @@
 #include "frame/messages.h"
 #include "frame/namext.h"
 #include "input/datinp.h"
+#include "input/outdeb.h"
+#include "input/riginp.h"
+#include "input/rigsor.h"
 #include "io/console.h"
 #include "io/units.h"
 #include "reports/outtop.h"
@@ -57,6 +60,10 @@ void xdebug() {
     skipn(rspUnit);
 
     datinp(rspUnit, 0, maxsta);
+    riginp(rspUnit);
+    rigsor(maxnwr);
+
+    outdeb(1);
 
     for (std::int32_t u : {1, 2, 3, 4, 55, 7, 8, 9, 10, 11, 12, 18, 19, 20, 21, 22, 77}) io::close(u);
 

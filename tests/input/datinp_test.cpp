@@ -190,12 +190,6 @@ TEST_F(Datinp, WellsOnWithoutWellStationsAreTurnedOff) {
                        "          Setting well control switch = 0 and proceeding\n"));
 }
 
-TEST_F(Datinp, StationFilesNotReadYetStop) {
-    charx.filreg(slotWellStation) = "basin.wes";
-    EXPECT_EQ(read(baseKeys()), 1);
-    EXPECT_TRUE(logHas("  Datinp; Problem the data set names a Well_Station file (*.wes),\n"));
-}
-
 // A diversion at node `at` with one return to node `to` (or none).
 std::string diversion(const char* at, const char* to) {
     using T12 = io::Text<12>;

@@ -9,6 +9,7 @@
 
 #include "common/common.h"
 #include "frame/frame_fixture.h"
+#include "input/reader_data.h"
 #include "frame/getfn.h"
 #include "frame/messages.h"
 #include "input/getrin.h"
@@ -32,9 +33,6 @@ using Name = io::Text<24>;
 using Ints = std::vector<std::int32_t>;
 using Reals = std::vector<float>;
 
-std::string node(std::string_view id, std::string_view down) {
-    return io::formatf(nodeLayout, {Id(id), Name("node " + std::string(id)), Id(down), 0.f}) + "\n";
-}
 
 std::string station(std::string_view id, std::string_view at, std::string_view owners = "1",
                     std::string_view daily = "", std::string_view onoff = "1", std::string_view cap = "25",
@@ -56,23 +54,7 @@ std::string retText(std::string_view at, float pct, std::string_view delay) {
 // A structure with one owner, demand code 1 and no returns.
 std::string simple(std::string_view id, std::string_view at) { return station(id, at) + user(); }
 
-std::string lines(std::initializer_list<std::string_view> ls) {
-    std::string s;
-    for (std::string_view l : ls) (s += l) += '\n';
-    return s;
-}
-std::string repeat(const std::string& s, int n) {
-    std::string t;
-    for (int i = 0; i < n; ++i) t += s;
-    return t;
-}
 
-template <class T>
-std::vector<T> column(const Arr1<T>& a, int n) {
-    std::vector<T> v;
-    for (int i = 1; i <= n; ++i) v.push_back(a(i));
-    return v;
-}
 Reals months(int nu) {
     Reals v;
     for (int m = 1; m <= 12; ++m) v.push_back(dv3.diveff(m, nu));

@@ -10,6 +10,7 @@
 
 #include "common/common.h"
 #include "frame/frame_fixture.h"
+#include "input/reader_data.h"
 #include "frame/getfn.h"
 #include "frame/messages.h"
 #include "input/getrin.h"
@@ -32,9 +33,6 @@ constexpr std::string_view curveLayout = "(24x,8a8)";
 using Id = io::Text<12>;
 using Name = io::Text<24>;
 
-std::string node(std::string_view id, std::string_view down) {
-    return io::formatf(nodeLayout, {Id(id), Name("node " + std::string(id)), Id(down), 0.f}) + "\n";
-}
 
 // 1 T1 -.
 // 2 N1 - 3 N2 - 4 N3 - 5 N4 - 6 OUT
@@ -102,11 +100,6 @@ std::string file(std::initializer_list<Res> rs) {
     return s;
 }
 
-std::string lines(std::initializer_list<std::string_view> ls) {
-    std::string s;
-    for (std::string_view l : ls) (s += l) += '\n';
-    return s;
-}
 
 const std::string rule(rule72());
 const std::string logOpen = lines({rule, "  GetRes; Reservoir Station File (*.res) ", "    res.res"});
@@ -116,12 +109,6 @@ const std::string stopScreen = lines({rule, " GetRes; Stopped in GetRes, see the
 
 std::string numres(int n) { return io::formatf("('  GetRes; Number of Reservoirs = ',i5)", {n}) + "\n"; }
 
-template <class T>
-std::vector<T> column(const Arr1<T>& a, int n, int from = 1) {
-    std::vector<T> v;
-    for (int i = from; i <= n; ++i) v.push_back(a(i));
-    return v;
-}
 using Ints = std::vector<std::int32_t>;
 using Reals = std::vector<float>;
 

@@ -10,6 +10,7 @@
 
 #include "common/common.h"
 #include "frame/frame_fixture.h"
+#include "input/reader_data.h"
 #include "frame/getfn.h"
 #include "frame/messages.h"
 #include "io/format.h"
@@ -26,11 +27,6 @@ std::string node(std::string_view id, std::string_view name, std::string_view do
 }
 
 // Lines joined, each with its line end.
-std::string lines(std::initializer_list<std::string_view> ls) {
-    std::string s;
-    for (std::string_view l : ls) (s += l) += '\n';
-    return s;
-}
 
 const std::string rule(rule72());
 const std::string logOpening = lines({rule, "  Datinp; River Network File (*.rin)", "    net.rin"});

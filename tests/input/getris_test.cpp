@@ -9,6 +9,7 @@
 
 #include "common/common.h"
 #include "frame/frame_fixture.h"
+#include "input/reader_data.h"
 #include "frame/getfn.h"
 #include "frame/messages.h"
 #include "input/getrin.h"
@@ -28,9 +29,6 @@ constexpr std::string_view instreamLayout = "(a12,a24,a12,a8,1x,a12,1x,a12,a8)";
 using Id = io::Text<12>;
 using Name = io::Text<24>;
 
-std::string node(std::string_view id, std::string_view down) {
-    return io::formatf(nodeLayout, {Id(id), Name("node " + std::string(id)), Id(down), 0.f}) + "\n";
-}
 std::string gage(std::string_view id, std::string_view at, std::string_view daily = "") {
     return io::formatf(gageLayout, {Id(id), Name("gage " + std::string(id)), Id(at), Id(daily)}) + "\n";
 }
@@ -41,11 +39,6 @@ std::string instream(std::string_view id, std::string_view at, std::string_view 
            "\n";
 }
 
-std::string lines(std::initializer_list<std::string_view> ls) {
-    std::string s;
-    for (std::string_view l : ls) (s += l) += '\n';
-    return s;
-}
 
 const std::string rule(rule72());
 const std::string stopLog = "  Stopped in Datinp\n";
@@ -94,12 +87,6 @@ protected:
     }
 };
 
-template <class T>
-std::vector<T> column(const Arr1<T>& a, int n) {
-    std::vector<T> v;
-    for (int i = 1; i <= n; ++i) v.push_back(a(i));
-    return v;
-}
 using Ints = std::vector<std::int32_t>;
 
 // ---- daily codes ----------------------------------------------------------------

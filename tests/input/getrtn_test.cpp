@@ -10,6 +10,7 @@
 
 #include "common/common.h"
 #include "frame/frame_fixture.h"
+#include "input/reader_data.h"
 #include "frame/getfn.h"
 #include "frame/messages.h"
 #include "input/getrin.h"
@@ -26,17 +27,9 @@ using Reals = std::vector<float>;
 
 constexpr int nf = 55;
 
-std::string lines(std::initializer_list<std::string_view> ls) {
-    std::string s;
-    for (std::string_view l : ls) (s += l) += '\n';
-    return s;
-}
 
 const std::string rule(rule72());
 
-std::string node(std::string_view id, std::string_view down) {
-    return io::formatf("(a12,a24,a12)", {Id(id), Name("node " + std::string(id)), Id(down)}) + "\n";
-}
 
 // The test basin, nodes in file order:
 //
@@ -92,7 +85,7 @@ const char* fileOf(Kind k) {
 }
 
 template <class T>
-std::vector<T> column(const Arr1<T>& a, int i0, int i1) {
+std::vector<T> range(const Arr1<T>& a, int i0, int i1) {
     std::vector<T> v;
     for (int i = i0; i <= i1; ++i) v.push_back(a(i));
     return v;
@@ -170,11 +163,11 @@ TEST_F(Returns, EntriesAreGroupedByStructureInFileOrder) {
         ASSERT_EQ(read(k, file), -1);
         const Table t = table(k);
         EXPECT_EQ(*t.count, 3);
-        EXPECT_EQ(column(*t.node, 1, 3), (Ints{2, 1, 5}));
-        EXPECT_EQ(column(*t.pct, 1, 3), (Reals{100.f, 40.f, 60.5f}));
-        EXPECT_EQ(column(*t.dly, 1, 3), (Ints{12, 11, 13}));
+        EXPECT_EQ(range(*t.node, 1, 3), (Ints{2, 1, 5}));
+        EXPECT_EQ(range(*t.pct, 1, 3), (Reals{100.f, 40.f, 60.5f}));
+        EXPECT_EQ(range(*t.dly, 1, 3), (Ints{12, 11, 13}));
         // Counts at pointer(i+1); getrtnx also sets pointer(1).
-        EXPECT_EQ(column(*t.pointer, 2, 5), (Ints{1, 2, 0, 0}));
+        EXPECT_EQ(range(*t.pointer, 2, 5), (Ints{1, 2, 0, 0}));
         if (k == Kind::rrf) {
             EXPECT_EQ(plancom.nrtnr(1), 1);
         }
@@ -193,8 +186,8 @@ TEST_F(Returns, AStructureWithoutEntriesHasAnEmptyRange) {
         Arr1<std::int32_t>& p = *table(k).pointer;
         p(1) = 1;
         for (int i = 1; i <= 4; ++i) p(i + 1) += p(i);  // as the callers make it cumulative
-        EXPECT_EQ(column(p, 1, 5), (Ints{1, 2, 2, 3, 3})) << "D2 and N3 have empty ranges";
-        EXPECT_EQ(column(*table(k).node, 1, 2), (Ints{2, 1}));
+        EXPECT_EQ(range(p, 1, 5), (Ints{1, 2, 2, 3, 3})) << "D2 and N3 have empty ranges";
+        EXPECT_EQ(range(*table(k).node, 1, 2), (Ints{2, 1}));
     }
 }
 
@@ -225,8 +218,44 @@ TEST_F(Returns, AValueLeftOutIsZeroNotTheOneOfTheEntryBefore) {
         SCOPED_TRACE(fileOf(k));
         again();
         ASSERT_EQ(read(k, "D1 N2 50 9\nD2,N4,,,\nD3 N1 25 /\n"), -1);
-        EXPECT_EQ(column(*table(k).pct, 1, 3), (Reals{50.f, 0.f, 25.f}));
-        EXPECT_EQ(column(*table(k).dly, 1, 3), (Ints{9, 0, 0}));
+        EXPECT_EQ(range(*table(k).pct, 1, 3), (Reals{50.f, 0.f, 25.f}));
+        EXPECT_EQ(range(*table(k).dly, 1, 3), (Ints{9, 0, 0}));
+    }
+}
+
+TEST_F(Returns, WellFilesCarryTextDelayIdsWhenTheControlFileSaysSo) {
+    // interv -999: the fourth value of a well file is a text; quoted, with
+    // a blank inside, or all digits.
+    const std::string file = "D2 N1 40 'LAG A'\nD1 N2 100 P-7 not read\nD2 N4 60 12\nD3 N2 5 \"\"\n";
+    for (Kind k : {Kind::wrf, Kind::wde}) {
+        SCOPED_TRACE(fileOf(k));
+        Arr1<Id>& cdly = k == Kind::wrf ? wel.crtndlw : wel.crtndlw2;
+        again();
+        ind.interv = -999;
+        cdly.fill("OLD");
+        ASSERT_EQ(read(k, file), -1);
+        EXPECT_EQ(*table(k).count, 4);
+        EXPECT_EQ(range(*table(k).node, 1, 4), (Ints{2, 1, 5, 2}));
+        EXPECT_EQ(range(cdly, 1, 4), (std::vector<Id>{"P-7", "LAG A", "12", ""}));
+        EXPECT_EQ(range(*table(k).dly, 1, 4), (Ints{0, 0, 0, 0}));
+
+        // Any other interv: numbers, and a text is a read error.
+        again();
+        ind.interv = 12;
+        cdly.fill("OLD");
+        ASSERT_EQ(read(k, "D1 N2 100 7\n"), -1);
+        EXPECT_EQ((*table(k).dly)(1), 7);
+        EXPECT_EQ(cdly(1), Id(""));
+        again();
+        EXPECT_EQ(read(k, "D1 N2 100 P-7\n"), 1);
+    }
+    // The diversion and reservoir files always carry numbers.
+    for (Kind k : {Kind::drf, Kind::rrf}) {
+        SCOPED_TRACE(fileOf(k));
+        again();
+        ind.interv = -999;
+        ASSERT_EQ(read(k, "D1 N2 100 7\n"), -1);
+        EXPECT_EQ((*table(k).dly)(1), 7);
     }
 }
 
@@ -562,15 +591,15 @@ TEST_F(Returns, FreeFormatStops) {
 TEST_F(Returns, WellLinesWithNumericAndTextDelayIds) {
     const std::string text = wesLine("  N2", "25", "7") + wesLine("N4", "75.5", "8");
     ASSERT_EQ(wes(0, text, 2), -1);
-    EXPECT_EQ(column(wel.irnstaw, 1, 2), (Ints{2, 5}));
-    EXPECT_EQ(column(wel.pcttotw, 1, 2), (Reals{25.f, 75.5f}));
-    EXPECT_EQ(column(wel.idlytbw, 1, 2), (Ints{7, 8}));
+    EXPECT_EQ(range(wel.irnstaw, 1, 2), (Ints{2, 5}));
+    EXPECT_EQ(range(wel.pcttotw, 1, 2), (Reals{25.f, 75.5f}));
+    EXPECT_EQ(range(wel.idlytbw, 1, 2), (Ints{7, 8}));
 
     // interv -999: the delay IDs are texts, kept as they stand.
     again();
     ind.interv = -999;
     ASSERT_EQ(wes(1, wesLineText("N4", "100", " DLY-A") + wesLineText("N3", "0", "DLY-B"), 2), -1);
-    EXPECT_EQ(column(wel.irnstaw2, 1, 2), (Ints{5, 4}));
+    EXPECT_EQ(range(wel.irnstaw2, 1, 2), (Ints{5, 4}));
     EXPECT_EQ(wel.crtndlw2(1).view(), " DLY-A      ");
     EXPECT_EQ(wel.crtndlw2(2).view(), "DLY-B       ");
     EXPECT_EQ(wel.pcttotw2(1), 100.f);

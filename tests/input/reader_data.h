@@ -1,0 +1,44 @@
+// Small builders of the data files that the reader tests write.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/array.h"
+#include "io/format.h"
+#include "io/text.h"
+
+namespace tav {
+
+// The lines, each ended by '\n'.
+inline std::string lines(std::initializer_list<std::string_view> ls) {
+    std::string s;
+    for (std::string_view l : ls) (s += l) += '\n';
+    return s;
+}
+
+inline std::string repeat(const std::string& s, int n) {
+    std::string t;
+    for (int i = 0; i < n; ++i) t += s;
+    return t;
+}
+
+// Elements from..n of an array.
+template <class T>
+std::vector<T> column(const Arr1<T>& a, int n, int from = 1) {
+    std::vector<T> v;
+    for (int i = from; i <= n; ++i) v.push_back(a(i));
+    return v;
+}
+
+// A record of the river network: the node, named after its ID, and the
+// node downstream (blank for an outlet).
+inline std::string node(std::string_view id, std::string_view down) {
+    return io::formatf("(a12,a24,a12,14x,f8.0)",
+                       {io::Text<12>(id), io::Text<24>("node " + std::string(id)), io::Text<12>(down), 0.f}) +
+           "\n";
+}
+
+}  // namespace tav
