@@ -9,7 +9,6 @@
 
 #include "frame/frame_fixture.h"
 #include "frame/getfn.h"
-#include "frame/tavile.h"
 #include "io/console.h"
 #include "io/format.h"
 
@@ -244,59 +243,6 @@ TEST_F(Datinp, ADiversionOnAnOutletMayNotReturnWater) {
     fresh();
     writeFile("basin.dds", diversion("B", ""));
     EXPECT_EQ(read(baseKeys()), -1);
-}
-
-// The example data set of the repository, run through the data check.
-class Example : public testkit::IoTest {
-protected:
-    Example() {
-        for (const auto& f : fs::directory_iterator(fs::path(TAVI_SOURCE_DIR) / "examples" / "kestrane"))
-            fs::copy_file(f.path(), f.path().filename());
-    }
-    ~Example() override { resetModel(); }
-    int run(const char* line) {
-        io::setCommandLine(line);
-        return tavile();
-    }
-    // The echo of the control values: from its heading to its last line.
-    static std::string echo(const std::string& log) {
-        const std::size_t b = log.find("  Datinp; \n\n");
-        const std::size_t e = log.find("    icuapp     = ");
-        return b == std::string::npos || e == std::string::npos ? "" : log.substr(b, e - b);
-    }
-};
-
-TEST_F(Example, DataCheckReadsTheExample) {
-    EXPECT_EQ(run("kestrane -check"), 0);
-    const std::string log = readFile("kestrane.log");
-    EXPECT_NE(echo(log).find("   ** Output Unit: af"), std::string::npos) << log;
-    EXPECT_NE(log.find("  Number of Inflow nodes                    =     4\n"), std::string::npos);
-    EXPECT_NE(log.find("  Number of Minimum Instream nodes          =     2\n"), std::string::npos);
-    EXPECT_NE(log.find("  GetRes; Number of Reservoirs =     1\n"), std::string::npos);
-    EXPECT_NE(log.find("  GetDiv; Number of Diversions       =     2\n"), std::string::npos);
-    EXPECT_NE(log.find("  Number of Diversion nodes                 =     2\n"), std::string::npos);
-    // Pine Ditch returns part of its water to Pine Creek, above its headgate.
-    EXPECT_NE(readFile("kestrane.chk").find("    1 09152001     Pine Ditch               09152000     09151500"),
-              std::string::npos);
-    EXPECT_FLOAT_EQ(divownc.pctown(divownc.ndowner(2)), 0.6f);  // Canyon Canal's first owner
-    EXPECT_EQ(rs1.cursto(1), 2500.0f);                   // Elk Lake: its two accounts
-    // Return nodes: the reservoir's one, then the ditches' three (one of them again).
-    EXPECT_EQ(ind.nstrnd, 4);
-    EXPECT_NE(log.find("  Total of River nodes                      =     8\n"), std::string::npos);
-    EXPECT_TRUE(console.screen().ends_with(" Xdebug; Successful Termination\n"
-                                           "  Tavile; See detailed messages in file: kestrane.log\nStop 0\n"));
-    EXPECT_EQ(ifr.ifrcnt(1), 2);  // the canyon reach covers two nodes
-    EXPECT_EQ(sy2.ndnnod(2), 6);  // from Pine Creek at Gage to the state line, both included
-}
-
-TEST_F(Example, KeywordAndPositionalControlFilesGiveTheSameEcho) {
-    EXPECT_EQ(run("kestrane -check"), 0);
-    const std::string keyword = echo(readFile("kestrane.log"));
-    fs::copy_file(testkit::dataFile("kestrane/positional.ctl"), "kestrane.ctl", fs::copy_options::overwrite_existing);
-    EXPECT_EQ(run("kestrane -check"), 0);
-    const std::string positional = echo(readFile("kestrane.log"));
-    EXPECT_FALSE(keyword.empty());
-    EXPECT_EQ(keyword, positional);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ Historic run 1950-1952, monthly
 0            icall
 09155000
 0            iday
-0            iwell
+1            iwell
 0.0          gwmaxrc
 0            isjrip
 0            itsfile

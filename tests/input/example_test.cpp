@@ -1,0 +1,136 @@
+// The example data set of the repository (examples/kestrane), read by the
+// data check with its two response files.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/common.h"
+#include "frame/tavile.h"
+#include "io/clock.h"
+#include "io/console.h"
+#include "io/format.h"
+#include "testkit/testkit.h"
+
+namespace tav {
+namespace {
+
+namespace fs = std::filesystem;
+using testkit::readFile;
+
+// The example data set of the repository, run through the data check.
+class Example : public testkit::IoTest {
+protected:
+    Example() {
+        // The data set's own files, not what earlier runs wrote beside them.
+        for (const auto& f : fs::directory_iterator(fs::path(TAVI_SOURCE_DIR) / "examples" / "kestrane")) {
+            const std::string ext = f.path().extension().string();
+            const std::string name = f.path().filename().string();
+            const bool output = ext == ".log" || ext == ".chk" || (ext.size() == 4 && ext[1] == 'x') ||
+                                (name.starts_with("kestrane.w") && ext != ".wes" && ext != ".wer");
+            if (!output) fs::copy_file(f.path(), f.path().filename());
+        }
+        io::fixClock({2026, 12, 31, 9, 30, 0, 0});
+    }
+    ~Example() override {
+        io::releaseClock();
+        resetModel();
+    }
+    int run(const char* line) {
+        io::setCommandLine(line);
+        return tavile();
+    }
+    // The echo of the control values: from its heading to its last line.
+    static std::string echo(const std::string& log) {
+        const std::size_t b = log.find("  Datinp; \n\n");
+        const std::size_t e = log.find("    icuapp     = ");
+        return b == std::string::npos || e == std::string::npos ? "" : log.substr(b, e - b);
+    }
+};
+
+TEST_F(Example, DataCheckReadsTheExample) {
+    EXPECT_EQ(run("kestrane -check"), 0);
+    const std::string log = readFile("kestrane.log");
+    EXPECT_NE(echo(log).find("   ** Output Unit: af"), std::string::npos) << log;
+    EXPECT_NE(log.find("  Number of Inflow nodes                    =     4\n"), std::string::npos);
+    EXPECT_NE(log.find("  Number of Minimum Instream nodes          =     2\n"), std::string::npos);
+    EXPECT_NE(log.find("  GetRes; Number of Reservoirs =     1\n"), std::string::npos);
+    EXPECT_NE(log.find("  GetDiv; Number of Diversions       =     2\n"), std::string::npos);
+    EXPECT_NE(log.find("  Number of Diversion nodes                 =     2\n"), std::string::npos);
+    // Pine Ditch returns part of its water to Pine Creek, above its headgate.
+    EXPECT_NE(readFile("kestrane.chk").find("    1 09152001     Pine Ditch               09152000     09151500"),
+              std::string::npos);
+    EXPECT_FLOAT_EQ(divownc.pctown(divownc.ndowner(2)), 0.6f);  // Canyon Canal's first owner
+    EXPECT_EQ(rs1.cursto(1), 2500.0f);                   // Elk Lake: its two accounts
+    // Return nodes: the reservoir's one, the ditches' three and the wells'
+    // three, each reader's anew.
+    EXPECT_EQ(ind.nstrnd, 7);
+    EXPECT_NE(log.find("  Total of River nodes                      =     8\n"), std::string::npos);
+    EXPECT_TRUE(console.screen().ends_with(" Xdebug; Successful Termination\n"
+                                           "  Tavile; See detailed messages in file: kestrane.log\nStop 0\n"));
+    EXPECT_EQ(ifr.ifrcnt(1), 2);  // the canyon reach covers two nodes
+    EXPECT_EQ(sy2.ndnnod(2), 6);  // from Pine Creek at Gage to the state line, both included
+}
+
+TEST_F(Example, KeywordAndPositionalControlFilesGiveTheSameEcho) {
+    EXPECT_EQ(run("kestrane -check"), 0);
+    const std::string keyword = echo(readFile("kestrane.log"));
+    fs::copy_file(testkit::dataFile("kestrane/positional.ctl"), "kestrane.ctl", fs::copy_options::overwrite_existing);
+    EXPECT_EQ(run("kestrane -check"), 0);
+    const std::string positional = echo(readFile("kestrane.log"));
+    EXPECT_FALSE(keyword.empty());
+    EXPECT_EQ(keyword, positional);
+}
+
+
+// The diversion and well tables, one line per structure and per return or
+// depletion entry, as text that a failing comparison shows readably.
+std::vector<std::string> stationTables() {
+    std::vector<std::string> t;
+    for (int nd = 1; nd <= ind.numdiv; ++nd) {
+        t.push_back(io::formatf("('div ',a12,a24,3i5,f8.2,i5,f8.2,f9.1,i3)",
+                                {cid.cdivid(nd), name1.divnm(nd), dv1.idvsta(nd), dv1.idvon(nd), dv1.idvcom(nd),
+                                 dv1.divcap(nd), dv2.irturn(nd), dv3.diveffa(nd), dv1.area(nd), daycom.idayd(nd)}));
+        t.push_back(io::formatf("('  eff',12f7.2)", {dv3.diveff.seq1(1, 12, nd)}));
+        for (int k = dv2.nrtn(nd); k < dv2.nrtn(nd + 1); ++k)
+            t.push_back(io::formatf("('  rtn',i5,f8.2,i5)", {dv2.irnsta(k), dv2.pcttot(k), dv2.idlytb(k)}));
+    }
+    for (int nw = 1; nw <= wel.numdivw; ++nw) {
+        t.push_back(io::formatf("('wel ',a12,a24,4i5,f8.2,f9.1,i5,i3)",
+                                {wel.cdividw(nw), wel.divnmw(nw), wel.idvstaw(nw), wel.idvonw(nw), wel.idvcomw(nw),
+                                 wel.idvdivw(nw), wel.divcapw(nw), wel.areaw(nw), wel.irturnw(nw), daycom.idayw(nw)}));
+        t.push_back(io::formatf("('  eff',12f7.2)", {wel.diveffw.seq1(1, 12, nw)}));
+        for (int k = wel.nrtnw(nw); k < wel.nrtnw(nw + 1); ++k)
+            t.push_back(io::formatf("('  rtn',i5,f8.2,i5)", {wel.irnstaw(k), wel.pcttotw(k), wel.idlytbw(k)}));
+        for (int k = wel.nrtnw2(nw); k < wel.nrtnw2(nw + 1); ++k)
+            t.push_back(io::formatf("('  dep',i5,f8.2,i5)", {wel.irnstaw2(k), wel.pcttotw2(k), wel.idlytbw2(k)}));
+    }
+    t.push_back(io::formatf("('counts',6i5)", {ind.numdiv, ind.numrtn, wel.numdivw, wel.numrtnw, wel.numrtnw2,
+                                                 ind.nstrnd}));
+    return t;
+}
+
+TEST_F(Example, FixedAndFreeFormatStationFilesGiveTheSameStations) {
+    EXPECT_EQ(run("kestrane -check"), 0);
+    const std::vector<std::string> fixed = stationTables();
+    EXPECT_EQ(run("kestranf -check"), 0);
+    const std::vector<std::string> free = stationTables();
+    EXPECT_EQ(fixed.size(), 16u);
+    EXPECT_EQ(fixed, free);
+}
+
+// The water-right list, the output request and the dimension table of the
+// example, against the files kept in tests/data/kestrane.
+TEST_F(Example, RightListOutputRequestAndDimensionTable) {
+    EXPECT_EQ(run("kestrane -check"), 0);
+    EXPECT_EQ(readFile("kestrane.xwr"), readFile(testkit::dataFile("kestrane/kestrane.xwr")));
+    EXPECT_EQ(readFile("kestrane.xou"), readFile(testkit::dataFile("kestrane/kestrane.xou")));
+    const std::string log = readFile("kestrane.log");
+    const std::size_t table = log.find("\f\n");
+    ASSERT_NE(table, std::string::npos);
+    EXPECT_EQ(log.substr(table), readFile(testkit::dataFile("kestrane/dimension.log")));
+}
+
+}  // namespace
+}  // namespace tav
