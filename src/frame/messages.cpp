@@ -1,5 +1,7 @@
 #include "frame/messages.h"
 
+#include <algorithm>
+
 #include "common/ind.h"
 #include "io/console.h"
 #include "io/format.h"
@@ -34,17 +36,18 @@ void bothBlock(std::initializer_list<std::string_view> lines) {
     for (std::string_view l : lines) bothLine(l);
 }
 
-bool problemRecord(std::string_view routine, int unit, std::string_view name, int width) {
+bool problemRecord(std::string_view routine, int unit, std::string_view name, int width, long back,
+                   std::string_view eof) {
     const std::string lead = " " + std::string(routine) + "; ";
     const std::string unitNo = io::formatf("(i4)", {std::int32_t(unit)});
     logLine(lead + "Problem reading file # " + unitNo);
     logLine("   File name: " + std::string(name));
     logLine("   Problem record (next line):");
     std::string rec;
-    const bool again = io::isOpen(unit) && io::recordsRead(unit) > 0;
-    if (again) io::backspace(unit, 1);
-    if (!again || io::readRecord(unit, rec) != io::Status::ok) {
-        logLine(lead + "End of file # " + unitNo + " encountered");
+    const long read = io::isOpen(unit) ? io::recordsRead(unit) : 0;
+    if (read > 0) io::backspace(unit, int(std::clamp(back, 0L, read - 1) + 1));
+    if (read == 0 || io::readRecord(unit, rec) != io::Status::ok) {
+        logLine(lead + std::string(eof) + " # " + unitNo + " encountered");
         logLine("   File name: " + std::string(name));
         return false;
     }

@@ -34,10 +34,13 @@ void bothBlock(std::initializer_list<std::string_view> lines = {});
 //   "   Problem record (next line):"
 //   the record, read again (width characters at most, 0 for all)
 // or, when it cannot be read again,
-//   " <Routine>; End of file # <unit> encountered"
+//   " <Routine>; <eof> # <unit> encountered"
 //   "   File name: <name>"
-// Returns whether the record could be shown.
-bool problemRecord(std::string_view routine, int unit, std::string_view name, int width = 0);
+// The record shown is the last one read, or `back` records before it (a
+// read that took several records shows its first).  Returns whether the
+// record could be shown.
+bool problemRecord(std::string_view routine, int unit, std::string_view name, int width = 0, long back = 0,
+                   std::string_view eof = "End of file");
 
 // The stop of a routine after its message block.
 [[noreturn]] void stopin(std::string_view routine);

@@ -50,7 +50,6 @@ constexpr std::string_view countLine = "('  GetPln; Number of Plans        = ',i
 constexpr std::string_view wideLine = "(4x,a256)";
 
 std::string text(std::string_view s) { return std::string(s); }
-std::string i4(std::int32_t v) { return io::formatf("(i4)", {v}); }
 std::string i5(std::int32_t v) { return io::formatf("(i5)", {v}); }
 
 // Every stop of the reader ends this way.
@@ -64,19 +63,8 @@ std::string i5(std::int32_t v) { return io::formatf("(i5)", {v}); }
 // A record of unit nf could not be read: the problem lines and the record
 // stepped back to (back: records to step back before the last one read).
 [[noreturn]] void readProblem(const io::Text<256>& filena, long back = 0) {
-    logBlock({" GetPln; Problem reading file # " + i4(nf), "   File name: " + filena.str(),
-              "   Problem record (next line):"});
-    std::string rec;
-    const long read = io::isOpen(nf) ? io::recordsRead(nf) : 0;
-    back = std::clamp(back, 0L, read > 0 ? read - 1 : 0L);
-    if (read > 0) io::backspace(nf, int(back + 1));
-    if (read > 0 && io::readRecord(nf, rec) == io::Status::ok) {
-        if (rec.size() > 256) rec.resize(256);
-        logLine(rec);
-    } else {
-        logLine(" GetPln; Problem. End of file # " + i4(nf) + " encountered");
-        logLine("   File name: " + filena.str());
-    }
+    logBlock();
+    problemRecord("GetPln", nf, filena.str(), 256, back, "Problem. End of file");
     stop();
 }
 

@@ -55,7 +55,6 @@ const std::string warningData = "  GetPlnW;  Warning data in Plan Well file (*.p
 const std::string seeChk = std::string(blank12) + "See *.chk for a listing of all occurances";
 const std::string notSimulated = std::string(blank12) + "Note: OK if this wells pumping is not simulated";
 
-std::string i4(std::int32_t v) { return io::formatf("(i4)", {v}); }
 std::string i5(std::int32_t v) { return io::formatf("(i5)", {v}); }
 std::string indented(std::string_view s) { return std::string(blank12) + std::string(s); }
 void chk(std::string_view line) { io::writeLine(ind.nchk, line); }
@@ -72,19 +71,8 @@ void chk(std::string_view line) { io::writeLine(ind.nchk, line); }
 // lines and the record stepped back to (back: records to step back before
 // the last one read).
 [[noreturn]] void readProblem(const io::Text<256>& filena, long back = 0) {
-    logBlock({" GetPlnW; Problem reading file # " + i4(nf), "   File name: " + filena.str(),
-              "   Problem record (next line):"});
-    std::string rec;
-    const long read = io::isOpen(nf) ? io::recordsRead(nf) : 0;
-    back = std::clamp(back, 0L, read > 0 ? read - 1 : 0L);
-    if (read > 0) io::backspace(nf, int(back + 1));
-    if (read > 0 && io::readRecord(nf, rec) == io::Status::ok) {
-        if (rec.size() > 256) rec.resize(256);
-        logLine(rec);
-    } else {
-        logLine(" GetPlnW; Problem. End of file # " + i4(nf) + " encountered");
-        logLine("   File name: " + filena.str());
-    }
+    logBlock();
+    problemRecord("GetPlnW", nf, filena.str(), 256, back, "Problem. End of file");
     stop();
 }
 
