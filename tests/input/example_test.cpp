@@ -132,5 +132,20 @@ TEST_F(Example, RightListOutputRequestAndDimensionTable) {
     EXPECT_EQ(log.substr(table), readFile(testkit::dataFile("kestrane/dimension.log")));
 }
 
+TEST_F(Example, TwoDataChecksFromTheMenuReadTheSameDataSet) {
+    testkit::Console typed("4\n4\n0\n");
+    io::setCommandLine("kestrane");
+    EXPECT_EQ(tavile(), 0);
+    const std::string screen = typed.screen();
+    const std::size_t first = screen.find(" Xdebug; Successful Termination");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(screen.find(" Xdebug; Successful Termination", first + 1), std::string::npos);
+    // The second run starts from a fresh model: the same counts, not twice them.
+    EXPECT_EQ(ind.numsta, 8);
+    EXPECT_EQ(ind.ntorig, 8);
+    EXPECT_EQ(ind.nstrnd, 7);
+    EXPECT_EQ(readFile("kestrane.xwr"), readFile(testkit::dataFile("kestrane/kestrane.xwr")));
+}
+
 }  // namespace
 }  // namespace tav
