@@ -100,6 +100,20 @@ void comment(std::int32_t nf, std::int32_t nlog, std::int32_t& iocode) {
     }
 }
 
+std::int32_t nextdata(std::int32_t nf, std::int32_t nlog) {
+    for (;;) {
+        std::int32_t iocode = 0;
+        comment(nf, nlog, iocode);
+        if (iocode != 1) return iocode;
+        std::string rec;
+        if (io::readRecord(nf, rec) != io::Status::ok) return 2;
+        if (rec.find_first_not_of(" \t") != std::string::npos) {
+            io::backspace(nf);
+            return 1;
+        }
+    }
+}
+
 void count(std::int32_t nlog, std::int32_t nf, std::int32_t& numx, std::int32_t iystr,
            const io::Text<16>& kind, const io::Text<256>& filena) {
     (void)nlog;

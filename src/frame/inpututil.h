@@ -41,6 +41,11 @@ void skipn(std::int32_t nf);
 // Nothing is written to nlog.
 void comment(std::int32_t nf, std::int32_t nlog, std::int32_t& iocode);
 
+// As comment, with blank records skipped as well (free-format files): the
+// result is 1 when a data record follows (still unread), 2 at the end of
+// the data, 3 on a read error.
+std::int32_t nextdata(std::int32_t nf, std::int32_t nlog);
+
 // Counts the stations of a standard monthly file positioned at its first
 // data record (numx, at most 1001: one year's records are counted until the
 // first station ID comes round again), then rewinds it and positions it at

@@ -76,21 +76,11 @@ void chk(std::string_view line) { io::writeLine(ind.nchk, line); }
     stop();
 }
 
-bool blankRecord(std::string_view rec) { return rec.find_first_not_of(" \t") == std::string_view::npos; }
-
 // Moves past comments and blank records; false at the end of the data.
 bool nextData(const io::Text<256>& filena) {
-    for (;;) {
-        std::int32_t iocode = 0;
-        comment(nf, ind.nlog, iocode);
-        if (iocode == 2) return false;
-        if (iocode == 3) readProblem(filena);
-        std::string rec;
-        if (io::readRecord(nf, rec) != io::Status::ok) return false;
-        if (blankRecord(rec)) continue;
-        io::backspace(nf);
-        return true;
-    }
+    const std::int32_t iocode = nextdata(nf, ind.nlog);
+    if (iocode == 3) readProblem(filena);
+    return iocode == 1;
 }
 
 class PlanWells {
