@@ -84,8 +84,7 @@ protected:
         wel.idemtyp = 1;
         charx.filreg(slotRiverNetwork) = "net.rin";
         charx.filreg(slotDiversionStation) = "div.dds";
-        testkit::writeFile("net.rin", basin);
-        EXPECT_EQ(stopCode([] { getrin(1, 0); }), -1);
+        readNetwork(basin);
         again();
     }
     // A fresh log, screen and check file, and an empty structure-node

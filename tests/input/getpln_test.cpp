@@ -95,8 +95,7 @@ protected:
         charx.filreg(slotRiverNetwork) = "net.rin";
         charx.filreg(slotPlanData) = "plan.pln";
         charx.filreg(slotPlanReturn) = "-1";
-        testkit::writeFile("net.rin", basin);
-        ASSERT_EQ(stopCode([] { getrin(1, 0); }), -1);
+        readNetwork(basin);
         fresh();
         ind.factor = 1.9835f;
         sy1.mthday(1) = 31;

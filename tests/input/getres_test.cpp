@@ -123,8 +123,7 @@ protected:
     }
     // Reads a network, then starts a fresh log, screen and check file.
     void network(const std::string& text) {
-        testkit::writeFile("net.rin", text);
-        ASSERT_EQ(stopCode([] { getrin(1, 0); }), -1);
+        readNetwork(text);
         again();
     }
     void again() {

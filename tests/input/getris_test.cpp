@@ -73,8 +73,7 @@ protected:
     // Reads a network, then starts a fresh log and screen for the station
     // file.  The network stays.
     void network(const std::string& text) {
-        testkit::writeFile("net.rin", text);
-        ASSERT_EQ(stopCode([] { getrin(1, 0); }), -1);
+        readNetwork(text);
         fresh();
     }
     int gages(const std::string& text) {

@@ -95,9 +95,7 @@ class Returns : public FrameTest {
 protected:
     Returns() {
         ind.infile = 1;
-        charx.filreg(slotRiverNetwork) = "net.rin";
-        testkit::writeFile("net.rin", basin);
-        EXPECT_EQ(stopCode([] { getrin(1, 0); }), -1);
+        readNetwork(basin);
         again();
 
         int i = 0;
@@ -618,8 +616,7 @@ TEST_F(Returns, WellLinesWithNumericAndTextDelayIds) {
 
 TEST_F(Returns, WellLinesTakeTheLastMatchingNodeBeforeTheLastNode) {
     // A network with A twice; the last node C cannot receive a return.
-    testkit::writeFile("net.rin", node("A", "B") + node("B", "C") + node("A", "C") + node("C", ""));
-    ASSERT_EQ(stopCode([] { getrin(1, 0); }), -1);
+    readNetwork(node("A", "B") + node("B", "C") + node("A", "C") + node("C", ""));
     again();
     ASSERT_EQ(wes(0, wesLine("A", "50", "1"), 1, "B"), -1);
     EXPECT_EQ(wel.irnstaw(1), 3);

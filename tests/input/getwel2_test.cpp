@@ -79,9 +79,7 @@ protected:
         wel.iwell = 1;
         wel.idemtyp = 1;
         calendar("  CYR");
-        charx.filreg(slotRiverNetwork) = "net.rin";
-        testkit::writeFile("net.rin", basin);
-        EXPECT_EQ(stopCode([] { getrin(1, 0); }), -1);
+        readNetwork(basin);
         again();
     }
     static void calendar(std::string_view cyr) {

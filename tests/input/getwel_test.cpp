@@ -136,8 +136,7 @@ protected:
         charx.fpath1 = "";
         charx.filreg(slotRiverNetwork) = "net.rin";
         charx.filreg(slotWellStation) = "well.wes";
-        testkit::writeFile("net.rin", basin);
-        EXPECT_EQ(stopCode([] { getrin(1, 0); }), -1);
+        readNetwork(basin);
         again();
     }
     ~Getwel() override { io::releaseClock(); }
@@ -412,8 +411,7 @@ TEST_F(Getwel, TheDailyIdGivesTheDailyCode) {
 }
 
 TEST_F(Getwel, TheRiverLocationTakesTheLastMatchingNode) {
-    testkit::writeFile("net.rin", node("A", "B") + node("B", "C") + node("A", "C") + node("C", ""));
-    ASSERT_EQ(stopCode([] { getrin(1, 0); }), -1);
+    readNetwork(node("A", "B") + node("B", "C") + node("A", "C") + node("C", ""));
     again();
     ASSERT_EQ(run(well("W1", "A") + supply() + ret("B", 100, 1) + ret("A", 100, 1)), -1);
     EXPECT_EQ(wel.idvstaw(1), 3);

@@ -6,7 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "common/array.h"
+#include "common/common.h"
+#include "frame/getfn.h"
+#include "input/getrin.h"
+#include "io/stop.h"
+#include "testkit/testkit.h"
 #include "io/format.h"
 #include "io/text.h"
 
@@ -39,6 +46,19 @@ inline std::string node(std::string_view id, std::string_view down) {
     return io::formatf("(a12,a24,a12,14x,f8.0)",
                        {io::Text<12>(id), io::Text<24>("node " + std::string(id)), io::Text<12>(down), 0.f}) +
            "\n";
+}
+
+// Reads the network `text` (as net.rin, the registered network file) into
+// the model; a network that stops the read fails the test.
+inline void readNetwork(const std::string& text) {
+    ind.infile = 1;
+    charx.filreg(slotRiverNetwork) = "net.rin";
+    testkit::writeFile("net.rin", text);
+    try {
+        getrin(1, 0);
+    } catch (const io::StopRun&) {
+        ADD_FAILURE() << "the network of the test stopped the read";
+    }
 }
 
 }  // namespace tav
