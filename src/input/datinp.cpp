@@ -5,6 +5,7 @@
 
 #include "common/common.h"
 #include "frame/calendar.h"
+#include "frame/getfile.h"
 #include "frame/getfn.h"
 #include "frame/messages.h"
 #include "input/getctl.h"
@@ -12,7 +13,6 @@
 #include "input/getdiv2.h"
 #include "input/getpln.h"
 #include "input/getres.h"
-#include "input/getfile.h"
 #include "input/getrin.h"
 #include "input/getris.h"
 #include "input/getwel.h"

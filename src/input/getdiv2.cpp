@@ -7,11 +7,11 @@
 #include <string_view>
 
 #include "common/common.h"
-#include "input/getdiv.h"
+#include "frame/getfile.h"
 #include "frame/getfn.h"
 #include "frame/inpututil.h"
 #include "frame/messages.h"
-#include "input/getfile.h"
+#include "input/getdiv.h"
 #include "input/getris.h"
 #include "input/getrtn.h"
 #include "io/format.h"

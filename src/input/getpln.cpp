@@ -7,11 +7,11 @@
 #include <string_view>
 
 #include "common/common.h"
+#include "frame/getfile.h"
 #include "frame/getfn.h"
 #include "frame/inpututil.h"
 #include "frame/messages.h"
 #include "frame/namext.h"
-#include "input/getfile.h"
 #include "input/getrtn.h"
 #include "io/console.h"
 #include "io/format.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "common/common.h"
+#include "frame/getfile.h"
 #include "frame/getfn.h"
 #include "frame/inpututil.h"
 #include "frame/messages.h"
-#include "input/getfile.h"
 #include "io/format.h"
 #include "io/units.h"
 

@@ -6,10 +6,10 @@
 #include <unordered_map>
 
 #include "common/common.h"
+#include "frame/getfile.h"
 #include "frame/getfn.h"
 #include "frame/inpututil.h"
 #include "frame/messages.h"
-#include "input/getfile.h"
 #include "io/format.h"
 #include "io/units.h"
 

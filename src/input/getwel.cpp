@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "common/common.h"
+#include "frame/getfile.h"
 #include "frame/getfn.h"
 #include "frame/inpututil.h"
 #include "frame/messages.h"
 #include "frame/namext.h"
-#include "input/getfile.h"
+#include "frame/outtop.h"
 #include "input/getris.h"
 #include "input/getrtn.h"
 #include "io/format.h"
 #include "io/units.h"
-#include "reports/outtop.h"
 
 namespace tav {
 

@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "common/common.h"
+#include "frame/outtop.h"
 #include "io/format.h"
 #include "io/text.h"
 #include "io/units.h"
-#include "reports/outtop.h"
 
 namespace tav {
 

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "common/common.h"
+#include "frame/getfile.h"
 #include "frame/getfn.h"
 #include "frame/inpututil.h"
 #include "frame/messages.h"
 #include "frame/namext.h"
-#include "input/getfile.h"
 #include "io/console.h"
 #include "io/format.h"
 #include "io/units.h"

@@ -6,13 +6,13 @@
 #include "frame/inpututil.h"
 #include "frame/messages.h"
 #include "frame/namext.h"
+#include "frame/outtop.h"
 #include "input/datinp.h"
 #include "input/outdeb.h"
 #include "input/riginp.h"
 #include "input/rigsor.h"
 #include "io/console.h"
 #include "io/units.h"
-#include "reports/outtop.h"
 
 namespace tav {
 

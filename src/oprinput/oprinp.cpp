@@ -3,9 +3,9 @@
 #include <string>
 
 #include "common/common.h"
+#include "frame/getfile.h"
 #include "frame/getfn.h"
 #include "frame/messages.h"
-#include "input/getfile.h"
 
 namespace tav {
 

@@ -11,16 +11,16 @@
 #include "common/common.h"
 #include "frame/calendar.h"
 #include "frame/frame_fixture.h"
-#include "input/reader_data.h"
 #include "frame/getfn.h"
 #include "frame/messages.h"
+#include "frame/outtop.h"
 #include "input/getrin.h"
 #include "input/getrtn.h"
 #include "input/getwel2.h"
+#include "input/reader_data.h"
 #include "io/clock.h"
 #include "io/format.h"
 #include "io/units.h"
-#include "reports/outtop.h"
 
 namespace tav {
 namespace {

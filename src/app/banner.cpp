@@ -1,4 +1,4 @@
-#include "frame/banner.h"
+#include "app/banner.h"
 
 #include "common/charx.h"
 #include "common/ind.h"

@@ -1,4 +1,4 @@
-#include "input/getfile.h"
+#include "frame/getfile.h"
 
 #include <cstdlib>
 #include <string>

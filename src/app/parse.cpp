@@ -1,4 +1,4 @@
-#include "frame/parse.h"
+#include "app/parse.h"
 
 #include <array>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "frame/tavile.h"
+#include "app/tavile.h"
 
 #include <filesystem>
 #include <string>

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/tavile.h"
 #include "common/common.h"
-#include "frame/tavile.h"
 #include "io/clock.h"
 #include "io/console.h"
 #include "io/format.h"

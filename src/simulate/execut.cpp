@@ -1,4 +1,4 @@
-#include "frame/execut.h"
+#include "simulate/execut.h"
 
 #include "frame/messages.h"
 

@@ -1,5 +1,5 @@
 // tavilent: the water-allocation model.
-#include "frame/tavile.h"
+#include "app/tavile.h"
 #include "io/console.h"
 
 int main(int argc, char** argv) {

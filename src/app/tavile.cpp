@@ -1,17 +1,16 @@
-#include "frame/tavile.h"
+#include "app/tavile.h"
 
 #include <exception>
 #include <string>
 
+#include "app/banner.h"
+#include "app/parse.h"
 #include "baseflow/virgen.h"
 #include "common/common.h"
-#include "frame/banner.h"
-#include "frame/execut.h"
 #include "frame/getfn.h"
 #include "frame/inpututil.h"
 #include "frame/messages.h"
 #include "frame/namext.h"
-#include "frame/parse.h"
 #include "frame/setpar.h"
 #include "input/xdebug.h"
 #include "io/console.h"
@@ -19,6 +18,7 @@
 #include "io/stop.h"
 #include "io/units.h"
 #include "reports/report.h"
+#include "simulate/execut.h"
 
 namespace tav {
 

@@ -1,4 +1,4 @@
-#include "reports/outtop.h"
+#include "frame/outtop.h"
 
 #include <array>
 #include <string_view>

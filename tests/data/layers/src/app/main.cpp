@@ -1,0 +1,2 @@
+#include "reports/report.h"
+#include "cumodel/cu.h"

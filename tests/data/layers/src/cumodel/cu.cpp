@@ -1,0 +1,3 @@
+#include "io/units.h"
+#include "cumodel/cu.h"
+#include "common/common.h"
