@@ -18,7 +18,9 @@ $(BUILD)/build.ninja:
 build: $(BUILD)/build.ninja
 	$(CMAKE) --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the program and the texts it shows, not the tests.
+run: $(BUILD)/build.ninja
+	$(CMAKE) --build $(BUILD) -j $(JOBS) --target tavilent
 	cd examples/kestrane && ../../$(BUILD)/bin/tavilent kestrane -check
 
 test: build
