@@ -814,14 +814,14 @@ private:
 
     void text(std::string_view t, int w) {
         if (w == 0) {
-            std::memcpy(field(int(t.size())), t.data(), t.size());
+            copyChars(field(int(t.size())), t);
         } else if (t.size() >= std::size_t(w)) {
-            std::memcpy(field(w), t.data(), std::size_t(w));
+            copyChars(field(w), t.substr(0, std::size_t(w)));
         } else {
             char* p = field(w);
             const std::size_t pad = std::size_t(w) - t.size();
             std::memset(p, ' ', pad);
-            std::memcpy(p + pad, t.data(), t.size());
+            copyChars(p + pad, t);
         }
     }
 
@@ -998,15 +998,10 @@ std::string_view trimBlanks(std::string_view s) {
 // f.size() are given and the rest are blanks: the rightmost N when w > N,
 // else the field and blank padding.
 void setChars(char* c, int n, std::string_view f, int w) {
-    if (w >= n) {
-        const std::size_t from = std::size_t(w - n);
-        const std::size_t have = f.size() > from ? f.size() - from : 0;
-        std::memcpy(c, f.data() + from, have);
-        std::memset(c + have, ' ', std::size_t(n) - have);
-    } else {
-        std::memcpy(c, f.data(), f.size());
-        std::memset(c + f.size(), ' ', std::size_t(n) - f.size());
-    }
+    const std::size_t from = w >= n ? std::size_t(w - n) : 0;
+    const std::string_view have = f.size() > from ? f.substr(from) : std::string_view();
+    copyChars(c, have);
+    std::memset(c + have.size(), ' ', std::size_t(n) - have.size());
 }
 
 // ---- record sources -----------------------------------------------------------------

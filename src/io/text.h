@@ -15,6 +15,12 @@
 
 namespace io {
 
+// Copies the characters of s to p; the two may overlap.  An empty s may have
+// no storage behind it (a default view), so it copies nothing.
+inline void copyChars(char* p, std::string_view s) {
+    if (!s.empty()) std::memmove(p, s.data(), s.size());
+}
+
 template <std::size_t N>
 struct Text {
     static_assert(N > 0);
@@ -35,7 +41,7 @@ struct Text {
 
     void assign(std::string_view s) {
         const std::size_t n = std::min(N, s.size());
-        std::memmove(c, s.data(), n);
+        copyChars(c, s.substr(0, n));
         std::memset(c + n, ' ', N - n);
     }
 

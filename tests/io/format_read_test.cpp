@@ -180,6 +180,26 @@ TEST(FormatRead, TextIntoFixedTextAndStrings) {
     }
 }
 
+TEST(FormatRead, AnEmptyRecordReadsAsBlanks) {
+    // An empty view may have no characters behind it at all.
+    for (const std::string_view rec : {std::string_view(), std::string_view("")}) {
+        for (const char* fmt : {"(a8)", "(a2)", "(a)", "(3x,a4)"}) {
+            SCOPED_TRACE(fmt);
+            io::Text<4> t("old!");
+            string s = "old";
+            EXPECT_TRUE(parsef(rec, fmt, {t}).ok());
+            EXPECT_TRUE(t.blank());
+            EXPECT_TRUE(parsef(rec, fmt, {s}).ok());
+            EXPECT_EQ(s.find_first_not_of(' '), string::npos) << '"' << s << '"';
+        }
+        std::int32_t n = 7;
+        float x = 7;
+        EXPECT_TRUE(parsef(rec, "(i5,f8.0)", {n, x}).ok());  // blank fields are zero
+        EXPECT_EQ(n, 0);
+        EXPECT_EQ(x, 0.0f);
+    }
+}
+
 TEST(FormatRead, PositioningAndLiteralsOnInput) {
     std::int32_t n = 0;
     string a, b;

@@ -2,6 +2,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -173,6 +174,17 @@ TEST(FormatWrite, TextRightJustifiedOrCut) {
         {"(a8)", t, "  ab    "},
         {"(a3)", "", "   "},
     });
+}
+
+TEST(FormatWrite, EmptyTextsWriteBlanksOrNothing) {
+    // An empty view may have no characters behind it at all.
+    const std::string_view none;
+    const std::string empty;
+    for (const io::Out v : {io::Out(none), io::Out(empty)}) {
+        EXPECT_EQ(formatf("(a3)", {v}), "   ");
+        EXPECT_EQ(formatf("('<',a,'>')", {v}), "<>");
+        EXPECT_EQ(formatf("(i2,a,i2)", {1, v, 2}), " 1 2");
+    }
 }
 
 TEST(FormatWrite, ItemOfTheWrongKindIsAProgramFault) {

@@ -1,5 +1,8 @@
 #include "io/text.h"
 
+#include <string>
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,6 +31,23 @@ TEST(Text, PadsAndCutsToItsLength) {
     EXPECT_EQ(t.trimmed(), "CDEF");
     EXPECT_EQ(t.str(), "CDEF");
     EXPECT_EQ(Text<4>(" A  ").trimmed(), " A");  // leading blanks stay
+}
+
+TEST(Text, EmptyInputMakesItBlank) {
+    // An empty view may have no characters behind it at all.
+    const std::string_view none;
+    const std::string empty;
+    EXPECT_EQ(Text<4>(none).view(), "    ");
+    EXPECT_EQ(Text<4>(empty).view(), "    ");
+    Text<4> t("ABCD");
+    t = none;
+    EXPECT_EQ(t.view(), "    ");
+    t = "ABCD";
+    t.assign(empty);
+    EXPECT_TRUE(t.blank());
+    EXPECT_TRUE(t == none);
+    EXPECT_EQ(io::adjustl(Text<3>(none)).view(), "   ");
+    EXPECT_EQ(io::adjustr(Text<3>(none)).view(), "   ");
 }
 
 TEST(Text, ComparisonsIgnoreTrailingBlanksOnly) {
