@@ -1,14 +1,17 @@
 # Set-up and everyday commands; CMake and Ninja do the building.
 #   make run    configure, build, and run tavilent on the example data set
 #   make test   configure, build, and run every test
+#   make test-asan  build and run every test with AddressSanitizer and
+#               UndefinedBehaviorSanitizer (Debug, in build-asan)
 #   make bench  build and run the benchmarks (Release, no index checks)
 
 BUILD ?= build
 BENCH_BUILD ?= build-bench
+ASAN_BUILD ?= build-asan
 JOBS ?= 8
 CMAKE ?= cmake
 
-.PHONY: all build run test bench clean
+.PHONY: all build run test test-asan bench clean
 
 all: build
 
@@ -26,6 +29,15 @@ run: $(BUILD)/build.ninja
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+$(ASAN_BUILD)/build.ninja:
+	$(CMAKE) -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVI_SANITIZE=ON
+
+test-asan: $(ASAN_BUILD)/build.ninja
+	$(CMAKE) --build $(ASAN_BUILD) -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1 \
+	UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
 $(BENCH_BUILD)/build.ninja:
 	$(CMAKE) -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVI_CHECKED=OFF \
 	  -DTAVI_TESTS=OFF -DTAVI_BENCH=ON
@@ -35,4 +47,4 @@ bench: $(BENCH_BUILD)/build.ninja
 	$(BENCH_BUILD)/bin/tavi_bench
 
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD) $(ASAN_BUILD)
