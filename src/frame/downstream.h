@@ -1,0 +1,67 @@
+// Walks down the river: from a node along idncod, one node at a time, to
+// the outlet.  Every routine that follows water downstream (takes it out,
+// looks for the least available flow, lands a return, checks where a
+// structure sits) walks through these, so no walk ever steps past the
+// outlet, and a chain shorter than its count is reported the same way.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+
+#include "common/sy2.h"
+
+namespace tav {
+
+// Calls f(node) for the first n nodes of the downstream chain of `is` (is
+// itself first, then idncod(is), ...), ending early at the outlet.  When f
+// returns bool, false ends the walk after that node.  Returns the number of
+// nodes visited: n, unless the chain ended first or f ended the walk.
+template <class F>
+std::int32_t walkDown(std::int32_t is, std::int32_t n, F&& f) {
+    std::int32_t visited = 0;
+    for (std::int32_t node = is; node != 0 && visited < n; node = sy2.idncod(node)) {
+        ++visited;
+        if constexpr (std::is_same_v<std::invoke_result_t<F&, std::int32_t>, bool>) {
+            if (!f(node)) break;
+        } else {
+            f(node);
+        }
+    }
+    return visited;
+}
+
+// The whole chain of `is`, down to and including its outlet (ndnnod(is)
+// nodes).
+template <class F>
+std::int32_t walkToOutlet(std::int32_t is, F&& f) {
+    return walkDown(is, sy2.ndnnod(is), std::forward<F>(f));
+}
+
+// The stop of a routine whose walk from node `is` met the outlet after
+// `visited` of the `n` nodes its count asked for: the network tables
+// disagree.  Writes a message block naming the node and stops in `routine`.
+[[noreturn]] void brokenChain(std::string_view routine, std::int32_t is, std::int32_t n, std::int32_t visited);
+
+// As walkDown, for walks whose count must hold: a chain that ends before n
+// nodes stops the run through brokenChain.  (An f that ends the walk early
+// by returning false is not a broken chain.)
+template <class F>
+std::int32_t walkDownChecked(std::string_view routine, std::int32_t is, std::int32_t n, F&& f) {
+    bool ended = false;
+    const std::int32_t visited = walkDown(is, n, [&](std::int32_t node) {
+        if constexpr (std::is_same_v<std::invoke_result_t<F&, std::int32_t>, bool>) {
+            if (!f(node)) {
+                ended = true;
+                return false;
+            }
+        } else {
+            f(node);
+        }
+        return true;
+    });
+    if (!ended && visited < n) brokenChain(routine, is, n, visited);
+    return visited;
+}
+
+}  // namespace tav
