@@ -27,21 +27,17 @@ TEST_F(Areatot, StructureProjectAndCropTotalsOfEachYear) {
     cu::acre.t_area(2, 2) = 7;  // the totals start again from 0
 
     cu::areatot();
-    EXPECT_FLOAT_EQ(cu::acre.t_area(1, 1), 100.0f);
-    EXPECT_FLOAT_EQ(cu::acre.t_area(1, 2), 100.0f);
-    EXPECT_FLOAT_EQ(cu::acre.t_area(2, 1), 0.0f);
-    EXPECT_FLOAT_EQ(cu::acre.t_area(2, 2), 0.0f);
-    EXPECT_FLOAT_EQ(cu::acre.t_area(3, 1), 25.5f);
-    EXPECT_FLOAT_EQ(cu::acre.t_area(3, 2), 15.0f);
-    EXPECT_FLOAT_EQ(cu::acre.tareay(1), 125.5f);
-    EXPECT_FLOAT_EQ(cu::acre.tareay(2), 115.0f);
-    EXPECT_FLOAT_EQ(cu::acre.carea(1, 1), 40.0f);
-    EXPECT_FLOAT_EQ(cu::acre.carea(1, 2), 85.5f);
-    EXPECT_FLOAT_EQ(cu::acre.carea(1, 3), 0.0f);
-    EXPECT_FLOAT_EQ(cu::acre.carea(2, 1), 5.0f);
-    EXPECT_FLOAT_EQ(cu::acre.carea(2, 2), 100.0f);
-    EXPECT_FLOAT_EQ(cu::acre.carea(2, 3), 10.0f);
-    EXPECT_FLOAT_EQ(cu::acre.tareay(3), 0.0f);
+    // (structure, year) -> acres; (year, crop) -> acres; year -> acres
+    const float structure[3][2] = {{100, 100}, {0, 0}, {25.5f, 15}};
+    const float crop[2][3] = {{40, 85.5f, 0}, {5, 100, 10}};
+    const float project[3] = {125.5f, 115, 0};
+    for (int y = 1; y <= 3; ++y) {
+        SCOPED_TRACE(y);
+        EXPECT_FLOAT_EQ(cu::acre.tareay(y), project[y - 1]);
+        if (y == 3) break;
+        for (int i = 1; i <= 3; ++i) EXPECT_FLOAT_EQ(cu::acre.t_area(i, y), structure[i - 1][y - 1]) << i;
+        for (int c = 1; c <= 3; ++c) EXPECT_FLOAT_EQ(cu::acre.carea(y, c), crop[y - 1][c - 1]) << c;
+    }
 }
 
 }  // namespace
