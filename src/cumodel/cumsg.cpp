@@ -26,7 +26,10 @@ void errLog(std::string_view line) {
 std::string listed(io::OutList items) {
     // A leading number brings its own blank.
     const bool number = items.size() > 0 && items.begin()->kind() != io::ItemKind::chars;
-    return number ? io::formatl(items) : " " + io::formatl(items);
+    if (number) return io::formatl(items);
+    std::string r(1, ' ');
+    r += io::formatl(items);
+    return r;
 }
 
 void warnLog(std::string_view line) {
