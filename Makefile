@@ -1,5 +1,5 @@
 # Set-up and everyday commands; CMake and Ninja do the building.
-#   make run    configure, build, and run tavilent on the example data set
+#   make run    configure, build, and run tavilent and drumlex on their example data sets
 #   make test   configure, build, and run every test
 #   make test-asan  build and run every test with AddressSanitizer and
 #               UndefinedBehaviorSanitizer (Debug, in build-asan)
@@ -21,10 +21,15 @@ $(BUILD)/build.ninja:
 build: $(BUILD)/build.ninja
 	$(CMAKE) --build $(BUILD) -j $(JOBS)
 
-# Only the program and the texts it shows, not the tests.
+# Only the programs and the texts they show, not the tests.
+# drumlex stops with exit status 1 at the first step of its run that is not
+# built yet; that end, and only that one (the last line of its log says so),
+# does not fail the target.
 run: $(BUILD)/build.ninja
-	$(CMAKE) --build $(BUILD) -j $(JOBS) --target tavilent
+	$(CMAKE) --build $(BUILD) -j $(JOBS) --target tavilent drumlex
 	cd examples/kestrane && ../../$(BUILD)/bin/tavilent kestrane -check
+	cd examples/kestrane-cu && { ../../$(BUILD)/bin/drumlex kestrane || \
+	  tail -n 1 kestrane.log | grep -q "is not built yet"; }
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

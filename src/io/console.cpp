@@ -9,6 +9,7 @@ namespace io {
 namespace {
 
 std::ostream* screenOut = nullptr;
+std::ostream* errorOut = nullptr;
 std::istream* keyboardIn = nullptr;
 // The progress line being shown: its length, to blank out what a shorter
 // text does not cover.
@@ -18,6 +19,7 @@ std::string commandText;
 std::string programDirectory;
 
 std::ostream& out() { return screenOut ? *screenOut : std::cout; }
+std::ostream& err() { return errorOut ? *errorOut : std::cerr; }
 std::istream& in() { return keyboardIn ? *keyboardIn : std::cin; }
 
 }  // namespace
@@ -44,6 +46,13 @@ void progress(std::string_view text) {
     progressLength = text.size();
 }
 
+void errorScreen(std::string_view line) {
+    std::ostream& o = err();
+    o.write(line.data(), std::streamsize(line.size()));
+    o.put('\n');
+    o.flush();
+}
+
 bool keyboardLine(std::string& line) {
     if (!std::getline(in(), line)) {
         line.clear();
@@ -58,6 +67,8 @@ void setScreen(std::ostream* o) {
     progressShown = false;
     progressLength = 0;
 }
+
+void setErrorScreen(std::ostream* e) { errorOut = e; }
 
 void setKeyboard(std::istream* i) { keyboardIn = i; }
 

@@ -1,4 +1,6 @@
-// The console: the screen (unit 6) and the keyboard (unit 5).
+// The console: the screen (unit 6) and the keyboard (unit 5), and the
+// standard error stream, where a program puts what must not mix with its
+// ordinary screen lines.
 //
 // Screen lines are flushed as they are written, so a long batch run shows
 // where it is.  A progress line ("Year 1975 Month Oct") overwrites itself
@@ -19,6 +21,8 @@ namespace io {
 void screen(std::string_view line);
 // Shows `text` on the progress line, replacing what it showed before.
 void progress(std::string_view text);
+// Writes one line to standard error and flushes it.
+void errorScreen(std::string_view line);
 
 // Reads one line typed at the keyboard (its line end removed).  Returns
 // false at the end of input.
@@ -27,6 +31,7 @@ bool keyboardLine(std::string& line);
 // Redirection, for tests and for programs that capture the screen.
 // nullptr returns to the process's standard output or input.
 void setScreen(std::ostream* out);
+void setErrorScreen(std::ostream* err);
 void setKeyboard(std::istream* in);
 
 // The command line after the program's name, as one text with the words

@@ -9,6 +9,10 @@ namespace io {
 
 void stop(int code) {
     screen("Stop " + std::to_string(code));
+    halt(code);
+}
+
+void halt(int code) {
     closeAll();
     throw StopRun{code};
 }

@@ -5,6 +5,9 @@
 // catch StopRun to check how a run ended without ending the test process.
 // StopRun is deliberately not a std::exception, so that no handler for
 // ordinary errors swallows it.
+//
+// halt(code) ends the run the same way without the "Stop" line, for a
+// program whose stops end with lines of their own.
 #pragma once
 
 namespace io {
@@ -14,5 +17,6 @@ struct StopRun {
 };
 
 [[noreturn]] void stop(int code);
+[[noreturn]] void halt(int code);
 
 }  // namespace io

@@ -62,6 +62,28 @@ TEST(Console, ProgressLineOverwritesItselfAndEndsBeforeTheNextLine) {
               "\rYear 1976 Oct\nFinished\n\n\rAgain");
 }
 
+TEST(Console, ErrorLinesGoToTheirOwnStreamFlushed) {
+    testkit::Console c;
+    CountingBuf buf;
+    std::ostream err(&buf);
+    io::setErrorScreen(&err);
+    io::progress("Year 1975");
+    io::errorScreen("Drumlex Version 12.14");
+    const int syncs = buf.syncs;
+    io::screen("Reading response file");
+    io::setErrorScreen(nullptr);
+    EXPECT_EQ(buf.text, "Drumlex Version 12.14\n");
+    EXPECT_GE(syncs, 1);
+    // The screen's progress line is ended by the screen's next line only.
+    EXPECT_EQ(c.screen(), "\rYear 1975\nReading response file\n");
+
+    std::ostringstream cerrText;
+    std::streambuf* old = std::cerr.rdbuf(cerrText.rdbuf());
+    io::errorScreen("to cerr");
+    std::cerr.rdbuf(old);
+    EXPECT_EQ(cerrText.str(), "to cerr\n");
+}
+
 TEST(Console, KeyboardLinesLoseTheirLineEnds) {
     testkit::Console c("first\r\n\nlast");
     std::string line = "stale";

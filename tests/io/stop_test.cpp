@@ -42,4 +42,18 @@ TEST_F(Stop, TheLineIsExactlyStopAndTheCode) {
     }
 }
 
+TEST_F(Stop, HaltClosesEveryUnitAndThrowsWithoutALine) {
+    ASSERT_TRUE(io::open(20, "log.txt", io::Open::replace));
+    io::writeLine(20, "last words");
+    try {
+        io::halt(1);
+        FAIL() << "halt returned";
+    } catch (const io::StopRun& s) {
+        EXPECT_EQ(s.code, 1);
+    }
+    EXPECT_EQ(console.screen(), "");
+    EXPECT_FALSE(io::isOpen(20));
+    EXPECT_EQ(testkit::readFile("log.txt"), "last words\n");
+}
+
 }  // namespace

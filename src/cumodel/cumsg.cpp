@@ -1,0 +1,56 @@
+#include "cumodel/cumsg.h"
+
+#include "cumodel/limits.h"
+#include "cumodel/runid.h"
+#include "io/console.h"
+#include "io/format.h"
+#include "io/stop.h"
+#include "io/units.h"
+
+namespace cu {
+
+void logLine(std::string_view line) {
+    if (io::isOpen(nlog)) io::writeLine(nlog, line);
+}
+
+void outLog(std::string_view line) {
+    io::screen(line);
+    logLine(line);
+}
+
+void errLog(std::string_view line) {
+    io::errorScreen(line);
+    logLine(line);
+}
+
+std::string listed(io::OutList items) {
+    // A leading number brings its own blank.
+    const bool number = items.size() > 0 && items.begin()->kind() != io::ItemKind::chars;
+    if (number) return io::formatl(items);
+    std::string r(1, ' ');
+    r += io::formatl(items);
+    return r;
+}
+
+void warnLog(std::string_view line) {
+    runid.lwarn = true;
+    logLine(line);
+}
+
+void warnErr(std::string_view line) {
+    runid.lwarn = true;
+    errLog(line);
+}
+
+void custop(std::initializer_list<std::string_view> lines) {
+    for (std::string_view l : lines) outLog(l);
+    cuend(1);
+}
+
+void cuend(int code) { io::halt(code); }
+
+void notbuilt(int step, std::string_view what) {
+    custop({"Step " + std::to_string(step) + " of drumlex, " + std::string(what) + ", is not built yet."});
+}
+
+}  // namespace cu

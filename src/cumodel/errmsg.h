@@ -1,0 +1,17 @@
+// Numbered errors: "Error <n>. ->  <text>" to the log and standard output,
+// then the end of the run with exit status 1.
+#pragma once
+
+#include "io/text.h"
+
+namespace cu {
+
+// The text of code n: 100 characters, blank for a code without one.
+io::Text<100> errtext(int code);
+
+// Code 0 reports a normal end and returns; code 100 only says to see the
+// log; every other code reports the error and its text.  Never returns but
+// for code 0.
+void errmsg(int code);
+
+}  // namespace cu

@@ -1,0 +1,29 @@
+// The limits of drumlex's tables and the units of its files.
+#pragma once
+
+namespace cu {
+
+constexpr int maxbas = 800;   // structures (numbered error 62 beyond)
+constexpr int maxyr = 100;    // years of the study period (numbered error 63 beyond)
+constexpr int maxcrop = 70;   // crops of the crop-characteristic file
+constexpr int maxparc = 50;   // crop parcels of one structure in one year
+constexpr int maxwsta = 300;  // climate stations
+constexpr int maxdsta = 70;   // climate stations of the daily methods
+constexpr int maxsub = 5;     // names of subirrigated crops
+constexpr int maxrgt = 30;    // water rights of one structure
+constexpr int nslot = 14;     // slots of a monthly result: 12 months and two yearly values
+
+constexpr int lenfn = 200;    // file names and response-file lines
+constexpr int lenext = 4;     // an extension with its point, ".rcu"
+
+// Units.  The log and the response file stay open for the whole run, the
+// control file from its first section to the end of its second; every
+// other input file is read on nin inside one step, every report written on
+// nout.
+constexpr int nlog = 18;
+constexpr int nrcu = 19;
+constexpr int nccu = 20;
+constexpr int nin = 21;
+constexpr int nout = 22;
+
+}  // namespace cu

@@ -1,0 +1,29 @@
+#include "cumodel/steps.h"
+
+#include "cumodel/cumsg.h"
+
+namespace cu {
+
+void rdcli() { notbuilt(7, "reading the climate stations (*.cli)"); }
+void tmpchk() { notbuilt(8, "checking the monthly temperature file (*.tmp)"); }
+void pptchk() { notbuilt(8, "checking the monthly precipitation file (*.ppt)"); }
+void chkdaily() { notbuilt(8, "checking the daily climate files"); }
+void rdstr() { notbuilt(9, "reading the structures (*.str)"); }
+void rdcch() { notbuilt(11, "reading the crop characteristics (*.cch)"); }
+void wrdiv() { notbuilt(12, "the water-rights split of the historic diversions"); }
+void rdcds() { notbuilt(13, "reading the crop distribution (*.cds)"); }
+void rdfd() { notbuilt(14, "reading the frost dates (*.fd)"); }
+void rdkbc() { notbuilt(16, "reading the Blaney-Criddle crop coefficients (*.kbc)"); }
+void insum() { notbuilt(16, "the input summary (*.sum)"); }
+void bcmeth() { notbuilt(16, "the Blaney-Criddle method"); }
+void rddaily() { notbuilt(16, "reading the daily climate data"); }
+void wxsum() { notbuilt(16, "the weather summary of the daily methods"); }
+void etdaily() { notbuilt(16, "the daily evapotranspiration methods"); }
+void wsupsum() { notbuilt(17, "the farm water budget"); }
+void cusum() { notbuilt(18, "the consumptive-use summaries"); }
+void supsum(int) { notbuilt(18, "the water-supply summaries"); }
+void othuse() { notbuilt(18, "the other uses by county (*.oth)"); }
+void wrddc() { notbuilt(19, "writing the consumptive water requirement (*.ddc)"); }
+void wrgwp() { notbuilt(19, "writing the ground-water pumping (*.gwp)"); }
+
+}  // namespace cu

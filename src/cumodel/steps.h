@@ -1,0 +1,30 @@
+// The steps of a run whose readers, methods and writers are still to
+// come.  Each stops the run with one line saying that it is not built yet;
+// a step that is built moves to a file of its own.
+#pragma once
+
+namespace cu {
+
+void rdcli();     // climate stations (*.cli)
+void tmpchk();    // monthly temperature file (*.tmp): stations, period
+void pptchk();    // monthly precipitation file (*.ppt): stations, period
+void chkdaily();  // daily climate files
+void rdstr();     // structures (*.str) with their stations and weights
+void rdcch();     // crop characteristics (*.cch)
+void wrdiv();     // water-rights split of the historic diversions
+void rdcds();     // crop distribution (*.cds)
+void rdfd();      // frost dates (*.fd)
+void rdkbc();     // Blaney-Criddle crop coefficients (*.kbc)
+void insum();     // input summary (*.sum)
+void bcmeth();    // Blaney-Criddle method
+void rddaily();   // daily climate data
+void wxsum();     // weather summary of the daily methods
+void etdaily();   // daily methods
+void wsupsum();   // farm water budget
+void cusum();     // consumptive-use summaries
+void supsum(int i);  // water-supply summary of structure i
+void othuse();    // other uses by county
+void wrddc();     // consumptive water requirement for tavilent (*.ddc)
+void wrgwp();     // ground-water pumping for tavilent (*.gwp)
+
+}  // namespace cu

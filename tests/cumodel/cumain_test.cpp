@@ -1,0 +1,170 @@
+#include "cumodel/cumain.h"
+
+#include <filesystem>
+#include <string>
+
+#include "cumodel/cudata.h"
+#include "cumodel/cumsg.h"
+#include "cutest.h"
+#include "runs.h"
+#include "io/clock.h"
+#include "io/units.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using cutest::contains;
+using cutest::cumainRun;
+using cutest::readFile;
+using cutest::writeFile;
+
+const std::string banner = "Drumlex Version 12.14  07/06/07 11:11PM\n";
+const std::string control = "Title 1\nTitle 2\nTitle 3\n1990 1991\n1\n 1 SCS\n1\n0\n";
+
+std::string pad200(const std::string& s) { return s + std::string(200 - s.size(), ' '); }
+
+class Cumain : public cutest::CuTest {
+protected:
+    Cumain() { io::fixClock({2024, 3, 5, 14, 3, 9, 7}); }
+    ~Cumain() override { io::releaseClock(); }
+    void scenario(const std::string& base, const std::string& ccu = control) {
+        writeFile(base + ".rcu", "ccu = " + base + ".ccu\n");
+        writeFile(base + ".ccu", ccu);
+    }
+};
+
+TEST_F(Cumain, NoResponseFileWritesTwoLinesAndStops) {
+    const cutest::Run r = cumainRun("scen");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "Response file not found.  Exiting program\n");
+    EXPECT_EQ(r.err, "");  // no banner
+    EXPECT_EQ(readFile("scen.log"), "Response file not found.  Exiting program\n");
+}
+
+TEST_F(Cumain, TheStartOfARunUpToTheFirstStepNotBuilt) {
+    scenario("scen");
+    const cutest::Run r = cumainRun("scen");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, banner);
+    const std::string notBuilt = "Step 7 of drumlex, reading the climate stations (*.cli), is not built yet.\n";
+    EXPECT_EQ(r.out, "Reading response file\nReading Control File\n" + notBuilt);
+    EXPECT_EQ(readFile("scen.log"), banner + "Scenario name: " + pad200("scen") +
+                                        "\nModel execution time: 03-05-2024  14:03:09\n"
+                                        "Reading response file\n"
+                                        "Input files found in response file (.RCU):\n"
+                                        "   Control filename = \n"
+                                        "    " + pad200("scen.ccu") + "\n"
+                                        "Title 1" + std::string(113, ' ') + "\n"
+                                        "Title 2" + std::string(113, ' ') + "\n"
+                                        "Title 3" + std::string(113, ' ') + "\n" + notBuilt);
+    EXPECT_EQ(cu::runid.rundat.view(), "20240305");
+    EXPECT_EQ(cu::runid.runtim.view(), "140309.070");
+    EXPECT_EQ(cu::runid.rptsep.view(), " ");
+    EXPECT_EQ(cu::consts.mdays(2), 28);
+    EXPECT_EQ(cu::consts.cmon(12).view(), "Dec");
+    EXPECT_EQ(cu::consts.eqln.view(), std::string(128, '=') + "  ");
+    EXPECT_EQ(cu::consts.dashln87.view(), std::string(87, '-'));
+    EXPECT_EQ(cu::files.lbase, 5);
+}
+
+TEST_F(Cumain, TheBaseNameTypedAtThePromptLosesItsTrailingBlanks) {
+    scenario("scen");
+    const cutest::Run r = cumainRun("", "scen   \n");
+    EXPECT_TRUE(r.out.starts_with(" Enter base name?\n 4 scen\nReading response file\n")) << r.out;
+    EXPECT_EQ(cu::files.fnrcu.str(), "scen.rcu");
+    EXPECT_TRUE(fs::exists("scen.log"));
+}
+
+TEST_F(Cumain, OnlyTheFirstArgumentIsTheBaseName) {
+    scenario("scen");
+    const cutest::Run r = cumainRun("scen extra words");
+    EXPECT_TRUE(contains(r.out, "Reading Control File\n"));
+    EXPECT_EQ(cu::files.basnam.str(), "scen");
+    EXPECT_FALSE(fs::exists("extra.log"));
+}
+
+TEST_F(Cumain, ABaseNameMustLeaveRoomForAnExtension) {
+    const std::string longest(196, 'b');
+    scenario(longest);
+    EXPECT_EQ(cumainRun(longest).status, 1);
+    EXPECT_TRUE(fs::exists(longest + ".log"));
+    EXPECT_EQ(cu::files.fnlog.str(), longest + ".log");
+
+    for (const std::string& name : {std::string(197, 'c'), std::string(300, 'd')}) {
+        SCOPED_TRACE(name.size());
+        for (const bool typed : {false, true}) {
+            const cutest::Run r = typed ? cumainRun("", name + "\n") : cumainRun(name + " x");
+            EXPECT_EQ(r.status, 1);
+            EXPECT_TRUE(r.out.ends_with(" Base name too long: more than 196 characters leave no room for the "
+                                        "extensions of the 200-character file names.  Exiting program\n"))
+                << r.out;
+            EXPECT_EQ(r.err, "");
+        }
+    }
+    for (const auto& e : fs::directory_iterator(".")) EXPECT_LE(e.path().filename().string().size(), 200u);
+}
+
+TEST_F(Cumain, ALogThatCannotBeCreatedStops) {
+    const cutest::Run r = cumainRun("nowhere/scen");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "Cannot create the log file nowhere/scen.log.  Exiting program\n"
+                     "  cannot open \"nowhere/scen.log\": No such file or directory\n");
+}
+
+TEST_F(Cumain, AWrongResponseFileLineStopsWithOne) {
+    writeFile("scen.rcu", "# files\nc = scen.ccu\n");
+    const cutest::Run r = cumainRun("scen");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.out.ends_with("Reading response file\ninvalid file type string:\nc \n")) << r.out;
+    EXPECT_TRUE(readFile("scen.log").ends_with("invalid file type string:\nc \n"));
+}
+
+TEST_F(Cumain, MethodTwoGoesToTheOtherUsesAfterTheMethod) {
+    scenario("scen", "Title 1\nTitle 2\nTitle 3\n1990 1991\n2\nnot read\n");
+    const cutest::Run r = cumainRun("scen");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "Reading response file\nReading Control File\nStarting summary of other uses\n"
+                     "Step 18 of drumlex, the other uses by county (*.oth), is not built yet.\n");
+    EXPECT_TRUE(contains(readFile("scen.log"), "Starting summary of other uses\n"));
+}
+
+TEST_F(Cumain, ANumberedErrorEndsTheRun) {
+    scenario("scen", "Title 1\nTitle 2\nTitle 3\n1990 2090\n1\n");
+    const cutest::Run r = cumainRun("scen");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(contains(r.out, "Reading Control File\n error encountered - program aborted\n"
+                                " Error 63. ->  The number of years of simulation exceeds the dimensions of DIM_NY."))
+        << r.out;
+    EXPECT_TRUE(contains(readFile("scen.log"), " Error 63. ->  "));
+}
+
+TEST_F(Cumain, TheCompletionLines) {
+    ASSERT_TRUE(io::open(cu::nlog, "run.log", io::Open::replace));
+    EXPECT_EQ(stops([] { cu::cudone(); }), 0);
+    EXPECT_EQ(out(), "Successful Completion\n");
+    EXPECT_EQ(readFile("run.log"), "Successful Completion\n");
+
+    console.clear();
+    ASSERT_TRUE(io::open(cu::nlog, "run.log", io::Open::replace));
+    cu::warnLog("Warning: an example");
+    EXPECT_EQ(stops([] { cu::cudone(); }), 0);
+    EXPECT_EQ(out(), "Successful Completion with warnings. See log file.\n");
+    EXPECT_EQ(readFile("run.log"),
+              "Warning: an example\nSuccessful Completion with warnings. See warnings listed above.\n");
+    EXPECT_FALSE(io::isOpen(cu::nlog));
+}
+
+TEST_F(Cumain, EachRunStartsFromFreshData) {
+    writeFile("a.rcu", "ccu = a.ccu\ndra = a.dra\n");
+    writeFile("a.ccu", control);
+    cumainRun("a");
+    EXPECT_TRUE(cu::files.ldrain);
+    EXPECT_EQ(cu::opts.nyr1, 1990);
+    const cutest::Run r = cumainRun("b");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_FALSE(cu::files.ldrain);
+    EXPECT_TRUE(cu::files.fnccu.blank());
+    EXPECT_EQ(cu::opts.nyr1, 0);
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+// Runs of the built drumlex, as a batch caller sees them: its exit status,
+// standard output, standard error and log.
+#include <filesystem>
+#include <string>
+
+#include "cutest.h"
+#include "runs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using cutest::contains;
+using cutest::drumlex;
+using cutest::readFile;
+using cutest::writeFile;
+
+const std::string banner = "Drumlex Version 12.14  07/06/07 11:11PM\n";
+
+class Drumlex : public cutest::CuTest {
+protected:
+    void scenario(const std::string& ccu) {
+        writeFile("scen.rcu", "# scenario\nscen.ccu, ccu\n");
+        writeFile("scen.ccu", ccu);
+    }
+};
+
+TEST_F(Drumlex, NoResponseFile) {
+    const cutest::Run r = drumlex({"scen"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "Response file not found.  Exiting program\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(readFile("scen.log"), "Response file not found.  Exiting program\n");
+}
+
+TEST_F(Drumlex, ThePromptTakesTheNameWithoutItsTrailingBlanks) {
+    const cutest::Run r = drumlex({}, "scen   \n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, " Enter base name?\n 4 scen\nResponse file not found.  Exiting program\n");
+    EXPECT_TRUE(fs::exists("scen.log"));
+}
+
+TEST_F(Drumlex, OnlyTheFirstArgumentCounts) {
+    scenario("T1\nT2\nT3\n1990 1991\n2\n");
+    const cutest::Run r = drumlex({"scen", "other", "-x"});
+    EXPECT_EQ(r.err, banner);
+    EXPECT_TRUE(r.out.starts_with("Reading response file\nReading Control File\n")) << r.out;
+    EXPECT_TRUE(readFile("scen.log").starts_with(banner + "Scenario name: scen "));
+    EXPECT_FALSE(fs::exists("other.log"));
+}
+
+TEST_F(Drumlex, ANumberedError) {
+    scenario("T1\nT2\nT3\n1990 1991\n1\n 1\none\n");
+    const cutest::Run r = drumlex({"scen"});
+    EXPECT_EQ(r.status, 1);
+    const std::string text = "Scenario Control File problem with effective rainfall flag";
+    const std::string lines = " error encountered - program aborted\n Error 18. ->  " + text +
+                              std::string(100 - text.size(), ' ') + "\n";
+    EXPECT_EQ(r.out, "Reading response file\nReading Control File\n" + lines);
+    EXPECT_TRUE(readFile("scen.log").ends_with(lines));
+}
+
+TEST_F(Drumlex, MethodTwoReadsOnlyTheFirstSection) {
+    // After the method the file holds nothing the first section could read.
+    scenario("# other uses\nT1\nT2\nT3\n1990 1991\n2\nnot a line of the control file\n");
+    const cutest::Run r = drumlex({"scen"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "Reading response file\nReading Control File\nStarting summary of other uses\n"
+                     "Step 18 of drumlex, the other uses by county (*.oth), is not built yet.\n");
+}
+
+TEST_F(Drumlex, TheExampleStopsAtTheFirstStepNotBuilt) {
+    const fs::path example = fs::path(TAVI_SOURCE_DIR) / "examples/kestrane-cu";
+    for (const auto& e : fs::directory_iterator(example))
+        if (e.path().extension() != ".log") fs::copy_file(e.path(), e.path().filename());
+    const cutest::Run r = drumlex({"kestrane"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, banner);
+    EXPECT_EQ(r.out, "Reading response file\nReading Control File\n"
+                     "Step 7 of drumlex, reading the climate stations (*.cli), is not built yet.\n");
+    const std::string log = readFile("kestrane.log");
+    EXPECT_TRUE(contains(log, "   Control filename = \n    kestrane.ccu "));
+    EXPECT_TRUE(contains(log, "\nKestrane River Basin "));
+    EXPECT_TRUE(log.ends_with("Step 7 of drumlex, reading the climate stations (*.cli), is not built yet.\n"));
+}
+
+}  // namespace
