@@ -8,6 +8,7 @@
 #include "common/names.h"
 #include "frame/chekts.h"
 #include "frame/messages.h"
+#include "frame/textutil.h"
 #include "io/format.h"
 #include "io/units.h"
 
@@ -21,8 +22,6 @@ constexpr std::string_view firstColumn = "(a1)";
 constexpr std::string_view stationId = "(5x,a12)";
 constexpr std::string_view yearField = "(i5)";
 constexpr std::string_view nameRecord = "(a256)";
-
-std::string i4(std::int32_t v) { return io::formatf("(i4)", {v}); }
 
 constexpr std::array<std::string_view, 10> chekinLabels = {
     "Evaporation File (*.eva)",
@@ -171,6 +170,11 @@ void stafind(std::int32_t nlog, std::int32_t inoerr, std::int32_t itype, std::in
                           {cidx, itype})});
     const std::string_view line = "  Stopped in Stafind, see the log file (*.log)";
     stopin(line, line);
+}
+
+void cumulative(Arr1<std::int32_t>& p, std::int32_t n) {
+    p(1) = 1;
+    for (std::int32_t i = 1; i <= n; ++i) p(i + 1) += p(i);
 }
 
 void adjcase(const io::Text<132>& recin, io::Text<132>& recout, std::int32_t n, std::int32_t itype) {

@@ -61,6 +61,11 @@ void count(std::int32_t nlog, std::int32_t nf, std::int32_t& numx, std::int32_t 
 void stafind(std::int32_t nlog, std::int32_t inoerr, std::int32_t itype, std::int32_t n,
              std::int32_t& ifound, const io::Text<12>& cidx, const Arr1<io::Text<12>>& cidlst);
 
+// A pointer table from counts: the count of entry i stands at p(i+1);
+// afterwards p(1) = 1 and p(i+1) = p(i) + count, so the entries of i are
+// p(i) .. p(i+1)-1, for i = 1..n.
+void cumulative(Arr1<std::int32_t>& p, std::int32_t n);
+
 // recout = recin, with the case of its first n characters changed: itype 1
 // to lower case, any other value to upper case.
 void adjcase(const io::Text<132>& recin, io::Text<132>& recout, std::int32_t n, std::int32_t itype);

@@ -12,6 +12,7 @@
 #include "frame/inpututil.h"
 #include "frame/messages.h"
 #include "frame/namext.h"
+#include "frame/textutil.h"
 #include "input/getris.h"
 #include "input/getrtn.h"
 #include "io/format.h"
@@ -42,10 +43,6 @@ constexpr std::string_view countLine = "(a,i5)";
 // read as 4-byte reals, so a split like 33.33 / 33.33 / 33.34 does not add
 // to 100 exactly.
 constexpr long double ownerTolerance = 0.001L;
-
-std::string text(std::string_view s) { return std::string(s); }
-std::string i5(std::int32_t v) { return io::formatf("(i5)", {v}); }
-void chk(std::string_view line) { io::writeLine(ind.nchk, line); }
 
 // Every stop of the reader ends this way.
 [[noreturn]] void stop() {
@@ -245,7 +242,6 @@ private:
         returns(nd, nu, nret, id);
     }
 
-
     // The n return lines of user nu: entries numrtn+1 .. numrtn+n.
     void returns(std::int32_t nd, std::int32_t nu, std::int32_t n, const io::Text<12>& id) {
         if (n < 0) negativeCount("return flow records", n, id);
@@ -293,10 +289,10 @@ private:
             if (cid.cstaid(k) != own) continue;
             if (++hits_ == 1) {
                 logLine("  GetDiv; Warning See *.chk for details regarding: Return Flows");
-                chk("  GetDiv; Problem the following structure(s) return water upstream");
-                chk("");
-                chk("    # Str ID       Str Name                 Located at   Returns to");
-                chk("_____ ____________ ________________________ ____________ ____________");
+                chkLine("  GetDiv; Problem the following structure(s) return water upstream");
+                chkLine("");
+                chkLine("    # Str ID       Str Name                 Located at   Returns to");
+                chkLine("_____ ____________ ________________________ ____________ ____________");
             }
             io::writef(ind.nchk, upstreamLine, {hits_, cid.cdivid(nd), words(sy1.divnam, nd), own, cid.cstaid(is)});
             return;
@@ -314,11 +310,11 @@ private:
 
 void carrierListing() {
     logLine("  GetDiv; Warning See *.chk for details regarding: Carrier Efficiency");
-    chk("  GetDiv; FYI the folloinw structures are carriers");
-    chk("          and therefore always use average efficiency");
+    chkLine("  GetDiv; FYI the folloinw structures are carriers");
+    chkLine("          and therefore always use average efficiency");
     std::string header = "    # ID             nd iuse  irturn";
     for (int m = 1; m <= 12; ++m) header += " DivEff " + std::to_string(m);
-    chk(header);
+    chkLine(header);
     std::int32_t count = 0;
     for (std::int32_t nd = 1; nd <= ind.numdiv; ++nd) {
         const std::int32_t nu = nd;
@@ -326,12 +322,6 @@ void carrierListing() {
         ++count;
         io::writef(ind.nchk, carrierLine, {count, cid.cdivid(nd), nd, nu, dv2.irturn(nu), dv3.diveff.seq1(1, 12, nu)});
     }
-}
-
-// Counts at i+1 into first elements: p(1) = 1, p(i+1) = p(i) + count.
-void cumulative(Arr1<std::int32_t>& p, std::int32_t n) {
-    p(1) = 1;
-    for (std::int32_t i = 1; i <= n; ++i) p(i + 1) += p(i);
 }
 
 }  // namespace

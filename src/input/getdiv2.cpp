@@ -2,15 +2,16 @@
 
 #include <cmath>
 #include <initializer_list>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "common/common.h"
+#include "frame/calendar.h"
 #include "frame/getfile.h"
 #include "frame/getfn.h"
 #include "frame/inpututil.h"
 #include "frame/messages.h"
+#include "frame/textutil.h"
 #include "input/getdiv.h"
 #include "input/getris.h"
 #include "input/getrtn.h"
@@ -80,9 +81,6 @@ constexpr std::string_view ownerLine = "(i5,' Owner Name = ',a24,' Percent = ',f
 // Owner shares must add to 100 within this many percent, as in getdiv.
 constexpr long double ownerTolerance = 0.001L;
 
-std::string text(std::string_view s) { return std::string(s); }
-std::string i5(std::int32_t v) { return io::formatf("(i5)", {v}); }
-
 [[noreturn]] void stop() { stopin(routine); }
 
 // A file that cannot be opened is said in the log as it stands; a record
@@ -90,29 +88,8 @@ std::string i5(std::int32_t v) { return io::formatf("(i5)", {v}); }
 const Reader opener{routine, nullptr, false};
 const Reader reader{routine, nullptr, true};
 
-// The file of a registry slot, opened on unit past its top comments when
-// the registry names one.
 bool openNamed(std::int32_t unit, std::int32_t slot, std::string_view label, io::Text<256>& filena) {
-    filena = charx.filreg(slot);
-    if (nofile(filena)) return false;
-    logLine(rule72());
-    io::writef(ind.nlog, openingLine, {io::Text<24>(label)});
-    openfile(opener, unit, filena);
-    skipn(unit);
-    return true;
-}
-
-// Counts at i+1 into first elements: p(1) = 1, p(i+1) = p(i) + count.
-void cumulative(Arr1<std::int32_t>& p, std::int32_t n) {
-    p(1) = 1;
-    for (std::int32_t i = 1; i <= n; ++i) p(i + 1) += p(i);
-}
-
-// The calendar month of month m of the study year.
-std::int32_t calendarMonth(std::int32_t m) {
-    const std::int32_t cm = sy1.imomo(m);
-    if (cm < 1 || cm > 12) throw std::logic_error("getdiv2: the calendar (imomo) is not set");
-    return cm;
+    return openSlot(opener, unit, slot, io::formatf(openingLine, {io::Text<24>(label)}), filena);
 }
 
 // One entry of the station file, as read.
@@ -251,7 +228,6 @@ private:
         }
     }
 
-
     const io::Text<256>& filena_;
     bool monthly_ = false;  // some user asks for monthly demand data
     bool anyData_ = false;  // some user asks for demand data
@@ -291,11 +267,6 @@ void transmountainCheck() {
             }
         }
     }
-}
-
-void closeAll(std::initializer_list<std::int32_t> units) {
-    for (std::int32_t u : units)
-        if (io::isOpen(u)) io::close(u);
 }
 
 }  // namespace
@@ -354,7 +325,7 @@ void getdiv2(std::int32_t /*nin*/, std::int32_t /*ionly*/, std::int32_t /*nwork*
         }
         transmountainCheck();
     }
-    closeAll({unitDst, unitDef, unitDrf});
+    closeUnits({unitDst, unitDef, unitDrf});
 }
 
 }  // namespace tav

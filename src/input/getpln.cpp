@@ -12,6 +12,7 @@
 #include "frame/inpututil.h"
 #include "frame/messages.h"
 #include "frame/namext.h"
+#include "frame/textutil.h"
 #include "input/getrtn.h"
 #include "io/console.h"
 #include "io/format.h"
@@ -48,9 +49,6 @@ constexpr std::string_view rechargeLine1 = "('  GetPln; Problem with Plan ID = '
 constexpr std::string_view rechargeLine2 = "('          Source ID = ',a12,' and Return Flow ID = ',i12)";
 constexpr std::string_view countLine = "('  GetPln; Number of Plans        = ',i3)";
 constexpr std::string_view wideLine = "(4x,a256)";
-
-std::string text(std::string_view s) { return std::string(s); }
-std::string i5(std::int32_t v) { return io::formatf("(i5)", {v}); }
 
 // Every stop of the reader ends this way.
 [[noreturn]] void stop() {
@@ -274,7 +272,7 @@ void getpln(std::int32_t n) {
     plancom.nrtnp.fill(0);
     plancom.nrtnp(1) = 1;
     returnFile();
-    for (std::int32_t np = 1; np <= plancom.nplan; ++np) plancom.nrtnp(np + 1) += plancom.nrtnp(np);
+    cumulative(plancom.nrtnp, plancom.nplan);
 
     if (!addReturnNodes(plancom.irnstap, plancom.numrtnp)) {
         logBlock({" GetPln; Problem. Number of return stations = " + i5(ind.nstrnd) +

@@ -12,6 +12,7 @@
 #include "frame/inpututil.h"
 #include "frame/messages.h"
 #include "frame/namext.h"
+#include "frame/textutil.h"
 #include "input/getris.h"
 #include "input/getrtn.h"
 #include "io/console.h"
@@ -50,17 +51,8 @@ constexpr std::string_view adjustLine = "(9x,i8,2f12.4)";
 // content is a strictly rising x-table for the area and seepage.
 constexpr float curveStep = 0.002f;
 
-std::string text(std::string_view s) { return std::string(s); }
-std::string i5(std::int32_t v) { return io::formatf("(i5)", {v}); }
 std::string f12(float v, int decimals) {
     return io::formatf(decimals == 0 ? "(f12.0)" : "(f12.2)", {v});
-}
-
-void chk(std::string_view line) { io::writeLine(ind.nchk, line); }
-void chkBlock(std::initializer_list<std::string_view> lines) {
-    chk("");
-    chk(rule72());
-    for (std::string_view l : lines) chk(l);
 }
 
 // The pointer line of a check-file report, in the log.
@@ -462,8 +454,7 @@ void returnFile() {
             stopGetRes();
         }
     }
-    plancom.nrtnr(1) = 1;
-    for (std::int32_t nr = 1; nr <= ind.numres; ++nr) plancom.nrtnr(nr + 1) += plancom.nrtnr(nr);
+    cumulative(plancom.nrtnr, ind.numres);
 
     if (!addReturnNodes(plancom.irnstr, plancom.nrtnrs)) {
         logBlock({" GetRes; Problem. Number of return stations = " + i5(ind.nstrnd) +

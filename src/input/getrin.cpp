@@ -11,6 +11,7 @@
 #include "frame/getfn.h"
 #include "frame/inpututil.h"
 #include "frame/messages.h"
+#include "frame/textutil.h"
 #include "io/format.h"
 #include "io/units.h"
 
@@ -28,17 +29,13 @@ constexpr std::string_view echoLine = "(i5,1x,a12,a24,a12,1x,f8.0)";
 constexpr std::string_view summaryLine = "(i4,1x,a12,1x,a12,1x,2i8)";
 constexpr std::string_view outletLine = "(2x,i5,1x,i8,1x,a24,2i8)";
 
-void chk(std::string_view line) { io::writeLine(ind.nchk, line); }
-
-std::string text(std::string_view s) { return std::string(s); }
-
 void echoHeader() {
-    chk("");
-    chk(rule72());
-    chk("  Datinp; Network file (*.rin)");
-    chk("");
-    chk("    # ID          Name                    DownStream   GWMax    Comment");
-    chk(" ___exb__________eb______________________eb__________exb______exb__________________e");
+    chkLine("");
+    chkLine(rule72());
+    chkLine("  Datinp; Network file (*.rin)");
+    chkLine("");
+    chkLine("    # ID          Name                    DownStream   GWMax    Comment");
+    chkLine(" ___exb__________eb______________________eb__________exb______exb__________________e");
 }
 
 // Reads the nodes into the tables; returns how many were read.
@@ -125,12 +122,12 @@ void pathLengths(std::int32_t n) {
 }
 
 void summary(std::int32_t n) {
-    chk("");
-    chk(rule72());
-    chk("  Datinp; River Network Summary");
-    chk("");
-    chk("  Is cstaid       cstand         idncod  ndnnod");
-    chk("____ ___________ ____________    _______ _______");
+    chkLine("");
+    chkLine(rule72());
+    chkLine("  Datinp; River Network Summary");
+    chkLine("");
+    chkLine("  Is cstaid       cstand         idncod  ndnnod");
+    chkLine("____ ___________ ____________    _______ _______");
     for (std::int32_t is = 1; is <= n; ++is)
         io::writef(ind.nchk, summaryLine, {is, cid.cstaid(is), cid.cstand(is), sy2.idncod(is), sy2.ndnnod(is)});
 }
@@ -167,14 +164,14 @@ void outlet() {
         if (sy2.idncod(is) == 0) ++outlets;
     if (outlets <= 1) return;
 
-    chk("");
-    chk(rule72());
-    chk("  Datinp;  Warning more than one final outlet");
-    chk("           Will treat tributary like a futile call");
-    chk("");
-    chk("           See column To node = 0 in the following table");
-    chk("      #  Fr node Fr Name                  To node  # down");
-    chk("  _____ ________ ________________________ _______ _______");
+    chkLine("");
+    chkLine(rule72());
+    chkLine("  Datinp;  Warning more than one final outlet");
+    chkLine("           Will treat tributary like a futile call");
+    chkLine("");
+    chkLine("           See column To node = 0 in the following table");
+    chkLine("      #  Fr node Fr Name                  To node  # down");
+    chkLine("  _____ ________ ________________________ _______ _______");
     std::int32_t k = 0;
     for (std::int32_t is = 1; is <= ind.numsta; ++is) {
         if (sy2.idncod(is) != 0) continue;

@@ -10,6 +10,7 @@
 #include "frame/getfn.h"
 #include "frame/inpututil.h"
 #include "frame/messages.h"
+#include "frame/textutil.h"
 #include "io/format.h"
 #include "io/units.h"
 
@@ -26,9 +27,6 @@ constexpr std::string_view gageRecord = "(a12,a24,a12,1x,a12)";
 // read, downstream node ID of a reach, 1 column not read, daily ID, source
 // of the monthly demands.
 constexpr std::string_view instreamRecord = "(a12,a24,a12,i8,1x,a12,1x,a12,i8)";
-
-std::string text(std::string_view s) { return std::string(s); }
-std::string i5(std::int32_t v) { return io::formatf("(i5)", {v}); }
 
 template <std::size_t N>
 void adjustLeft(io::Text<N>& t) { t = io::adjustl(t); }

@@ -11,6 +11,7 @@
 #include "common/common.h"
 #include "frame/inpututil.h"
 #include "frame/messages.h"
+#include "frame/textutil.h"
 #include "io/format.h"
 #include "io/units.h"
 
@@ -57,10 +58,6 @@ constexpr std::string_view upstreamColumns =
     "    # Well ID      Well Name                Type         River ID     Return ID";
 constexpr std::string_view upstreamRule =
     "_____ ____________ ________________________ ____________ ____________ ____________";
-
-std::string text(std::string_view s) { return std::string(s); }
-std::string i4(std::int32_t v) { return io::formatf("(i4)", {v}); }
-std::string i5(std::int32_t v) { return io::formatf("(i5)", {v}); }
 
 // ---- stops ---------------------------------------------------------------------------
 

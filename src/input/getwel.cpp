@@ -16,6 +16,7 @@
 #include "frame/messages.h"
 #include "frame/namext.h"
 #include "frame/outtop.h"
+#include "frame/textutil.h"
 #include "input/getris.h"
 #include "input/getrtn.h"
 #include "io/format.h"
@@ -56,10 +57,6 @@ constexpr std::string_view countLine = "(a,i5)";
 
 // Title number of the conversion files' header.
 constexpr std::int32_t conversionTitle = 48;
-
-std::string text(std::string_view s) { return std::string(s); }
-std::string i5(std::int32_t v) { return io::formatf("(i5)", {v}); }
-void chk(std::string_view line) { io::writeLine(ind.nchk, line); }
 
 [[noreturn]] void stop() { stopin(routine); }
 
@@ -446,14 +443,14 @@ private:
         if (++listed_ == 1) {
             logLine(rule72());
             logLine("  GetWel; Warning See *.chk for details.");
-            chk("");
-            chk("  GetWel; Warning Well structure not tied to a SW structure");
-            chk("          and not specified as NA or a SW structure cannot");
-            chk("          be found in the diversion station file (*.dds).");
-            chk("          Treating these as well only structures");
-            chk("");
-            chk("  Well ID      Well Name                SW ID");
-            chk("  ____________ ________________________ ____________");
+            chkLine("");
+            chkLine("  GetWel; Warning Well structure not tied to a SW structure");
+            chkLine("          and not specified as NA or a SW structure cannot");
+            chkLine("          be found in the diversion station file (*.dds).");
+            chkLine("          Treating these as well only structures");
+            chkLine("");
+            chkLine("  Well ID      Well Name                SW ID");
+            chkLine("  ____________ ________________________ ____________");
         }
         io::writef(ind.nchk, tieLine, {id, name, divId});
     }
@@ -476,12 +473,6 @@ private:
     std::int32_t listed_ = 0;     // wells listed as not tied
     std::vector<AsRead> asRead_;  // per well, for the conversion
 };
-
-// Counts at i+1 into first elements: p(1) = 1, p(i+1) = p(i) + count.
-void cumulative(Arr1<std::int32_t>& p, std::int32_t n) {
-    p(1) = 1;
-    for (std::int32_t i = 1; i <= n; ++i) p(i + 1) += p(i);
-}
 
 }  // namespace
 

@@ -2,15 +2,16 @@
 
 #include <cmath>
 #include <initializer_list>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "common/common.h"
+#include "frame/calendar.h"
 #include "frame/getfile.h"
 #include "frame/getfn.h"
 #include "frame/inpututil.h"
 #include "frame/messages.h"
+#include "frame/textutil.h"
 #include "input/getdiv2.h"
 #include "input/getris.h"
 #include "input/getrtn.h"
@@ -37,43 +38,18 @@ constexpr std::string_view openingLine = "('  GetWel2; Well Station ',a24)";
 constexpr std::string_view countLine = "(a,i5)";
 constexpr std::string_view untiedLine = "('GetWel2; ',2x,a12,1x,a24,1x,a12)";
 
-std::string text(std::string_view s) { return std::string(s); }
-std::string i5(std::int32_t v) { return io::formatf("(i5)", {v}); }
-
 [[noreturn]] void stop() { stopin(routine); }
 
 // The file messages of the well family stand in the log without a block.
 const Reader reader{routine, nullptr, false};
 
 bool openNamed(std::int32_t unit, std::int32_t slot, std::string_view label, io::Text<256>& filena) {
-    filena = charx.filreg(slot);
-    if (nofile(filena)) return false;
-    logLine(rule72());
-    io::writef(ind.nlog, openingLine, {io::Text<24>(label)});
-    openfile(reader, unit, filena);
-    skipn(unit);
-    return true;
+    return openSlot(reader, unit, slot, io::formatf(openingLine, {io::Text<24>(label)}), filena);
 }
 
 void countWells() {
     logLine(rule72());
     io::writef(ind.nlog, countLine, {"  GetWel2; Number of Wells        = ", wel.numdivw});
-}
-
-void cumulative(Arr1<std::int32_t>& p, std::int32_t n) {
-    p(1) = 1;
-    for (std::int32_t i = 1; i <= n; ++i) p(i + 1) += p(i);
-}
-
-std::int32_t calendarMonth(std::int32_t m) {
-    const std::int32_t cm = sy1.imomo(m);
-    if (cm < 1 || cm > 12) throw std::logic_error("getwel2: the calendar (imomo) is not set");
-    return cm;
-}
-
-void closeAll(std::initializer_list<std::int32_t> units) {
-    for (std::int32_t u : units)
-        if (io::isOpen(u)) io::close(u);
 }
 
 // One entry of the station file, as read.
@@ -280,7 +256,7 @@ void getwel2(std::int32_t /*nin*/, std::int32_t /*ionly*/, std::int32_t /*nwork*
     const bool haveWef = openNamed(unitWef, slotWellEfficiency, "Efficiency (*.wef)", wef);
     const bool haveWrf = openNamed(unitWrf, slotWellReturn, "Return Flow (*.wrf)", wrf);
     const bool haveWde = openNamed(unitWde, slotWellDepletion, "Depletion (*.wde)", wde);
-    const auto close = [] { closeAll({unitWst, unitWef, unitWrf, unitWde}); };
+    const auto close = [] { closeUnits({unitWst, unitWef, unitWrf, unitWde}); };
 
     wel.numrtnw = 0;
     wel.numrtnw2 = 0;

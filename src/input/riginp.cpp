@@ -15,6 +15,7 @@
 #include "frame/inpututil.h"
 #include "frame/messages.h"
 #include "frame/namext.h"
+#include "frame/textutil.h"
 #include "io/console.h"
 #include "io/format.h"
 #include "io/units.h"
@@ -50,15 +51,6 @@ constexpr std::string_view ownersCodeLine =
 constexpr double freeRight = double(99998.9f);
 // Decrees below this are taken as zero.
 constexpr float smallDecree = 0.001f;
-
-std::string text(std::string_view s) { return std::string(s); }
-template <std::size_t N>
-std::string text(const io::Text<N>& t) { return std::string(t.view()); }
-std::string i4(std::int32_t v) { return io::formatf("(i4)", {v}); }
-std::string i5(std::int32_t v) { return io::formatf("(i5)", {v}); }
-std::string i8(std::int32_t v) { return io::formatf("(i8)", {v}); }
-
-void chk(std::string_view line) { io::writeLine(ind.nchk, line); }
 
 // The log line that points to a check-file report.
 void seeCheckFile(std::string_view label) {
@@ -306,13 +298,13 @@ float RightReader::decree(Table t, std::string_view label, std::string_view type
     if (r.decree >= smallDecree) return r.decree;
     if (++zeros_[t] == 1) {
         seeCheckFile(label);
-        chk(rule72());
-        chk("");
-        chk("  Riginp; Warning. Water right with a zero decree");
-        chk("  (may be OK, just FYI)");
-        chk("");
-        chk("    # Right ID               Decree Type");
-        chk(" ___exb__________exb______________exb__e");
+        chkLine(rule72());
+        chkLine("");
+        chkLine("  Riginp; Warning. Water right with a zero decree");
+        chkLine("  (may be OK, just FYI)");
+        chkLine("");
+        chkLine("    # Right ID               Decree Type");
+        chkLine(" ___exb__________exb______________exb__e");
     }
     io::writef(ind.nchk, zeroLine, {zeros_[t], r.id, r.decree, type});
     return 0.0f;
@@ -356,19 +348,19 @@ void RightReader::oneFill(std::int32_t nr, std::int32_t nacc, const Right& r) {
     runListed_ = true;
     if (++oneFills_ == 1) {
         seeCheckFile("Reservoir Rights");
-        chk(rule72());
-        chk("");
-        chk("  Riginp; Warning the following reservoir has at least one right tied to an account with multiple "
+        chkLine(rule72());
+        chkLine("");
+        chkLine("  Riginp; Warning the following reservoir has at least one right tied to an account with multiple "
             "accounts.");
-        chk("    When the one fill rule is implemented on the admin date, water is allocated from the reservoir to "
+        chkLine("    When the one fill rule is implemented on the admin date, water is allocated from the reservoir to "
             "water ");
-        chk("    rights by priority. This might cause this account to be unable to fill. To correct, allow all "
+        chkLine("    rights by priority. This might cause this account to be unable to fill. To correct, allow all "
             "accounts to");
-        chk("    fill proportionally and use an operating rule to book water from other accounts into a senior "
+        chkLine("    fill proportionally and use an operating rule to book water from other accounts into a senior "
             "account.");
-        chk("");
-        chk("    # Res ID       Right ID     Account Tot Acc");
-        chk(" ___exb__________exb__________exb______eb______e");
+        chkLine("");
+        chkLine("    # Res ID       Right ID     Account Tot Acc");
+        chkLine(" ___exb__________exb__________exb______eb______e");
     }
     io::writef(ind.nchk, oneFillLine, {oneFills_, cid.cresid(nr), r.id, r.account, nacc});
 }
@@ -547,14 +539,14 @@ void RightReader::structuresWithoutRights() const {
     std::int32_t n = 0;
     const auto list = [&n](const io::Text<12>& id, const io::Text<24>& name, std::string_view type) {
         if (++n == 1) {
-            chk(rule72());
-            chk("");
-            chk("  Riginp; Warning. Structure with no water rights");
-            chk("  or free water rights only (admin # .gt. " + io::formatf("(f8.1)", {float(freeRight)}) + ")");
-            chk("  (may be OK if very junior or controlled by an opr right)");
-            chk("");
-            chk("    # Structure ID Name                     Type");
-            chk(" ___exb__________exb______________________exb__e");
+            chkLine(rule72());
+            chkLine("");
+            chkLine("  Riginp; Warning. Structure with no water rights");
+            chkLine("  or free water rights only (admin # .gt. " + io::formatf("(f8.1)", {float(freeRight)}) + ")");
+            chkLine("  (may be OK if very junior or controlled by an opr right)");
+            chkLine("");
+            chkLine("    # Structure ID Name                     Type");
+            chkLine(" ___exb__________exb______________________exb__e");
         }
         io::writef(ind.nchk, structureLine, {n, id, name, type});
     };
