@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "common/array.h"
+#include "frame/idfind.h"
 #include "io/text.h"
 
 namespace tav {
@@ -60,6 +61,10 @@ void count(std::int32_t nlog, std::int32_t nf, std::int32_t& numx, std::int32_t 
 // not 0; itype is only printed.
 void stafind(std::int32_t nlog, std::int32_t inoerr, std::int32_t itype, std::int32_t n,
              std::int32_t& ifound, const io::Text<12>& cidx, const Arr1<io::Text<12>>& cidlst);
+// The same over the entries of an index built once (readers that look up
+// many IDs): the first entry of the index with the ID.
+void stafind(std::int32_t nlog, std::int32_t inoerr, std::int32_t itype, const IdIndex& index,
+             std::int32_t& ifound, const io::Text<12>& cidx);
 
 // A pointer table from counts: the count of entry i stands at p(i+1);
 // afterwards p(1) = 1 and p(i+1) = p(i) + count, so the entries of i are

@@ -4,11 +4,11 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "common/common.h"
 #include "frame/getfile.h"
 #include "frame/getfn.h"
+#include "frame/idfind.h"
 #include "frame/inpututil.h"
 #include "frame/messages.h"
 #include "frame/namext.h"
@@ -68,26 +68,9 @@ void open(io::Text<256>& filena) {
     skipn(nf);
 }
 
-// The first node of each river node ID among nodes 1..last.
-class NodeIndex {
-public:
-    explicit NodeIndex(std::int32_t last) {
-        first_.reserve(std::size_t(last > 0 ? last : 0));
-        for (std::int32_t is = 1; is <= last; ++is) first_.emplace(cid.cstaid(is).view(), is);
-    }
-    // 0 when no node has the ID.
-    std::int32_t find(const io::Text<12>& id) const {
-        const auto f = first_.find(id.view());
-        return f == first_.end() ? 0 : f->second;
-    }
-
-private:
-    std::unordered_map<std::string_view, std::int32_t> first_;
-};
-
 class DdsReader {
 public:
-    explicit DdsReader(io::Text<256>& filena) : filena_(filena), nodes_(ind.numsta), returnNodes_(ind.numsta - 1) {}
+    explicit DdsReader(io::Text<256>& filena) : filena_(filena), nodes_(cid.cstaid, ind.numsta), returnNodes_(cid.cstaid, ind.numsta - 1) {}
 
     // Reads the structures; returns how many.
     std::int32_t structures() {
@@ -134,7 +117,7 @@ private:
         dv1.idvcod(nd) = 20100;
 
         if (cgoto.blank()) locationMessage(id, cgoto);
-        const std::int32_t is = nodes_.find(cgoto);
+        const std::int32_t is = nodes_.first(cgoto);
         if (is == 0) {
             locationMessage(id, cgoto);
             stop();
@@ -261,7 +244,7 @@ private:
             else
                 need(io::readf(nf, returnLine, {at, pct, delay}), filena_);
             at = io::adjustl(at);
-            const std::int32_t is = returnNodes_.find(at);
+            const std::int32_t is = returnNodes_.first(at);
             if (is == 0 || cid.cstand(is).blank()) {
                 bothBlock({"  GetDiv: Problem. Return flow to: " + text(at.view()) + " from Diversion:",
                            "          ID: " + text(id.view()) + " Named: " + text(name1.divnm(nd).view()),
@@ -300,8 +283,8 @@ private:
     }
 
     io::Text<256>& filena_;
-    const NodeIndex nodes_;        // structure locations: all nodes
-    const NodeIndex returnNodes_;  // return locations: all but the last node
+    const IdIndex nodes_;        // structure locations: all nodes
+    const IdIndex returnNodes_;  // return locations: all but the last node
     std::int32_t hits_ = 0;        // upstream returns listed
     bool monthly_ = false;         // some user asks for monthly demand data
     bool anyData_ = false;         // some user asks for demand data

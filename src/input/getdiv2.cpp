@@ -9,6 +9,7 @@
 #include "frame/calendar.h"
 #include "frame/getfile.h"
 #include "frame/getfn.h"
+#include "frame/idfind.h"
 #include "frame/inpututil.h"
 #include "frame/messages.h"
 #include "frame/textutil.h"
@@ -102,7 +103,7 @@ struct Station {
 
 class DstReader {
 public:
-    explicit DstReader(const io::Text<256>& filena) : filena_(filena) {}
+    explicit DstReader(const io::Text<256>& filena) : filena_(filena), nodes_(cid.cstaid, ind.numsta) {}
 
     // Reads the structures; returns how many.
     std::int32_t structures() {
@@ -147,7 +148,7 @@ private:
         owners(nd, s);
 
         std::int32_t is = 0;
-        stafind(ind.nlog, 0, typeNode, ind.numsta, is, s.cgoto, cid.cstaid);
+        stafind(ind.nlog, 0, typeNode, nodes_, is, s.cgoto);
         dv1.idvsta(nd) = is;
         callcom.icalst(is) = nd;
 
@@ -229,6 +230,7 @@ private:
     }
 
     const io::Text<256>& filena_;
+    const IdIndex nodes_;   // the structures' river locations
     bool monthly_ = false;  // some user asks for monthly demand data
     bool anyData_ = false;  // some user asks for demand data
 };
@@ -236,6 +238,7 @@ private:
 // The monthly efficiency file: a structure ID and twelve values, January
 // first, per record; the values go to the months of the study year.
 void efficiencies(const io::Text<256>& filena) {
+    const IdIndex structures(cid.cdivid, ind.numdiv);
     for (std::int32_t k = 1;; ++k) {
         io::Text<12> id;
         float jan[12] = {};
@@ -248,7 +251,7 @@ void efficiencies(const io::Text<256>& filena) {
         }
         id = io::adjustl(id);
         std::int32_t nd = 0;
-        stafind(ind.nlog, 0, typeDiversion, ind.numdiv, nd, id, cid.cdivid);
+        stafind(ind.nlog, 0, typeDiversion, structures, nd, id);
         sy4.ieffdef(nd) = 1;
         for (std::int32_t m = 1; m <= 12; ++m) dv3.diveff(m, nd) = jan[calendarMonth(m) - 1];
     }

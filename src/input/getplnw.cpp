@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "common/common.h"
 #include "frame/getfile.h"
 #include "frame/getfn.h"
+#include "frame/idfind.h"
 #include "frame/inpututil.h"
 #include "frame/messages.h"
 #include "frame/namext.h"
@@ -85,7 +87,10 @@ bool nextData(const io::Text<256>& filena) {
 class PlanWells {
 public:
     explicit PlanWells(const io::Text<256>& filena)
-        : filena_(filena), rights_(std::clamp(welr.numdvrw, 0, maxdvrw)), ties_(std::size_t(rights_ + 1), 0) {}
+        : filena_(filena),
+          rights_(std::clamp(welr.numdvrw, 0, maxdvrw)),
+          rightIds_(welc.crigidw, rights_),
+          ties_(std::size_t(rights_ + 1), 0) {}
 
     void readRecords();
     void report() const;
@@ -104,6 +109,7 @@ private:
 
     const io::Text<256> filena_;
     std::int32_t rights_;
+    const IdIndex rightIds_;          // rights 1..rights_ by ID
     std::vector<std::int32_t> ties_;  // records tied to each right
     std::int32_t records_ = 0;        // records read
     std::int32_t tied_ = 0;           // records tied to a right
@@ -116,8 +122,9 @@ private:
 // with them, tied or not; 0 none.
 std::int32_t PlanWells::findRight(const Id& right, const Id& structure) const {
     std::int32_t any = 0;
-    for (std::int32_t l = rights_; l >= 1; --l) {
-        if (welc.crigidw(l) != right) continue;
+    const std::span<const std::int32_t> same = rightIds_.all(right);
+    for (auto at = same.rbegin(); at != same.rend(); ++at) {
+        const std::int32_t l = *at;
         const Id s = structureOf(l);
         if (s.blank() || s != structure) continue;
         if (ties_[std::size_t(l)] == 0) return l;

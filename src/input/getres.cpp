@@ -9,6 +9,7 @@
 #include "common/common.h"
 #include "frame/getfile.h"
 #include "frame/getfn.h"
+#include "frame/idfind.h"
 #include "frame/inpututil.h"
 #include "frame/messages.h"
 #include "frame/namext.h"
@@ -108,7 +109,7 @@ struct Counts {
 
 class StationFile {
 public:
-    explicit StationFile(const io::Text<256>& filena) : filena_(filena) {}
+    explicit StationFile(const io::Text<256>& filena) : filena_(filena), nodes_(cid.cstaid, ind.numsta) {}
 
     // Reads the reservoirs; returns how many.
     std::int32_t read() {
@@ -146,6 +147,7 @@ private:
     void curve(std::int32_t nr, std::int32_t n);
 
     const io::Text<256>& filena_;
+    const IdIndex nodes_;  // the reservoirs' river nodes: the first of an ID
     std::vector<Counts> counts_;
     std::int32_t accountReports_ = 0;  // account-sum reports to the check file
     io::Text<12> id_;                  // the reservoir being read
@@ -205,9 +207,7 @@ void StationFile::dailyRun(const io::Text<12>& daily, std::int32_t code) const {
 }
 
 void StationFile::riverNode(std::int32_t nr, const io::Text<12>& node) const {
-    std::int32_t is = 0;
-    for (std::int32_t k = 1; k <= ind.numsta && is == 0; ++k)
-        if (cid.cstaid(k) == node) is = k;
+    const std::int32_t is = nodes_.first(node);
     if (is == 0) {
         bothBlock({" GetRes; Problem.", "   Reservoir " + text(id_.view()) +
                                             " not found in the network (*.rin) file   at location " +

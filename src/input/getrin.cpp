@@ -3,12 +3,12 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "common/common.h"
 #include "frame/getfile.h"
 #include "frame/getfn.h"
+#include "frame/idfind.h"
 #include "frame/inpututil.h"
 #include "frame/messages.h"
 #include "frame/textutil.h"
@@ -77,13 +77,8 @@ std::int32_t readNodes(const io::Text<256>& filena, float gwmaxrc) {
 // idncod: the first node whose ID is the downstream ID, 0 for none (a
 // blank downstream ID never matches, node IDs are not blank).
 void link(std::int32_t n) {
-    std::unordered_map<std::string_view, std::int32_t> first;
-    first.reserve(std::size_t(n));
-    for (std::int32_t is = 1; is <= n; ++is) first.emplace(cid.cstaid(is).view(), is);
-    for (std::int32_t is = 1; is <= n; ++is) {
-        const auto f = first.find(cid.cstand(is).view());
-        sy2.idncod(is) = f == first.end() ? 0 : f->second;
-    }
+    const IdIndex nodes(cid.cstaid, n);
+    for (std::int32_t is = 1; is <= n; ++is) sy2.idncod(is) = nodes.first(cid.cstand(is));
 }
 
 // ndnnod: the nodes from each node to its outlet, both counted.  Nodes are

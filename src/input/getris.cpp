@@ -3,11 +3,11 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "common/common.h"
 #include "frame/getfile.h"
 #include "frame/getfn.h"
+#include "frame/idfind.h"
 #include "frame/inpututil.h"
 #include "frame/messages.h"
 #include "frame/textutil.h"
@@ -31,23 +31,6 @@ constexpr std::string_view instreamRecord = "(a12,a24,a12,i8,1x,a12,1x,a12,i8)";
 template <std::size_t N>
 void adjustLeft(io::Text<N>& t) { t = io::adjustl(t); }
 
-// The first node of each river node ID.
-class NodeIndex {
-public:
-    NodeIndex() {
-        first_.reserve(std::size_t(ind.numsta));
-        for (std::int32_t is = 1; is <= ind.numsta; ++is) first_.emplace(cid.cstaid(is).view(), is);
-    }
-    // 0 when no node has the ID.
-    std::int32_t find(const io::Text<12>& id) const {
-        const auto f = first_.find(id.view());
-        return f == first_.end() ? 0 : f->second;
-    }
-
-private:
-    std::unordered_map<std::string_view, std::int32_t> first_;
-};
-
 // Reads the next station record; false at the end of the data (end of file
 // or the end mark).  A record that cannot be read stops the run.
 bool nextRecord(std::string_view layout, io::InList items, const io::Text<256>& filena) {
@@ -60,7 +43,7 @@ bool nextRecord(std::string_view layout, io::InList items, const io::Text<256>& 
 // ---- stream gages -------------------------------------------------------------
 
 std::int32_t readGages(const io::Text<256>& filena) {
-    const NodeIndex nodes;
+    const IdIndex nodes(cid.cstaid, ind.numsta);
     io::Text<12> id, node, daily;
     io::Text<24> name;
     for (std::int32_t ir = 1;; ++ir) {
@@ -72,7 +55,7 @@ std::int32_t readGages(const io::Text<256>& filena) {
             bothBlock({"  Datinp; Problem.  Too MANY INPUT VIRGIN FLOWS,   MAXIMUM = " + i5(maxrun)});
             stopin(routine);
         }
-        const std::int32_t is = nodes.find(node);
+        const std::int32_t is = nodes.first(node);
         if (is == 0) {
             bothBlock({"  Datinp; Problem.  STATION " + text(node.view()) +
                        " OF *.ris file not found in the river network (*.rin) file"});
@@ -151,7 +134,7 @@ void reach(std::int32_t i, std::int32_t is, const io::Text<12>& node, const io::
 }
 
 std::int32_t readInstream(const io::Text<256>& filena) {
-    const NodeIndex nodes;
+    const IdIndex nodes(cid.cstaid, ind.numsta);
     io::Text<12> id, node, down, daily;
     io::Text<24> name;
     std::int32_t onoff = 0, source = 0;
@@ -177,7 +160,7 @@ std::int32_t readInstream(const io::Text<256>& filena) {
         if (source == 2) ++ind.numifa;
         if (source == 3) ++ind.numrgf;
 
-        const std::int32_t is = nodes.find(node);
+        const std::int32_t is = nodes.first(node);
         if (is == 0) notFound(node, down, true);
         ifr.ifrnod(i) = is;
         callcom.icalst(is) = 5000 + i;

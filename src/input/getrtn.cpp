@@ -152,14 +152,6 @@ std::vector<const Record*> byStructure(const std::vector<Record>& recs) {
 
 // ---- the fixed-format lines of getrtnw -------------------------------------------------------
 
-// The last node among 1..numsta-1 with the ID (the last node of the
-// network cannot receive a return); 0 when none.
-std::int32_t lastNodeBeforeEnd(const Id& id) {
-    for (std::int32_t is = ind.numsta - 1; is >= 1; --is)
-        if (cid.cstaid(is) == id) return is;
-    return 0;
-}
-
 const std::initializer_list<std::string_view> wellHeader = {
     "  Getrtnw; Warning the following wells have a depletion or ",
     "           return that is upstream of its location on the river",
@@ -177,6 +169,8 @@ void getrtn(std::int32_t nf, const io::Text<256>& filena) {
     ind.numrtn = 0;
     for (std::int32_t nd = 1; nd <= maxdiv + 1; ++nd) dv2.nrtn(nd) = 0;
 
+    const IdIndex diversions(cid.cdivid, ind.numdiv);
+    const IdIndex nodes(cid.cstaid, ind.numsta);
     std::vector<Record> recs;
     for (std::int32_t i = 1; i <= maxrtn; ++i) {
         Record r;
@@ -190,7 +184,7 @@ void getrtn(std::int32_t nf, const io::Text<256>& filena) {
         logLine(io::formatl({"  GetRtn; ", i, r.sid, r.loc, r.pct, r.dly}));
 
         r.sid = io::adjustl(r.sid);
-        stafind(ind.nlog, 1, typeDiversion, ind.numdiv, r.is, r.sid, cid.cdivid);
+        stafind(ind.nlog, 1, typeDiversion, diversions, r.is, r.sid);
         if (r.is == 0) {
             logBlock({"  GetRtn; Problem the " + tname + " Return Flow file (*.drf)",
                       "          has a Stateion ID = " + text(r.sid.view()) + " that cannot be",
@@ -200,7 +194,7 @@ void getrtn(std::int32_t nf, const io::Text<256>& filena) {
         ++dv2.nrtn(r.is + 1);
         ++ind.numrtn;
 
-        stafind(ind.nlog, 0, typeNode, ind.numsta, r.node, r.loc, cid.cstaid);
+        stafind(ind.nlog, 0, typeNode, nodes, r.node, r.loc);
         if (cid.cstand(r.node).blank()) {
             bothBlock({"  GetRtn:  Problem the " + tname + " station return flow to " + text(r.loc.view()) +
                            "           from structure " + text(r.sid.view()) + " cannot be the most down",
@@ -271,6 +265,8 @@ void getrtnx(std::int32_t nlog, std::int32_t nchk, std::int32_t& iwarn, std::int
         stopX();
     };
 
+    const IdIndex structures(ids, nstruct);
+    const IdIndex nodes(cid.cstaid, ind.numsta);
     std::vector<Record> recs;
     bool full = true;
     for (std::int32_t i = 1; i <= limit; ++i) {
@@ -285,12 +281,12 @@ void getrtnx(std::int32_t nlog, std::int32_t nchk, std::int32_t& iwarn, std::int
             stopX();
         }
         r.sid = io::adjustl(r.sid);
-        stafind(ind.nlog, 1, itype, nstruct, r.is, r.sid, ids);
+        stafind(ind.nlog, 1, itype, structures, r.is, r.sid);
         if (r.is == 0) notFound(r.sid);
         ++pointer(r.is + 1);
         ++count;
 
-        stafind(ind.nlog, 1, typeNode, ind.numsta, r.node, r.loc, cid.cstaid);
+        stafind(ind.nlog, 1, typeNode, nodes, r.node, r.loc);
         if (r.node == 0) notFound(r.loc);
         if (cid.cstand(r.node).blank()) {
             bothBlock({"  GetRtnX: Return flow to " + text(r.loc.view()) + " from Structure" + text(r.sid.view()),
@@ -331,6 +327,11 @@ void getrtnx(std::int32_t nlog, std::int32_t nchk, std::int32_t& iwarn, std::int
 
 void getrtnw(std::int32_t nf, std::int32_t kind, std::int32_t nw, const io::Text<12>& cgoto, std::int32_t ibeg,
              std::int32_t iend, std::int32_t& iwarn, const io::Text<256>& filena) {
+    getrtnw(nf, kind, nw, cgoto, ibeg, iend, iwarn, filena, IdIndex(cid.cstaid, ind.numsta - 1));
+}
+
+void getrtnw(std::int32_t nf, std::int32_t kind, std::int32_t nw, const io::Text<12>& cgoto, std::int32_t ibeg,
+             std::int32_t iend, std::int32_t& iwarn, const io::Text<256>& filena, const IdIndex& returnNodes) {
     constexpr std::string_view routine = "Getrtnw";
     if (iend > maxrtnw) {
         logLine(" Getrtnw; TOO MANY RETURN FLOW STATIONS,   MAXIMUM = " + i5(maxrtnw));
@@ -361,7 +362,7 @@ void getrtnw(std::int32_t nf, std::int32_t kind, std::int32_t nw, const io::Text
         }
 
         loc = io::adjustl(loc);
-        const std::int32_t is = lastNodeBeforeEnd(loc);
+        const std::int32_t is = returnNodes.last(loc);
         if (is == 0) {
             bothLine("  Getrtnw: Return flow to " + text(loc.view()) + " from Well " + wid + " " + wname);
             bothLine("           was not found in the river network file (*.rin)");
@@ -402,6 +403,8 @@ void getrtnw2(std::int32_t nf, std::int32_t kind, std::int32_t& iwarn, const io:
     count = 0;
     for (std::int32_t nw = 1; nw <= maxdivw + 1; ++nw) pointer(nw) = 0;
 
+    const IdIndex wells(wel.cdividw, wel.numdivw);
+    const IdIndex nodes(cid.cstaid, ind.numsta);
     std::vector<Record> recs;
     bool full = true;
     for (std::int32_t i = 1; i <= maxrtnw; ++i) {
@@ -416,7 +419,7 @@ void getrtnw2(std::int32_t nf, std::int32_t kind, std::int32_t& iwarn, const io:
             stopW2();
         }
         r.sid = io::adjustl(r.sid);
-        stafind(ind.nlog, 1, typeWell, wel.numdivw, r.is, r.sid, wel.cdividw);
+        stafind(ind.nlog, 1, typeWell, wells, r.is, r.sid);
         if (r.is == 0) {
             logBlock({"  GetRtnW2; Problem. Structure " + text(r.sid.view()) +
                       " of well station return flow (*.wrf) or depletion (*.wde) not found in well station file"});
@@ -425,7 +428,7 @@ void getrtnw2(std::int32_t nf, std::int32_t kind, std::int32_t& iwarn, const io:
         ++pointer(r.is + 1);
         ++count;
 
-        stafind(ind.nlog, 0, typeNode, ind.numsta, r.node, r.loc, cid.cstaid);
+        stafind(ind.nlog, 0, typeNode, nodes, r.node, r.loc);
         if (cid.cstand(r.node).blank()) {
             bothBlock({"  GetRtnw2: Return flow to " + text(r.loc.view()) + " from Well" + text(r.sid.view()),
                        "           cannot be the most downstream node in a ",

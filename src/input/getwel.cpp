@@ -12,6 +12,7 @@
 #include "common/common.h"
 #include "frame/getfile.h"
 #include "frame/getfn.h"
+#include "frame/idfind.h"
 #include "frame/inpututil.h"
 #include "frame/messages.h"
 #include "frame/namext.h"
@@ -267,23 +268,13 @@ private:
 
 // ---- the station file -----------------------------------------------------------------------
 
-// The last river node with the ID among nodes 1..numsta; 0 when none.
-std::int32_t lastNode(const Id& id) {
-    for (std::int32_t is = ind.numsta; is >= 1; --is)
-        if (cid.cstaid(is) == id) return is;
-    return 0;
-}
-
-// The last diversion with the ID; 0 when none.
-std::int32_t lastDiversion(const Id& id) {
-    for (std::int32_t nd = ind.numdiv; nd >= 1; --nd)
-        if (cid.cdivid(nd) == id) return nd;
-    return 0;
-}
-
 class WesReader {
 public:
-    explicit WesReader(const io::Text<256>& filena) : filena_(filena) {}
+    explicit WesReader(const io::Text<256>& filena)
+        : filena_(filena),
+          nodes_(cid.cstaid, ind.numsta),
+          returnNodes_(cid.cstaid, ind.numsta - 1),
+          diversions_(cid.cdivid, ind.numdiv) {}
 
     // Reads the wells; returns how many.
     std::int32_t wells() {
@@ -329,7 +320,7 @@ private:
         wel.divcapw(nw) = cap;
         wel.admnw(nw) = admn;
 
-        const std::int32_t is = cgoto.blank() ? 0 : lastNode(cgoto);
+        const std::int32_t is = cgoto.blank() ? 0 : nodes_.last(cgoto);
         if (is == 0) {
             bothLine("  GetWel; Problem for well id = " + text(id.view()));
             bothLine("          in the well station file (*.wes) ");
@@ -430,7 +421,7 @@ private:
 
     // The diversion the well supplements, or a well-only structure.
     void tie(std::int32_t nw, const Id& id, const Name& name, const Id& divId) {
-        const std::int32_t nd = lastDiversion(divId);
+        const std::int32_t nd = diversions_.last(divId);
         wel.idvdivw(nw) = nd;
         if (nd != 0) {
             wel.idvwel(nd) = nw;
@@ -463,12 +454,17 @@ private:
             bothLines({" GetWel; Problem. Too MANY RETURN FLOW STATIONS, MAX = " + i5(maxrtnw)});
             stop();
         }
-        getrtnw(nf, kind, nw, cgoto, count + 1, count + n, iwarn_, filena_);
+        getrtnw(nf, kind, nw, cgoto, count + 1, count + n, iwarn_, filena_, returnNodes_);
         pointer(nw + 1) = n;
         count += n;
     }
 
     const io::Text<256>& filena_;
+    // The last entry of an ID counts: the well's node, a return's node
+    // (never the network's last), the diversion a well supplements.
+    const IdIndex nodes_;
+    const IdIndex returnNodes_;
+    const IdIndex diversions_;
     std::int32_t iwarn_ = 0;      // upstream returns and depletions listed
     std::int32_t listed_ = 0;     // wells listed as not tied
     std::vector<AsRead> asRead_;  // per well, for the conversion

@@ -9,6 +9,7 @@
 #include "frame/calendar.h"
 #include "frame/getfile.h"
 #include "frame/getfn.h"
+#include "frame/idfind.h"
 #include "frame/inpututil.h"
 #include "frame/messages.h"
 #include "frame/textutil.h"
@@ -63,7 +64,8 @@ struct Station {
 
 class WstReader {
 public:
-    explicit WstReader(const io::Text<256>& filena) : filena_(filena) {}
+    explicit WstReader(const io::Text<256>& filena)
+        : filena_(filena), nodes_(cid.cstaid, ind.numsta), diversions_(cid.cdivid, ind.numdiv) {}
 
     // Reads the wells; returns how many.
     std::int32_t wells() {
@@ -117,11 +119,8 @@ private:
     }
 
     // The river node of the well: the last node with its ID.
-    static std::int32_t location(const Station& s) {
-        std::int32_t is = 0;
-        if (!s.cgoto.blank())
-            for (std::int32_t k = ind.numsta; k >= 1 && is == 0; --k)
-                if (cid.cstaid(k) == s.cgoto) is = k;
+    std::int32_t location(const Station& s) const {
+        const std::int32_t is = s.cgoto.blank() ? 0 : nodes_.last(s.cgoto);
         if (is == 0) {
             bothBlock({"  GetWel2; Problem for well id = " + text(s.id.view()),
                        "          in the well station file (*.wes) ",
@@ -181,9 +180,7 @@ private:
     // well-only structure.
     void tie(std::int32_t nw, const Station& s) {
         const io::Text<12> divId = io::adjustl(s.divId);
-        std::int32_t nd = 0;
-        for (std::int32_t k = ind.numdiv; k >= 1 && nd == 0; --k)
-            if (cid.cdivid(k) == divId) nd = k;
+        const std::int32_t nd = diversions_.last(divId);
         wel.idvdivw(nw) = nd;
         if (nd != 0) {
             wel.idvwel(nd) = nw;
@@ -211,12 +208,15 @@ private:
     }
 
     const io::Text<256>& filena_;
-    std::int32_t listed_ = 0;  // unknown diversion IDs listed
+    const IdIndex nodes_;       // the last node of an ID counts
+    const IdIndex diversions_;  // and the last diversion
+    std::int32_t listed_ = 0;   // unknown diversion IDs listed
 };
 
 // The monthly efficiency file: a well ID and twelve values, January first,
 // per record; the values go to the months of the study year.
 void efficiencies(const io::Text<256>& filena) {
+    const IdIndex wells(wel.cdividw, wel.numdivw);
     for (std::int32_t k = 1;; ++k) {
         io::Text<12> id;
         float jan[12] = {};
@@ -229,7 +229,7 @@ void efficiencies(const io::Text<256>& filena) {
         }
         id = io::adjustl(id);
         std::int32_t nw = 0;
-        stafind(ind.nlog, 0, typeWell, wel.numdivw, nw, id, wel.cdividw);
+        stafind(ind.nlog, 0, typeWell, wells, nw, id);
         sy4.ieffdef(nw) = 1;
         for (std::int32_t m = 1; m <= 12; ++m) wel.diveffw(m, nw) = jan[calendarMonth(m) - 1];
     }
