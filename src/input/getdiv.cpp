@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/common.h"
+#include "frame/downstream.h"
 #include "frame/getfile.h"
 #include "frame/getfn.h"
 #include "frame/idfind.h"
@@ -266,10 +267,8 @@ private:
     // own node: the structure's node lies on the way down from it.
     void upstream(std::int32_t nd, std::int32_t is) {
         const io::Text<12>& own = cid.cstaid(dv1.idvsta(nd));
-        const std::int32_t steps = sy2.ndnnod(is);
-        std::int32_t k = is;
-        for (std::int32_t c = 1; c <= steps && k != 0; ++c, k = sy2.idncod(k)) {
-            if (cid.cstaid(k) != own) continue;
+        walkToOutletChecked(routine, is, [&](std::int32_t k) {
+            if (cid.cstaid(k) != own) return true;
             if (++hits_ == 1) {
                 logLine("  GetDiv; Warning See *.chk for details regarding: Return Flows");
                 chkLine("  GetDiv; Problem the following structure(s) return water upstream");
@@ -278,8 +277,8 @@ private:
                 chkLine("_____ ____________ ________________________ ____________ ____________");
             }
             io::writef(ind.nchk, upstreamLine, {hits_, cid.cdivid(nd), words(sy1.divnam, nd), own, cid.cstaid(is)});
-            return;
-        }
+            return false;
+        });
     }
 
     io::Text<256>& filena_;

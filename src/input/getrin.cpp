@@ -1,11 +1,13 @@
 #include "input/getrin.h"
 
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/common.h"
+#include "frame/downstream.h"
 #include "frame/getfile.h"
 #include "frame/getfn.h"
 #include "frame/idfind.h"
@@ -95,10 +97,12 @@ void pathLengths(std::int32_t n) {
         if (known[std::size_t(is)]) continue;
         path.assign(1, is);
         std::int32_t tail = 0;  // length below the walk, from a node already known
-        for (std::int32_t j = sy2.idncod(is); j != 0; j = sy2.idncod(j)) {
+        // No count bounds the walk: it ends at the outlet, at a node whose
+        // length is known, or at a loop.
+        walkDown(sy2.idncod(is), std::numeric_limits<std::int32_t>::max(), [&](std::int32_t j) {
             if (known[std::size_t(j)]) {
                 tail = sy2.ndnnod(j);
-                break;
+                return false;
             }
             if (flaggedBy[std::size_t(j)] == is) {
                 logBlock({"  Datinp; Problem the network loops onto itself",
@@ -107,7 +111,8 @@ void pathLengths(std::int32_t n) {
             }
             flaggedBy[std::size_t(j)] = is;
             path.push_back(j);
-        }
+            return true;
+        });
         const std::int32_t len = std::int32_t(path.size());
         for (std::int32_t k = 0; k < len; ++k) {
             sy2.ndnnod(path[std::size_t(k)]) = len - k + tail;

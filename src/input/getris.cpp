@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/common.h"
+#include "frame/downstream.h"
 #include "frame/getfile.h"
 #include "frame/getfn.h"
 #include "frame/idfind.h"
@@ -75,15 +76,13 @@ std::int32_t readGages(const io::Text<256>& filena) {
 void nextGageDown() {
     for (std::int32_t ir = ind.numrun; ir >= 1; --ir) {
         sy2.irudn(ir) = 0;
-        std::int32_t n = sy2.idncod(sy2.irusta(ir));
-        if (n == 0) continue;
-        const std::int32_t steps = sy2.ndnnod(n);
-        for (std::int32_t k = 1; k <= steps && n != 0; ++k, n = sy2.idncod(n)) {
-            if (sy2.irunod(n) != 0) {
-                sy2.irudn(ir) = sy2.irunod(n);
-                break;
-            }
-        }
+        const std::int32_t below = sy2.idncod(sy2.irusta(ir));
+        if (below == 0) continue;
+        walkToOutletChecked(routine, below, [ir](std::int32_t node) {
+            if (sy2.irunod(node) == 0) return true;
+            sy2.irudn(ir) = sy2.irunod(node);
+            return false;
+        });
     }
 }
 
@@ -120,17 +119,18 @@ void reach(std::int32_t i, std::int32_t is, const io::Text<12>& node, const io::
                   std::string(19, ' ') + "Check documentation and revise to be consistent"});
         stopin(routine);
     }
-    const std::int32_t steps = sy2.ndnnod(is);
-    std::int32_t k = is;
-    for (std::int32_t c = 1; c <= steps && k != 0; ++c, k = sy2.idncod(k)) {
+    std::int32_t count = 0;
+    bool found = false;
+    walkToOutletChecked(routine, is, [&](std::int32_t k) {
+        ++count;
         cover(i, k);
-        if (cid.cstaid(k) == down) {
-            ifr.ifrcnt(i) = c;
-            ifr.ifrdnd(i) = k;
-            return;
-        }
-    }
-    notFound(node, down, false);
+        if (cid.cstaid(k) != down) return true;
+        ifr.ifrcnt(i) = count;
+        ifr.ifrdnd(i) = k;
+        found = true;
+        return false;
+    });
+    if (!found) notFound(node, down, false);
 }
 
 std::int32_t readInstream(const io::Text<256>& filena) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/common.h"
+#include "frame/downstream.h"
 #include "frame/inpututil.h"
 #include "frame/messages.h"
 #include "frame/textutil.h"
@@ -108,15 +109,16 @@ void showBadRecord(std::string_view routine, std::int32_t nf, const io::Text<256
     problemRecord(routine, nf, filena.str(), 256);
 }
 
-// The first node whose ID is id, walking down from start over ndnnod(start)
-// nodes (start included); 0 when none.
-std::int32_t hitBelow(std::int32_t start, const Id& id) {
+// The first node whose ID is id, walking down from start to the outlet
+// (start included); 0 when none.  A broken chain stops in routine.
+std::int32_t hitBelow(std::string_view routine, std::int32_t start, const Id& id) {
     if (start < 1) return 0;
-    const std::int32_t steps = sy2.ndnnod(start);
-    std::int32_t k = start;
-    for (std::int32_t c = 1; c <= steps && k != 0; ++c, k = sy2.idncod(k))
-        if (cid.cstaid(k) == id) return k;
-    return 0;
+    std::int32_t hit = 0;
+    walkToOutletChecked(routine, start, [&](std::int32_t k) {
+        if (cid.cstaid(k) == id) hit = k;
+        return hit == 0;
+    });
+    return hit;
 }
 
 // Lists a return upstream of its structure in the check file; the first
@@ -204,7 +206,7 @@ void getrtn(std::int32_t nf, const io::Text<256>& filena) {
         }
 
         // Water returned above the diverter would be diverted again.
-        if (hitBelow(sy2.idncod(r.node), cid.cdivid(r.is)) != 0) {
+        if (hitBelow(routine, sy2.idncod(r.node), cid.cdivid(r.is)) != 0) {
             logLine("  GetRtn;  Warning the " + tname + ", station file has a return ");
             logLine("           location that is available to the diverter:");
             logLine("    # Str_ID       Str_Name                 River_ID      Return_ID");
@@ -295,7 +297,7 @@ void getrtnx(std::int32_t nlog, std::int32_t nchk, std::int32_t& iwarn, std::int
             stopX();
         }
 
-        if (hitBelow(r.node, r.sid) != 0)
+        if (hitBelow("GetRtnX", r.node, r.sid) != 0)
             listUpstream(iwarn, "Well Depletion Location", structureHeader, nchk,
                          {iwarn + 1, ids(r.is), names(r.is), "Return Flow ", r.sid, cid.cstaid(r.node)});
         recs.push_back(r);
@@ -378,7 +380,7 @@ void getrtnw(std::int32_t nf, std::int32_t kind, std::int32_t nw, const io::Text
         }
 
         // A return or depletion at the well's own node is where it belongs.
-        const std::int32_t hit = hitBelow(is, location);
+        const std::int32_t hit = hitBelow(routine, is, location);
         if (hit != 0 && hit != is)
             listUpstream(iwarn, depletion ? "Well Depletion Location" : "Well Return Location", wellHeader,
                          ind.nchk,
@@ -436,7 +438,7 @@ void getrtnw2(std::int32_t nf, std::int32_t kind, std::int32_t& iwarn, const io:
             stopW2();
         }
 
-        if (!depletion && hitBelow(r.node, r.sid) != 0)
+        if (!depletion && hitBelow("GetRtnw2", r.node, r.sid) != 0)
             listUpstream(iwarn, "Well Depletion Location", structureHeader, ind.nchk,
                          {iwarn + 1, wel.cdividw(r.is), wel.divnmw(r.is), "Return Flow ", r.sid,
                           cid.cstaid(r.node)});
