@@ -17,13 +17,14 @@
 
 #include "common/array.h"
 #include "frame/idfind.h"
+#include "io/format.h"
 #include "io/text.h"
 
 namespace tav {
 
 // The end-of-file mark some editors leave as a last record.
-inline constexpr char endMark = '\x1a';
-inline bool endsData(std::string_view rec) { return !rec.empty() && rec.front() == endMark; }
+using io::endMark;
+using io::endsData;
 
 // Reads and discards n records of unit nf (n <= 0: nothing).  At the end of
 // the file it says so in the log and returns; a read error stops the run.

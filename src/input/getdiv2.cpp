@@ -21,49 +21,6 @@
 
 namespace tav {
 
-// ---- the free-format entries ---------------------------------------------------------------
-
-namespace {
-
-// A comment ("#" the first non-blank character) or a record with nothing
-// on it: neither holds values.
-bool holdsNoValues(std::string_view rec) {
-    const std::size_t i = rec.find_first_not_of(" \t\r");
-    return i == std::string_view::npos || rec[i] == '#';
-}
-
-}  // namespace
-
-FreeEntry readFreeEntry(std::int32_t unit, io::InList items) {
-    // The entry's records so far, parsed again as each one joins: a read
-    // that runs out of records asks for the next one.
-    std::string entry;
-    int skipped = 0;  // records without values read since the entry's last one
-    for (;;) {
-        std::string rec;
-        const io::Status st = io::readRecord(unit, rec);
-        if (st == io::Status::error) return FreeEntry::bad;
-        const bool ended = st == io::Status::end || endsData(rec);
-        if (ended) {
-            if (entry.empty()) return FreeEntry::end;
-            // Cut short: step back so the entry's last record is the last read.
-            io::backspace(unit, skipped + (st == io::Status::ok ? 1 : 0));
-            return FreeEntry::bad;
-        }
-        if (holdsNoValues(rec)) {
-            ++skipped;
-            continue;
-        }
-        skipped = 0;
-        (entry += rec) += '\n';
-        const io::ReadResult r = io::parsel(entry, items);
-        if (r.ok()) return FreeEntry::read;
-        if (r.error()) return FreeEntry::bad;
-    }
-}
-
-// ---- the diversion family ----------------------------------------------------------------
-
 namespace {
 
 constexpr std::string_view routine = "GetDiv2";
@@ -118,11 +75,11 @@ private:
     // One entry; false when the structures have ended.
     bool structure(std::int32_t nd) {
         Station s;
-        const FreeEntry e = readFreeEntry(unitDst, {s.id, s.name, s.cgoto, s.onoff, s.cap, s.nowner, s.reptyp,
+        const io::FreeEntry e = io::readFreeEntry(unitDst, {s.id, s.name, s.cgoto, s.onoff, s.cap, s.nowner, s.reptyp,
                                                     s.daily, s.name2, s.idvcom, s.nret, s.effa, s.area, s.irturn,
                                                     s.aux});
-        if (e == FreeEntry::end) return false;
-        if (e == FreeEntry::bad) readError(reader, unitDst, filena_);
+        if (e == io::FreeEntry::end) return false;
+        if (e == io::FreeEntry::bad) readError(reader, unitDst, filena_);
         s.id = io::adjustl(s.id);
         if (nd > maxdiv && !s.id.blank()) {
             bothBlock({" GetDiv2; Problem. Too MANY DIVERSION PROJECTS,     MAXIMUM = " + i5(maxdiv)});
@@ -242,9 +199,9 @@ void efficiencies(const io::Text<256>& filena) {
     for (std::int32_t k = 1;; ++k) {
         io::Text<12> id;
         float jan[12] = {};
-        const FreeEntry e = readFreeEntry(unitDef, {id, io::seq(jan, 12)});
-        if (e == FreeEntry::end) return;
-        if (e == FreeEntry::bad) readError(reader, unitDef, filena);
+        const io::FreeEntry e = io::readFreeEntry(unitDef, {id, io::seq(jan, 12)});
+        if (e == io::FreeEntry::end) return;
+        if (e == io::FreeEntry::bad) readError(reader, unitDef, filena);
         if (k > maxdiv + 1) {
             bothBlock({" GetDiv2; Problem. Too MANY DIVERSION EFFICIENCY RECORDS, MAXIMUM = " + i5(maxdiv + 1)});
             stop();

@@ -13,7 +13,6 @@
 #include "frame/inpututil.h"
 #include "frame/messages.h"
 #include "frame/textutil.h"
-#include "input/getdiv2.h"
 #include "input/getris.h"
 #include "input/getrtn.h"
 #include "io/format.h"
@@ -77,11 +76,11 @@ private:
     // One entry; false when the wells have ended.
     bool well(std::int32_t nw) {
         Station s;
-        const FreeEntry e =
-            readFreeEntry(unitWst, {s.id, s.name, s.cgoto, s.onoff, s.cap, s.daily, s.admn, s.plan, s.divId,
+        const io::FreeEntry e =
+            io::readFreeEntry(unitWst, {s.id, s.name, s.cgoto, s.onoff, s.cap, s.daily, s.admn, s.plan, s.divId,
                                     s.idvcom, s.returns, s.depletions, s.effa, s.area, s.irturn, s.aux});
-        if (e == FreeEntry::end) return false;
-        if (e == FreeEntry::bad) readError(reader, unitWst, filena_);
+        if (e == io::FreeEntry::end) return false;
+        if (e == io::FreeEntry::bad) readError(reader, unitWst, filena_);
         s.id = io::adjustl(s.id);
         if (nw > maxdivw && !s.id.blank()) {
             logBlock({" GetWel2; Problem. Too MANY Well Stations,     MAXIMUM = " + i5(maxdivw)});
@@ -220,9 +219,9 @@ void efficiencies(const io::Text<256>& filena) {
     for (std::int32_t k = 1;; ++k) {
         io::Text<12> id;
         float jan[12] = {};
-        const FreeEntry e = readFreeEntry(unitWef, {id, io::seq(jan, 12)});
-        if (e == FreeEntry::end) return;
-        if (e == FreeEntry::bad) readError(reader, unitWef, filena);
+        const io::FreeEntry e = io::readFreeEntry(unitWef, {id, io::seq(jan, 12)});
+        if (e == io::FreeEntry::end) return;
+        if (e == io::FreeEntry::bad) readError(reader, unitWef, filena);
         if (k > maxdivw + 1) {
             logBlock({" GetWel2; Problem. Too MANY Well Efficiency Records, MAXIMUM = " + i5(maxdivw + 1)});
             stop();
