@@ -192,28 +192,6 @@ private:
     bool anyData_ = false;  // some user asks for demand data
 };
 
-// The monthly efficiency file: a structure ID and twelve values, January
-// first, per record; the values go to the months of the study year.
-void efficiencies(const io::Text<256>& filena) {
-    const IdIndex structures(cid.cdivid, ind.numdiv);
-    for (std::int32_t k = 1;; ++k) {
-        io::Text<12> id;
-        float jan[12] = {};
-        const io::FreeEntry e = io::readFreeEntry(unitDef, {id, io::seq(jan, 12)});
-        if (e == io::FreeEntry::end) return;
-        if (e == io::FreeEntry::bad) readError(reader, unitDef, filena);
-        if (k > maxdiv + 1) {
-            bothBlock({" GetDiv2; Problem. Too MANY DIVERSION EFFICIENCY RECORDS, MAXIMUM = " + i5(maxdiv + 1)});
-            stop();
-        }
-        id = io::adjustl(id);
-        std::int32_t nd = 0;
-        stafind(ind.nlog, 0, typeDiversion, structures, nd, id);
-        sy4.ieffdef(nd) = 1;
-        for (std::int32_t m = 1; m <= 12; ++m) dv3.diveff(m, nd) = jan[calendarMonth(m) - 1];
-    }
-}
-
 void transmountainCheck() {
     for (std::int32_t nd = 1; nd <= ind.numdiv; ++nd) {
         if (dv2.irturn(nd) != 4) continue;
@@ -230,6 +208,32 @@ void transmountainCheck() {
 }
 
 }  // namespace
+
+void readEfficiencies(std::int32_t unit, const Reader& r, const io::Text<256>& filena, std::int32_t limit,
+                      std::string_view tooMany, bool tooManyToScreen, std::int32_t itype,
+                      const Arr1<io::Text<12>>& ids, std::int32_t n, Arr2<float>& eff) {
+    const IdIndex structures(ids, n);
+    for (std::int32_t k = 1;; ++k) {
+        io::Text<12> id;
+        float jan[12] = {};
+        const io::FreeEntry e = io::readFreeEntry(unit, {id, io::seq(jan, 12)});
+        if (e == io::FreeEntry::end) return;
+        if (e == io::FreeEntry::bad) readError(r, unit, filena);
+        if (k > limit) {
+            const std::string line = text(tooMany) + i5(limit);
+            if (tooManyToScreen)
+                bothBlock({line});
+            else
+                logBlock({line});
+            stopReader(r);
+        }
+        id = io::adjustl(id);
+        std::int32_t i = 0;
+        stafind(ind.nlog, 0, itype, structures, i, id);
+        sy4.ieffdef(i) = 1;
+        for (std::int32_t m = 1; m <= 12; ++m) eff(m, i) = jan[calendarMonth(m) - 1];
+    }
+}
 
 void getdiv2(std::int32_t /*nin*/, std::int32_t /*ionly*/, std::int32_t /*nwork*/) {
     ind.ndivin = 0;
@@ -258,7 +262,10 @@ void getdiv2(std::int32_t /*nin*/, std::int32_t /*ionly*/, std::int32_t /*nwork*
         logLine(rule72());
         io::writef(ind.nlog, countLine, {"  GetDiv2; Number of Diversions       = ", numdiv});
 
-        if (haveDef) efficiencies(def);
+        if (haveDef)
+            readEfficiencies(unitDef, reader, def, maxdiv + 1,
+                             " GetDiv2; Problem. Too MANY DIVERSION EFFICIENCY RECORDS, MAXIMUM = ", true, typeDiversion,
+                             cid.cdivid, ind.numdiv, dv3.diveff);
         for (std::int32_t nd = 1; nd <= numdiv; ++nd)
             if (sy4.ieffdef(nd) == 0)
                 for (std::int32_t m = 1; m <= 12; ++m) dv3.diveff(m, nd) = dv3.diveffa(nd);

@@ -421,15 +421,7 @@ private:
 
     // The diversion the well supplements, or a well-only structure.
     void tie(std::int32_t nw, const Id& id, const Name& name, const Id& divId) {
-        const std::int32_t nd = diversions_.last(divId);
-        wel.idvdivw(nw) = nd;
-        if (nd != 0) {
-            wel.idvwel(nd) = nw;
-            ++wel.nsupw;
-            return;
-        }
-        ++wel.numdxw;
-        ++wel.nsolew;
+        if (tieWell(nw, diversions_.last(divId))) return;
         if (divId.sub(1, 3) == "NA ") return;
         if (++listed_ == 1) {
             logLine(rule72());
@@ -471,6 +463,18 @@ private:
 };
 
 }  // namespace
+
+bool tieWell(std::int32_t nw, std::int32_t nd) {
+    wel.idvdivw(nw) = nd;
+    if (nd != 0) {
+        wel.idvwel(nd) = nw;
+        ++wel.nsupw;
+        return true;
+    }
+    ++wel.numdxw;
+    ++wel.nsolew;
+    return false;
+}
 
 void getwel(std::int32_t nin, std::int32_t /*ionly*/, std::int32_t /*nwork*/) {
     wel.numdivw = 0;

@@ -13,6 +13,8 @@
 #include "frame/inpututil.h"
 #include "frame/messages.h"
 #include "frame/textutil.h"
+#include "input/getdiv2.h"
+#include "input/getwel.h"
 #include "input/getris.h"
 #include "input/getrtn.h"
 #include "io/format.h"
@@ -179,15 +181,7 @@ private:
     // well-only structure.
     void tie(std::int32_t nw, const Station& s) {
         const io::Text<12> divId = io::adjustl(s.divId);
-        const std::int32_t nd = diversions_.last(divId);
-        wel.idvdivw(nw) = nd;
-        if (nd != 0) {
-            wel.idvwel(nd) = nw;
-            ++wel.nsupw;
-            return;
-        }
-        ++wel.numdxw;
-        ++wel.nsolew;
+        if (tieWell(nw, diversions_.last(divId))) return;
         const std::string_view v = divId.view();
         if (v.starts_with("N/A") || v.starts_with("NA")) return;
 
@@ -211,28 +205,6 @@ private:
     const IdIndex diversions_;  // and the last diversion
     std::int32_t listed_ = 0;   // unknown diversion IDs listed
 };
-
-// The monthly efficiency file: a well ID and twelve values, January first,
-// per record; the values go to the months of the study year.
-void efficiencies(const io::Text<256>& filena) {
-    const IdIndex wells(wel.cdividw, wel.numdivw);
-    for (std::int32_t k = 1;; ++k) {
-        io::Text<12> id;
-        float jan[12] = {};
-        const io::FreeEntry e = io::readFreeEntry(unitWef, {id, io::seq(jan, 12)});
-        if (e == io::FreeEntry::end) return;
-        if (e == io::FreeEntry::bad) readError(reader, unitWef, filena);
-        if (k > maxdivw + 1) {
-            logBlock({" GetWel2; Problem. Too MANY Well Efficiency Records, MAXIMUM = " + i5(maxdivw + 1)});
-            stop();
-        }
-        id = io::adjustl(id);
-        std::int32_t nw = 0;
-        stafind(ind.nlog, 0, typeWell, wells, nw, id);
-        sy4.ieffdef(nw) = 1;
-        for (std::int32_t m = 1; m <= 12; ++m) wel.diveffw(m, nw) = jan[calendarMonth(m) - 1];
-    }
-}
 
 // No entries of a kind: every well's range is empty.
 void noEntries(std::int32_t& count, Arr1<std::int32_t>& pointer) {
@@ -276,7 +248,10 @@ void getwel2(std::int32_t /*nin*/, std::int32_t /*ionly*/, std::int32_t /*nwork*
     wel.numdivw = stations.wells();
     for (std::int32_t nw = 1; nw <= wel.numdivw; ++nw) sy4.ieffdef(nw) = 0;
 
-    if (haveWef) efficiencies(wef);
+    if (haveWef)
+        readEfficiencies(unitWef, reader, wef, maxdivw + 1,
+                         " GetWel2; Problem. Too MANY Well Efficiency Records, MAXIMUM = ", false, typeWell,
+                         wel.cdividw, wel.numdivw, wel.diveffw);
     for (std::int32_t nw = 1; nw <= wel.numdivw; ++nw)
         if (sy4.ieffdef(nw) == 0)
             for (std::int32_t m = 1; m <= 12; ++m) wel.diveffw(m, nw) = wel.diveffwa(nw);
