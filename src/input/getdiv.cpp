@@ -71,7 +71,8 @@ void open(io::Text<256>& filena) {
 
 class DdsReader {
 public:
-    explicit DdsReader(io::Text<256>& filena) : filena_(filena), nodes_(cid.cstaid, ind.numsta), returnNodes_(cid.cstaid, ind.numsta - 1) {}
+    explicit DdsReader(io::Text<256>& filena)
+        : filena_(filena), nodes_(cid.cstaid, ind.numsta), returnNodes_(cid.cstaid, ind.numsta - 1) {}
 
     // Reads the structures; returns how many.
     std::int32_t structures() {

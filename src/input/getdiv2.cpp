@@ -264,8 +264,8 @@ void getdiv2(std::int32_t /*nin*/, std::int32_t /*ionly*/, std::int32_t /*nwork*
 
         if (haveDef)
             readEfficiencies(unitDef, reader, def, maxdiv + 1,
-                             " GetDiv2; Problem. Too MANY DIVERSION EFFICIENCY RECORDS, MAXIMUM = ", true, typeDiversion,
-                             cid.cdivid, ind.numdiv, dv3.diveff);
+                             " GetDiv2; Problem. Too MANY DIVERSION EFFICIENCY RECORDS, MAXIMUM = ", true,
+                             typeDiversion, cid.cdivid, ind.numdiv, dv3.diveff);
         for (std::int32_t nd = 1; nd <= numdiv; ++nd)
             if (sy4.ieffdef(nd) == 0)
                 for (std::int32_t m = 1; m <= 12; ++m) dv3.diveff(m, nd) = dv3.diveffa(nd);
