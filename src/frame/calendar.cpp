@@ -1,8 +1,10 @@
 #include "frame/calendar.h"
 
 #include <array>
+#include <stdexcept>
 #include <string>
 
+#include "common/sy1.h"
 #include "frame/messages.h"
 #include "io/clock.h"
 #include "io/console.h"
@@ -66,6 +68,12 @@ void year(std::int32_t iyr, Arr1<std::int32_t>& iyrmo, Arr1<std::int32_t>& imomo
             if (k <= before) iyrmo(k) = iyr - 1;
         }
     }
+}
+
+std::int32_t calendarMonth(std::int32_t m) {
+    const std::int32_t cm = sy1.imomo(m);
+    if (cm < 1 || cm > 12) throw std::logic_error("calendarMonth: the calendar (imomo) is not set");
+    return cm;
 }
 
 void dattim(Arr1<std::int32_t>& idat, Arr1<std::int32_t>& itim, std::int32_t isgi) {

@@ -20,6 +20,11 @@ void year2(std::int32_t nlog, Arr1<std::int32_t>& mthday, Arr1<io::Text<4>>& cmo
 void year(std::int32_t iyr, Arr1<std::int32_t>& iyrmo, Arr1<std::int32_t>& imomo,
           const io::Text<5>& cyr1);
 
+// The calendar month (1 January .. 12 December) of month m of the study
+// year, from the calendar row sy1.imomo.  The row must be set (by year)
+// first: a month outside 1..12 there throws std::logic_error.
+std::int32_t calendarMonth(std::int32_t m);
+
 // The clock: idat = (year of the century, day, month), itim = (hours,
 // minutes, seconds, hundredths).  isgi 0 reads the clock.
 void dattim(Arr1<std::int32_t>& idat, Arr1<std::int32_t>& itim, std::int32_t isgi);

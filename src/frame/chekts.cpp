@@ -8,6 +8,7 @@
 #include "frame/inpututil.h"
 #include "frame/messages.h"
 #include "frame/namext.h"
+#include "frame/textutil.h"
 #include "io/format.h"
 #include "io/units.h"
 
@@ -70,9 +71,6 @@ constexpr std::array<std::string_view, 10> knownUnits = {
 
 constexpr float acftPerCfsDay = 1.9835f;  // af in one cfs-day
 constexpr std::string_view nameRecord = "(a256)";
-
-std::string i4(std::int32_t v) { return io::formatf("(i4)", {v}); }
-std::string i5(std::int32_t v) { return io::formatf("(i5)", {v}); }
 
 // The text moved to the left of its field, upper-cased when asked.
 io::Text<5> adjusted(const io::Text<5>& t, bool upper) {

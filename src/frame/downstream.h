@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "common/sy2.h"
 
@@ -62,6 +63,13 @@ std::int32_t walkDownChecked(std::string_view routine, std::int32_t is, std::int
     });
     if (!ended && visited < n) brokenChain(routine, is, n, visited);
     return visited;
+}
+
+// The whole chain of `is` as walkDownChecked walks it: ndnnod(is) nodes
+// down to the outlet, which the chain must reach at its last node.
+template <class F>
+std::int32_t walkToOutletChecked(std::string_view routine, std::int32_t is, F&& f) {
+    return walkDownChecked(routine, is, sy2.ndnnod(is), std::forward<F>(f));
 }
 
 }  // namespace tav

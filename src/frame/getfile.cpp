@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/common.h"
+#include "frame/inpututil.h"
 #include "frame/messages.h"
 #include "frame/namext.h"
 #include "io/format.h"
@@ -50,6 +51,22 @@ void openfile(const Reader& r, std::int32_t unit, io::Text<256>& filena) {
         stopReader(r);
     }
     logLine("    " + filena.str());
+}
+
+bool openSlot(const Reader& r, std::int32_t unit, std::int32_t slot, std::string_view heading,
+              io::Text<256>& filena) {
+    filena = charx.filreg(slot);
+    if (nofile(filena)) return false;
+    logLine(rule72());
+    logLine(heading);
+    openfile(r, unit, filena);
+    skipn(unit);
+    return true;
+}
+
+void closeUnits(std::initializer_list<std::int32_t> units) {
+    for (std::int32_t u : units)
+        if (io::isOpen(u)) io::close(u);
 }
 
 void endOfFile(const Reader& r, std::int32_t unit, const io::Text<256>& filena) {

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "io/text.h"
@@ -40,6 +41,16 @@ inline bool nofile(const io::Text<256>& filena) { return filena.view().starts_wi
 // Puts the directory in front of filena, opens it on unit as an existing
 // file and writes four blanks and the name to the log.
 void openfile(const Reader& r, std::int32_t unit, io::Text<256>& filena);
+
+// The file of registry slot `slot` (its name into filena), when the data
+// set names one: a rule and `heading` to the log, then the file opened on
+// unit and positioned past its top comments.  False, and nothing written,
+// when the data set has none.
+bool openSlot(const Reader& r, std::int32_t unit, std::int32_t slot, std::string_view heading,
+              io::Text<256>& filena);
+
+// Closes those of the units that are open.
+void closeUnits(std::initializer_list<std::int32_t> units);
 
 // The stop of a reader that met the end of a file where it needed more.
 [[noreturn]] void endOfFile(const Reader& r, std::int32_t unit, const io::Text<256>& filena);

@@ -8,6 +8,7 @@
 #include "common/names.h"
 #include "frame/chekts.h"
 #include "frame/messages.h"
+#include "frame/textutil.h"
 #include "io/format.h"
 #include "io/units.h"
 
@@ -22,8 +23,6 @@ constexpr std::string_view stationId = "(5x,a12)";
 constexpr std::string_view yearField = "(i5)";
 constexpr std::string_view nameRecord = "(a256)";
 
-std::string i4(std::int32_t v) { return io::formatf("(i4)", {v}); }
-
 constexpr std::array<std::string_view, 10> chekinLabels = {
     "Evaporation File (*.eva)",
     "Precipitation File (*.pre)",
@@ -36,6 +35,15 @@ constexpr std::array<std::string_view, 10> chekinLabels = {
     "Historic Diversion File (*.ddh)",
     "",
 };
+
+// Stafind's stop: the ID is in no entry of its table.
+[[noreturn]] void missingStation(const io::Text<12>& cidx, std::int32_t itype) {
+    logBlock({io::formatf("('  Stafind; Problem Structure ID ',a12,' of type ',i4,"
+                          "' could not be found in its station file')",
+                          {cidx, itype})});
+    const std::string_view line = "  Stopped in Stafind, see the log file (*.log)";
+    stopin(line, line);
+}
 
 // Chekin's stop line goes to the screen only.
 [[noreturn]] void stopChekin() { stopin("  Stopped in Chekin; see log file (*.log)", ""); }
@@ -158,19 +166,20 @@ void count(std::int32_t nlog, std::int32_t nf, std::int32_t& numx, std::int32_t 
 void stafind(std::int32_t nlog, std::int32_t inoerr, std::int32_t itype, std::int32_t n,
              std::int32_t& ifound, const io::Text<12>& cidx, const Arr1<io::Text<12>>& cidlst) {
     (void)nlog;
-    ifound = 0;
-    for (std::int32_t i = 1; i <= n; ++i) {
-        if (cidlst(i).view() == cidx.view()) {
-            ifound = i;
-            return;
-        }
-    }
-    if (inoerr != 0) return;
-    logBlock({io::formatf("('  Stafind; Problem Structure ID ',a12,' of type ',i4,"
-                          "' could not be found in its station file')",
-                          {cidx, itype})});
-    const std::string_view line = "  Stopped in Stafind, see the log file (*.log)";
-    stopin(line, line);
+    ifound = findFirst(cidlst, n, cidx);
+    if (ifound == 0 && inoerr == 0) missingStation(cidx, itype);
+}
+
+void stafind(std::int32_t nlog, std::int32_t inoerr, std::int32_t itype, const IdIndex& index,
+             std::int32_t& ifound, const io::Text<12>& cidx) {
+    (void)nlog;
+    ifound = index.first(cidx);
+    if (ifound == 0 && inoerr == 0) missingStation(cidx, itype);
+}
+
+void cumulative(Arr1<std::int32_t>& p, std::int32_t n) {
+    p(1) = 1;
+    for (std::int32_t i = 1; i <= n; ++i) p(i + 1) += p(i);
 }
 
 void adjcase(const io::Text<132>& recin, io::Text<132>& recout, std::int32_t n, std::int32_t itype) {

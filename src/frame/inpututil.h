@@ -16,13 +16,15 @@
 #include <string_view>
 
 #include "common/array.h"
+#include "frame/idfind.h"
+#include "io/format.h"
 #include "io/text.h"
 
 namespace tav {
 
 // The end-of-file mark some editors leave as a last record.
-inline constexpr char endMark = '\x1a';
-inline bool endsData(std::string_view rec) { return !rec.empty() && rec.front() == endMark; }
+using io::endMark;
+using io::endsData;
 
 // Reads and discards n records of unit nf (n <= 0: nothing).  At the end of
 // the file it says so in the log and returns; a read error stops the run.
@@ -60,6 +62,15 @@ void count(std::int32_t nlog, std::int32_t nf, std::int32_t& numx, std::int32_t 
 // not 0; itype is only printed.
 void stafind(std::int32_t nlog, std::int32_t inoerr, std::int32_t itype, std::int32_t n,
              std::int32_t& ifound, const io::Text<12>& cidx, const Arr1<io::Text<12>>& cidlst);
+// The same over the entries of an index built once (readers that look up
+// many IDs): the first entry of the index with the ID.
+void stafind(std::int32_t nlog, std::int32_t inoerr, std::int32_t itype, const IdIndex& index,
+             std::int32_t& ifound, const io::Text<12>& cidx);
+
+// A pointer table from counts: the count of entry i stands at p(i+1);
+// afterwards p(1) = 1 and p(i+1) = p(i) + count, so the entries of i are
+// p(i) .. p(i+1)-1, for i = 1..n.
+void cumulative(Arr1<std::int32_t>& p, std::int32_t n);
 
 // recout = recin, with the case of its first n characters changed: itype 1
 // to lower case, any other value to upper case.

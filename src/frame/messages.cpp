@@ -36,6 +36,14 @@ void bothBlock(std::initializer_list<std::string_view> lines) {
     for (std::string_view l : lines) bothLine(l);
 }
 
+void chkLine(std::string_view line) { io::writeLine(ind.nchk, line); }
+
+void chkBlock(std::initializer_list<std::string_view> lines) {
+    chkLine("");
+    chkLine(rule72());
+    for (std::string_view l : lines) chkLine(l);
+}
+
 bool problemRecord(std::string_view routine, int unit, std::string_view name, int width, long back,
                    std::string_view eof) {
     const std::string lead = " " + std::string(routine) + "; ";

@@ -28,6 +28,11 @@ void logBlock(std::initializer_list<std::string_view> lines = {});
 // The same block, to the screen as well as the log.
 void bothBlock(std::initializer_list<std::string_view> lines = {});
 
+// One line to the check file (unit nchk), and a block there as logBlock
+// writes one to the log.
+void chkLine(std::string_view line);
+void chkBlock(std::initializer_list<std::string_view> lines = {});
+
 // The lines that show a record that could not be read, to the log:
 //   " <Routine>; Problem reading file # <unit>"
 //   "   File name: <name>"

@@ -5,6 +5,7 @@
 
 #include "common/common.h"
 #include "frame/calendar.h"
+#include "frame/downstream.h"
 #include "frame/getfile.h"
 #include "frame/getfn.h"
 #include "frame/messages.h"
@@ -366,9 +367,10 @@ void returnLocations() {
                 stopDatinp();
             }
             bool downstream = false;
-            std::int32_t j = below;
-            for (int step = 1; step <= sy2.ndnnod(below) && j > 0; ++step, j = sy2.idncod(j))
-                if (j == r) downstream = true;
+            walkToOutletChecked(routine, below, [&](std::int32_t j) {
+                downstream = j == r;
+                return !downstream;
+            });
             if (downstream || reported) continue;
             reported = true;
             if (listed == 0) {

@@ -4,14 +4,16 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "common/common.h"
+#include "frame/downstream.h"
 #include "frame/getfile.h"
 #include "frame/getfn.h"
+#include "frame/idfind.h"
 #include "frame/inpututil.h"
 #include "frame/messages.h"
 #include "frame/namext.h"
+#include "frame/textutil.h"
 #include "input/getris.h"
 #include "input/getrtn.h"
 #include "io/format.h"
@@ -43,10 +45,6 @@ constexpr std::string_view countLine = "(a,i5)";
 // to 100 exactly.
 constexpr long double ownerTolerance = 0.001L;
 
-std::string text(std::string_view s) { return std::string(s); }
-std::string i5(std::int32_t v) { return io::formatf("(i5)", {v}); }
-void chk(std::string_view line) { io::writeLine(ind.nchk, line); }
-
 // Every stop of the reader ends this way.
 [[noreturn]] void stop() {
     logBlock({"  GetDiv; Stopped in GetDiv"});
@@ -71,26 +69,10 @@ void open(io::Text<256>& filena) {
     skipn(nf);
 }
 
-// The first node of each river node ID among nodes 1..last.
-class NodeIndex {
-public:
-    explicit NodeIndex(std::int32_t last) {
-        first_.reserve(std::size_t(last > 0 ? last : 0));
-        for (std::int32_t is = 1; is <= last; ++is) first_.emplace(cid.cstaid(is).view(), is);
-    }
-    // 0 when no node has the ID.
-    std::int32_t find(const io::Text<12>& id) const {
-        const auto f = first_.find(id.view());
-        return f == first_.end() ? 0 : f->second;
-    }
-
-private:
-    std::unordered_map<std::string_view, std::int32_t> first_;
-};
-
 class DdsReader {
 public:
-    explicit DdsReader(io::Text<256>& filena) : filena_(filena), nodes_(ind.numsta), returnNodes_(ind.numsta - 1) {}
+    explicit DdsReader(io::Text<256>& filena)
+        : filena_(filena), nodes_(cid.cstaid, ind.numsta), returnNodes_(cid.cstaid, ind.numsta - 1) {}
 
     // Reads the structures; returns how many.
     std::int32_t structures() {
@@ -137,7 +119,7 @@ private:
         dv1.idvcod(nd) = 20100;
 
         if (cgoto.blank()) locationMessage(id, cgoto);
-        const std::int32_t is = nodes_.find(cgoto);
+        const std::int32_t is = nodes_.first(cgoto);
         if (is == 0) {
             locationMessage(id, cgoto);
             stop();
@@ -245,7 +227,6 @@ private:
         returns(nd, nu, nret, id);
     }
 
-
     // The n return lines of user nu: entries numrtn+1 .. numrtn+n.
     void returns(std::int32_t nd, std::int32_t nu, std::int32_t n, const io::Text<12>& id) {
         if (n < 0) negativeCount("return flow records", n, id);
@@ -265,7 +246,7 @@ private:
             else
                 need(io::readf(nf, returnLine, {at, pct, delay}), filena_);
             at = io::adjustl(at);
-            const std::int32_t is = returnNodes_.find(at);
+            const std::int32_t is = returnNodes_.first(at);
             if (is == 0 || cid.cstand(is).blank()) {
                 bothBlock({"  GetDiv: Problem. Return flow to: " + text(at.view()) + " from Diversion:",
                            "          ID: " + text(id.view()) + " Named: " + text(name1.divnm(nd).view()),
@@ -287,25 +268,23 @@ private:
     // own node: the structure's node lies on the way down from it.
     void upstream(std::int32_t nd, std::int32_t is) {
         const io::Text<12>& own = cid.cstaid(dv1.idvsta(nd));
-        const std::int32_t steps = sy2.ndnnod(is);
-        std::int32_t k = is;
-        for (std::int32_t c = 1; c <= steps && k != 0; ++c, k = sy2.idncod(k)) {
-            if (cid.cstaid(k) != own) continue;
+        walkToOutletChecked(routine, is, [&](std::int32_t k) {
+            if (cid.cstaid(k) != own) return true;
             if (++hits_ == 1) {
                 logLine("  GetDiv; Warning See *.chk for details regarding: Return Flows");
-                chk("  GetDiv; Problem the following structure(s) return water upstream");
-                chk("");
-                chk("    # Str ID       Str Name                 Located at   Returns to");
-                chk("_____ ____________ ________________________ ____________ ____________");
+                chkLine("  GetDiv; Problem the following structure(s) return water upstream");
+                chkLine("");
+                chkLine("    # Str ID       Str Name                 Located at   Returns to");
+                chkLine("_____ ____________ ________________________ ____________ ____________");
             }
             io::writef(ind.nchk, upstreamLine, {hits_, cid.cdivid(nd), words(sy1.divnam, nd), own, cid.cstaid(is)});
-            return;
-        }
+            return false;
+        });
     }
 
     io::Text<256>& filena_;
-    const NodeIndex nodes_;        // structure locations: all nodes
-    const NodeIndex returnNodes_;  // return locations: all but the last node
+    const IdIndex nodes_;        // structure locations: all nodes
+    const IdIndex returnNodes_;  // return locations: all but the last node
     std::int32_t hits_ = 0;        // upstream returns listed
     bool monthly_ = false;         // some user asks for monthly demand data
     bool anyData_ = false;         // some user asks for demand data
@@ -314,11 +293,11 @@ private:
 
 void carrierListing() {
     logLine("  GetDiv; Warning See *.chk for details regarding: Carrier Efficiency");
-    chk("  GetDiv; FYI the folloinw structures are carriers");
-    chk("          and therefore always use average efficiency");
+    chkLine("  GetDiv; FYI the folloinw structures are carriers");
+    chkLine("          and therefore always use average efficiency");
     std::string header = "    # ID             nd iuse  irturn";
     for (int m = 1; m <= 12; ++m) header += " DivEff " + std::to_string(m);
-    chk(header);
+    chkLine(header);
     std::int32_t count = 0;
     for (std::int32_t nd = 1; nd <= ind.numdiv; ++nd) {
         const std::int32_t nu = nd;
@@ -326,12 +305,6 @@ void carrierListing() {
         ++count;
         io::writef(ind.nchk, carrierLine, {count, cid.cdivid(nd), nd, nu, dv2.irturn(nu), dv3.diveff.seq1(1, 12, nu)});
     }
-}
-
-// Counts at i+1 into first elements: p(1) = 1, p(i+1) = p(i) + count.
-void cumulative(Arr1<std::int32_t>& p, std::int32_t n) {
-    p(1) = 1;
-    for (std::int32_t i = 1; i <= n; ++i) p(i + 1) += p(i);
 }
 
 }  // namespace

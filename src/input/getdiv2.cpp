@@ -2,15 +2,17 @@
 
 #include <cmath>
 #include <initializer_list>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "common/common.h"
+#include "frame/calendar.h"
 #include "frame/getfile.h"
 #include "frame/getfn.h"
+#include "frame/idfind.h"
 #include "frame/inpututil.h"
 #include "frame/messages.h"
+#include "frame/textutil.h"
 #include "input/getdiv.h"
 #include "input/getris.h"
 #include "input/getrtn.h"
@@ -18,49 +20,6 @@
 #include "io/units.h"
 
 namespace tav {
-
-// ---- the free-format entries ---------------------------------------------------------------
-
-namespace {
-
-// A comment ("#" the first non-blank character) or a record with nothing
-// on it: neither holds values.
-bool holdsNoValues(std::string_view rec) {
-    const std::size_t i = rec.find_first_not_of(" \t\r");
-    return i == std::string_view::npos || rec[i] == '#';
-}
-
-}  // namespace
-
-FreeEntry readFreeEntry(std::int32_t unit, io::InList items) {
-    // The entry's records so far, parsed again as each one joins: a read
-    // that runs out of records asks for the next one.
-    std::string entry;
-    int skipped = 0;  // records without values read since the entry's last one
-    for (;;) {
-        std::string rec;
-        const io::Status st = io::readRecord(unit, rec);
-        if (st == io::Status::error) return FreeEntry::bad;
-        const bool ended = st == io::Status::end || endsData(rec);
-        if (ended) {
-            if (entry.empty()) return FreeEntry::end;
-            // Cut short: step back so the entry's last record is the last read.
-            io::backspace(unit, skipped + (st == io::Status::ok ? 1 : 0));
-            return FreeEntry::bad;
-        }
-        if (holdsNoValues(rec)) {
-            ++skipped;
-            continue;
-        }
-        skipped = 0;
-        (entry += rec) += '\n';
-        const io::ReadResult r = io::parsel(entry, items);
-        if (r.ok()) return FreeEntry::read;
-        if (r.error()) return FreeEntry::bad;
-    }
-}
-
-// ---- the diversion family ----------------------------------------------------------------
 
 namespace {
 
@@ -80,9 +39,6 @@ constexpr std::string_view ownerLine = "(i5,' Owner Name = ',a24,' Percent = ',f
 // Owner shares must add to 100 within this many percent, as in getdiv.
 constexpr long double ownerTolerance = 0.001L;
 
-std::string text(std::string_view s) { return std::string(s); }
-std::string i5(std::int32_t v) { return io::formatf("(i5)", {v}); }
-
 [[noreturn]] void stop() { stopin(routine); }
 
 // A file that cannot be opened is said in the log as it stands; a record
@@ -90,29 +46,8 @@ std::string i5(std::int32_t v) { return io::formatf("(i5)", {v}); }
 const Reader opener{routine, nullptr, false};
 const Reader reader{routine, nullptr, true};
 
-// The file of a registry slot, opened on unit past its top comments when
-// the registry names one.
 bool openNamed(std::int32_t unit, std::int32_t slot, std::string_view label, io::Text<256>& filena) {
-    filena = charx.filreg(slot);
-    if (nofile(filena)) return false;
-    logLine(rule72());
-    io::writef(ind.nlog, openingLine, {io::Text<24>(label)});
-    openfile(opener, unit, filena);
-    skipn(unit);
-    return true;
-}
-
-// Counts at i+1 into first elements: p(1) = 1, p(i+1) = p(i) + count.
-void cumulative(Arr1<std::int32_t>& p, std::int32_t n) {
-    p(1) = 1;
-    for (std::int32_t i = 1; i <= n; ++i) p(i + 1) += p(i);
-}
-
-// The calendar month of month m of the study year.
-std::int32_t calendarMonth(std::int32_t m) {
-    const std::int32_t cm = sy1.imomo(m);
-    if (cm < 1 || cm > 12) throw std::logic_error("getdiv2: the calendar (imomo) is not set");
-    return cm;
+    return openSlot(opener, unit, slot, io::formatf(openingLine, {io::Text<24>(label)}), filena);
 }
 
 // One entry of the station file, as read.
@@ -125,7 +60,7 @@ struct Station {
 
 class DstReader {
 public:
-    explicit DstReader(const io::Text<256>& filena) : filena_(filena) {}
+    explicit DstReader(const io::Text<256>& filena) : filena_(filena), nodes_(cid.cstaid, ind.numsta) {}
 
     // Reads the structures; returns how many.
     std::int32_t structures() {
@@ -140,11 +75,11 @@ private:
     // One entry; false when the structures have ended.
     bool structure(std::int32_t nd) {
         Station s;
-        const FreeEntry e = readFreeEntry(unitDst, {s.id, s.name, s.cgoto, s.onoff, s.cap, s.nowner, s.reptyp,
+        const io::FreeEntry e = io::readFreeEntry(unitDst, {s.id, s.name, s.cgoto, s.onoff, s.cap, s.nowner, s.reptyp,
                                                     s.daily, s.name2, s.idvcom, s.nret, s.effa, s.area, s.irturn,
                                                     s.aux});
-        if (e == FreeEntry::end) return false;
-        if (e == FreeEntry::bad) readError(reader, unitDst, filena_);
+        if (e == io::FreeEntry::end) return false;
+        if (e == io::FreeEntry::bad) readError(reader, unitDst, filena_);
         s.id = io::adjustl(s.id);
         if (nd > maxdiv && !s.id.blank()) {
             bothBlock({" GetDiv2; Problem. Too MANY DIVERSION PROJECTS,     MAXIMUM = " + i5(maxdiv)});
@@ -170,7 +105,7 @@ private:
         owners(nd, s);
 
         std::int32_t is = 0;
-        stafind(ind.nlog, 0, typeNode, ind.numsta, is, s.cgoto, cid.cstaid);
+        stafind(ind.nlog, 0, typeNode, nodes_, is, s.cgoto);
         dv1.idvsta(nd) = is;
         callcom.icalst(is) = nd;
 
@@ -251,32 +186,11 @@ private:
         }
     }
 
-
     const io::Text<256>& filena_;
+    const IdIndex nodes_;   // the structures' river locations
     bool monthly_ = false;  // some user asks for monthly demand data
     bool anyData_ = false;  // some user asks for demand data
 };
-
-// The monthly efficiency file: a structure ID and twelve values, January
-// first, per record; the values go to the months of the study year.
-void efficiencies(const io::Text<256>& filena) {
-    for (std::int32_t k = 1;; ++k) {
-        io::Text<12> id;
-        float jan[12] = {};
-        const FreeEntry e = readFreeEntry(unitDef, {id, io::seq(jan, 12)});
-        if (e == FreeEntry::end) return;
-        if (e == FreeEntry::bad) readError(reader, unitDef, filena);
-        if (k > maxdiv + 1) {
-            bothBlock({" GetDiv2; Problem. Too MANY DIVERSION EFFICIENCY RECORDS, MAXIMUM = " + i5(maxdiv + 1)});
-            stop();
-        }
-        id = io::adjustl(id);
-        std::int32_t nd = 0;
-        stafind(ind.nlog, 0, typeDiversion, ind.numdiv, nd, id, cid.cdivid);
-        sy4.ieffdef(nd) = 1;
-        for (std::int32_t m = 1; m <= 12; ++m) dv3.diveff(m, nd) = jan[calendarMonth(m) - 1];
-    }
-}
 
 void transmountainCheck() {
     for (std::int32_t nd = 1; nd <= ind.numdiv; ++nd) {
@@ -293,12 +207,33 @@ void transmountainCheck() {
     }
 }
 
-void closeAll(std::initializer_list<std::int32_t> units) {
-    for (std::int32_t u : units)
-        if (io::isOpen(u)) io::close(u);
-}
-
 }  // namespace
+
+void readEfficiencies(std::int32_t unit, const Reader& r, const io::Text<256>& filena, std::int32_t limit,
+                      std::string_view tooMany, bool tooManyToScreen, std::int32_t itype,
+                      const Arr1<io::Text<12>>& ids, std::int32_t n, Arr2<float>& eff) {
+    const IdIndex structures(ids, n);
+    for (std::int32_t k = 1;; ++k) {
+        io::Text<12> id;
+        float jan[12] = {};
+        const io::FreeEntry e = io::readFreeEntry(unit, {id, io::seq(jan, 12)});
+        if (e == io::FreeEntry::end) return;
+        if (e == io::FreeEntry::bad) readError(r, unit, filena);
+        if (k > limit) {
+            const std::string line = text(tooMany) + i5(limit);
+            if (tooManyToScreen)
+                bothBlock({line});
+            else
+                logBlock({line});
+            stopReader(r);
+        }
+        id = io::adjustl(id);
+        std::int32_t i = 0;
+        stafind(ind.nlog, 0, itype, structures, i, id);
+        sy4.ieffdef(i) = 1;
+        for (std::int32_t m = 1; m <= 12; ++m) eff(m, i) = jan[calendarMonth(m) - 1];
+    }
+}
 
 void getdiv2(std::int32_t /*nin*/, std::int32_t /*ionly*/, std::int32_t /*nwork*/) {
     ind.ndivin = 0;
@@ -327,7 +262,10 @@ void getdiv2(std::int32_t /*nin*/, std::int32_t /*ionly*/, std::int32_t /*nwork*
         logLine(rule72());
         io::writef(ind.nlog, countLine, {"  GetDiv2; Number of Diversions       = ", numdiv});
 
-        if (haveDef) efficiencies(def);
+        if (haveDef)
+            readEfficiencies(unitDef, reader, def, maxdiv + 1,
+                             " GetDiv2; Problem. Too MANY DIVERSION EFFICIENCY RECORDS, MAXIMUM = ", true,
+                             typeDiversion, cid.cdivid, ind.numdiv, dv3.diveff);
         for (std::int32_t nd = 1; nd <= numdiv; ++nd)
             if (sy4.ieffdef(nd) == 0)
                 for (std::int32_t m = 1; m <= 12; ++m) dv3.diveff(m, nd) = dv3.diveffa(nd);
@@ -354,7 +292,7 @@ void getdiv2(std::int32_t /*nin*/, std::int32_t /*ionly*/, std::int32_t /*nwork*
         }
         transmountainCheck();
     }
-    closeAll({unitDst, unitDef, unitDrf});
+    closeUnits({unitDst, unitDef, unitDrf});
 }
 
 }  // namespace tav

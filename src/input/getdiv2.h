@@ -11,14 +11,16 @@
 // (with the calendar row sy1.imomo) and the network read first.
 //
 // The family's free format: values separated by blanks or commas, texts
-// with blanks in quotes, an entry may run over several records; a record
-// whose first non-blank character is "#" is a comment and may stand
-// anywhere, even inside an entry; blank records are skipped the same way.
+// with blanks in quotes, an entry may run over several records, comments
+// and blank records anywhere (io::readFreeEntry).
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
-#include "io/items.h"
+#include "common/array.h"
+#include "frame/getfile.h"
+#include "io/text.h"
 
 namespace tav {
 
@@ -26,17 +28,16 @@ namespace tav {
 // node marks of the registration are sized by the network).
 void getdiv2(std::int32_t nin, std::int32_t ionly, std::int32_t nwork);
 
-// One entry of a free-format station file, read into items past comment
-// and blank records.
-//   read: all items read (the rest of the entry's last record is dropped);
-//   end:  the data ended before the entry began (end of file, or a record
-//         beginning with the end mark);
-//   bad:  a value could not be read, the data ended inside the entry, or a
-//         record could not be read; the unit is left so that the last
-//         record read is the entry's record to show (problemRecord).
-// Items an entry leaves out (a "/" or an empty value) keep what they hold:
-// the caller clears them first.
-enum class FreeEntry { read, end, bad };
-FreeEntry readFreeEntry(std::int32_t unit, io::InList items);
+// A monthly efficiency file of the family (*.def, *.wef), open on unit past
+// its top comments: per entry a structure ID and twelve efficiencies,
+// January first.  Each ID is found among ids(1..n) by stafind (station
+// type itype; a missing one stops); the structure's sy4.ieffdef becomes 1
+// and eff(m, structure) the value of the calendar month of study month m
+// (a later entry of a structure replaces an earlier one).  An entry that
+// cannot be read stops through r; one past the first `limit` stops with
+// tooMany and the limit, to the screen too when tooManyToScreen.
+void readEfficiencies(std::int32_t unit, const Reader& r, const io::Text<256>& filena, std::int32_t limit,
+                      std::string_view tooMany, bool tooManyToScreen, std::int32_t itype,
+                      const Arr1<io::Text<12>>& ids, std::int32_t n, Arr2<float>& eff);
 
 }  // namespace tav

@@ -9,9 +9,11 @@
 #include "common/common.h"
 #include "frame/getfile.h"
 #include "frame/getfn.h"
+#include "frame/idfind.h"
 #include "frame/inpututil.h"
 #include "frame/messages.h"
 #include "frame/namext.h"
+#include "frame/textutil.h"
 #include "input/getrtn.h"
 #include "io/console.h"
 #include "io/format.h"
@@ -48,9 +50,6 @@ constexpr std::string_view rechargeLine1 = "('  GetPln; Problem with Plan ID = '
 constexpr std::string_view rechargeLine2 = "('          Source ID = ',a12,' and Return Flow ID = ',i12)";
 constexpr std::string_view countLine = "('  GetPln; Number of Plans        = ',i3)";
 constexpr std::string_view wideLine = "(4x,a256)";
-
-std::string text(std::string_view s) { return std::string(s); }
-std::string i5(std::int32_t v) { return io::formatf("(i5)", {v}); }
 
 // Every stop of the reader ends this way.
 [[noreturn]] void stop() {
@@ -99,13 +98,6 @@ void clearSlot(std::int32_t np) {
     plancom.iplres(np) = 0;
 }
 
-// The river node of a plan: the last node with the location ID.
-std::int32_t planNode(const io::Text<12>& location) {
-    for (std::int32_t is = std::min(ind.numsta, maxsta); is >= 1; --is)
-        if (cid.cstaid(is) == location) return is;
-    return 0;
-}
-
 // A recharge plan either takes its water from a reservoir and has no
 // return table, or from elsewhere with its returns by table.
 void rechargeSource(std::int32_t np) {
@@ -126,8 +118,9 @@ void rechargeSource(std::int32_t np) {
     stop();
 }
 
-// Reads plan np from its record (the unit at it).
-void readPlan(std::int32_t np, const io::Text<256>& filena) {
+// Reads plan np from its record (the unit at it); its river node is the
+// last node of the location ID.
+void readPlan(std::int32_t np, const io::Text<256>& filena, const IdIndex& nodes) {
     io::Text<24> name;
     io::Text<12> location;
     float eff = 0, sto1 = 0;
@@ -166,7 +159,7 @@ void readPlan(std::int32_t np, const io::Text<256>& filena) {
 
     plancom.nplan = np;
 
-    const std::int32_t is = planNode(location);
+    const std::int32_t is = nodes.last(location);
     if (is == 0) {
         bothBlock({"  GetPln; Problem. Station " + text(location.view()) + " of the Plan (*.pln) file not found"});
         stop();
@@ -179,6 +172,7 @@ void readPlan(std::int32_t np, const io::Text<256>& filena) {
 
 // Reads the plans of the open file.
 void readPlans(const io::Text<256>& filena) {
+    const IdIndex nodes(cid.cstaid, std::min(ind.numsta, maxsta));
     for (std::int32_t np = 1;; ++np) {
         if (!nextData(filena)) return;
         if (np > maxplan) {
@@ -186,7 +180,7 @@ void readPlans(const io::Text<256>& filena) {
                       "           Revise Tavile and Common."});
             stop();
         }
-        readPlan(np, filena);
+        readPlan(np, filena, nodes);
     }
 }
 
@@ -274,7 +268,7 @@ void getpln(std::int32_t n) {
     plancom.nrtnp.fill(0);
     plancom.nrtnp(1) = 1;
     returnFile();
-    for (std::int32_t np = 1; np <= plancom.nplan; ++np) plancom.nrtnp(np + 1) += plancom.nrtnp(np);
+    cumulative(plancom.nrtnp, plancom.nplan);
 
     if (!addReturnNodes(plancom.irnstap, plancom.numrtnp)) {
         logBlock({" GetPln; Problem. Number of return stations = " + i5(ind.nstrnd) +

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,9 +10,11 @@
 #include "common/common.h"
 #include "frame/getfile.h"
 #include "frame/getfn.h"
+#include "frame/idfind.h"
 #include "frame/inpututil.h"
 #include "frame/messages.h"
 #include "frame/namext.h"
+#include "frame/textutil.h"
 #include "io/console.h"
 #include "io/format.h"
 #include "io/units.h"
@@ -55,9 +58,7 @@ const std::string warningData = "  GetPlnW;  Warning data in Plan Well file (*.p
 const std::string seeChk = std::string(blank12) + "See *.chk for a listing of all occurances";
 const std::string notSimulated = std::string(blank12) + "Note: OK if this wells pumping is not simulated";
 
-std::string i5(std::int32_t v) { return io::formatf("(i5)", {v}); }
 std::string indented(std::string_view s) { return std::string(blank12) + std::string(s); }
-void chk(std::string_view line) { io::writeLine(ind.nchk, line); }
 
 // Every stop of the reader ends this way.
 [[noreturn]] void stop() {
@@ -86,7 +87,10 @@ bool nextData(const io::Text<256>& filena) {
 class PlanWells {
 public:
     explicit PlanWells(const io::Text<256>& filena)
-        : filena_(filena), rights_(std::clamp(welr.numdvrw, 0, maxdvrw)), ties_(std::size_t(rights_ + 1), 0) {}
+        : filena_(filena),
+          rights_(std::clamp(welr.numdvrw, 0, maxdvrw)),
+          rightIds_(welc.crigidw, rights_),
+          ties_(std::size_t(rights_ + 1), 0) {}
 
     void readRecords();
     void report() const;
@@ -105,6 +109,7 @@ private:
 
     const io::Text<256> filena_;
     std::int32_t rights_;
+    const IdIndex rightIds_;          // rights 1..rights_ by ID
     std::vector<std::int32_t> ties_;  // records tied to each right
     std::int32_t records_ = 0;        // records read
     std::int32_t tied_ = 0;           // records tied to a right
@@ -117,8 +122,9 @@ private:
 // with them, tied or not; 0 none.
 std::int32_t PlanWells::findRight(const Id& right, const Id& structure) const {
     std::int32_t any = 0;
-    for (std::int32_t l = rights_; l >= 1; --l) {
-        if (welc.crigidw(l) != right) continue;
+    const std::span<const std::int32_t> same = rightIds_.all(right);
+    for (auto at = same.rbegin(); at != same.rend(); ++at) {
+        const std::int32_t l = *at;
         const Id s = structureOf(l);
         if (s.blank() || s != structure) continue;
         if (ties_[std::size_t(l)] == 0) return l;
@@ -140,15 +146,15 @@ void PlanWells::noPlans(const Id& plan, const Id& right, const Id& structure) co
 // A record whose right is not found: listed in the check file.
 void PlanWells::notFound(const Id& plan, const Id& right, const Id& structure) {
     if (++notFound_ == 1) {
-        chk(rule72());
-        chk(warningData);
-        chk(indented("not found in Well Right File (*.wer) or"));
-        chk(indented("the Structure ID in *.wer and *.plw are not equal"));
-        chk(seeChk);
-        chk(notSimulated);
-        chk("");
-        chk("    # W.Right ID   W.Right Name             Plan ID     " + std::string(" Structure ID"));
-        chk("_____ ____________ ________________________ ____________" + std::string(" ____________"));
+        chkLine(rule72());
+        chkLine(warningData);
+        chkLine(indented("not found in Well Right File (*.wer) or"));
+        chkLine(indented("the Structure ID in *.wer and *.plw are not equal"));
+        chkLine(seeChk);
+        chkLine(notSimulated);
+        chkLine("");
+        chkLine("    # W.Right ID   W.Right Name             Plan ID     " + std::string(" Structure ID"));
+        chkLine("_____ ____________ ________________________ ____________" + std::string(" ____________"));
     }
     io::writef(ind.nchk, notFoundRow, {notFound_, right, io::Text<24>(), plan, structure});
 }
@@ -227,13 +233,13 @@ void PlanWells::report() const {
             logLine(warningData);
             logLine(indented("tied to more than one Well Right"));
             logLine(seeChk);
-            chk(rule72());
-            chk(warningData);
-            chk(indented("tied to more than one Augmentation Plan"));
-            chk(indented("Note: Only last Plan is listed"));
-            chk("");
-            chk("    # W.Right ID   W.Right Name             Plan ID      Plan Name                 # Plans    Total");
-            chk("_____ ____________ ________________________ ____________ ________________________ ________ ________");
+            chkLine(rule72());
+            chkLine(warningData);
+            chkLine(indented("tied to more than one Augmentation Plan"));
+            chkLine(indented("Note: Only last Plan is listed"));
+            chkLine("");
+            chkLine("    # W.Right ID   W.Right Name             Plan ID      Plan Name                 # Plans    Total");
+            chkLine("_____ ____________ ________________________ ____________ ________________________ ________ ________");
         }
         total += count - 1;
         const std::int32_t np = plancom.iplnw(l);
@@ -249,13 +255,13 @@ void PlanWells::report() const {
             logLine(rule72());
             logLine("  GetPlnW;  Warning wells not assigned to a plan in the Plan Well file (*.plw)");
             logLine(seeChk);
-            chk(rule72());
-            chk("  GetPlnW;  Warning wells not assigned to a plan in the ");
-            chk(indented("Plan Well file (*.plw) or the Structure ID "));
-            chk(indented("in the well right file (*.wer) and Plan well"));
-            chk(indented("file (*.plw) are not equal"));
-            chk("    # W.Right ID   W.Right Name             Structure ID    Right");
-            chk("_____ ____________ ________________________ ____________ ________");
+            chkLine(rule72());
+            chkLine("  GetPlnW;  Warning wells not assigned to a plan in the ");
+            chkLine(indented("Plan Well file (*.plw) or the Structure ID "));
+            chkLine(indented("in the well right file (*.wer) and Plan well"));
+            chkLine(indented("file (*.plw) are not equal"));
+            chkLine("    # W.Right ID   W.Right Name             Structure ID    Right");
+            chkLine("_____ ____________ ________________________ ____________ ________");
         }
         io::writef(ind.nchk, unassignedRow,
                    {listed, welc.crigidw(l), welc.namedw(l), structureOf(l), welr.dcrdivw(l)});
@@ -275,7 +281,7 @@ void PlanWells::report() const {
         indented("to My_Name or \"My Name\")."),
     };
     for (const std::string& line : summary) logLine(line);
-    for (const std::string& line : summary) chk(line);
+    for (const std::string& line : summary) chkLine(line);
 }
 
 void PlanWells::finish() const {

@@ -9,9 +9,11 @@
 #include "common/common.h"
 #include "frame/getfile.h"
 #include "frame/getfn.h"
+#include "frame/idfind.h"
 #include "frame/inpututil.h"
 #include "frame/messages.h"
 #include "frame/namext.h"
+#include "frame/textutil.h"
 #include "input/getris.h"
 #include "input/getrtn.h"
 #include "io/console.h"
@@ -50,17 +52,8 @@ constexpr std::string_view adjustLine = "(9x,i8,2f12.4)";
 // content is a strictly rising x-table for the area and seepage.
 constexpr float curveStep = 0.002f;
 
-std::string text(std::string_view s) { return std::string(s); }
-std::string i5(std::int32_t v) { return io::formatf("(i5)", {v}); }
 std::string f12(float v, int decimals) {
     return io::formatf(decimals == 0 ? "(f12.0)" : "(f12.2)", {v});
-}
-
-void chk(std::string_view line) { io::writeLine(ind.nchk, line); }
-void chkBlock(std::initializer_list<std::string_view> lines) {
-    chk("");
-    chk(rule72());
-    for (std::string_view l : lines) chk(l);
 }
 
 // The pointer line of a check-file report, in the log.
@@ -116,7 +109,7 @@ struct Counts {
 
 class StationFile {
 public:
-    explicit StationFile(const io::Text<256>& filena) : filena_(filena) {}
+    explicit StationFile(const io::Text<256>& filena) : filena_(filena), nodes_(cid.cstaid, ind.numsta) {}
 
     // Reads the reservoirs; returns how many.
     std::int32_t read() {
@@ -154,6 +147,7 @@ private:
     void curve(std::int32_t nr, std::int32_t n);
 
     const io::Text<256>& filena_;
+    const IdIndex nodes_;  // the reservoirs' river nodes: the first of an ID
     std::vector<Counts> counts_;
     std::int32_t accountReports_ = 0;  // account-sum reports to the check file
     io::Text<12> id_;                  // the reservoir being read
@@ -213,9 +207,7 @@ void StationFile::dailyRun(const io::Text<12>& daily, std::int32_t code) const {
 }
 
 void StationFile::riverNode(std::int32_t nr, const io::Text<12>& node) const {
-    std::int32_t is = 0;
-    for (std::int32_t k = 1; k <= ind.numsta && is == 0; ++k)
-        if (cid.cstaid(k) == node) is = k;
+    const std::int32_t is = nodes_.first(node);
     if (is == 0) {
         bothBlock({" GetRes; Problem.", "   Reservoir " + text(id_.view()) +
                                             " not found in the network (*.rin) file   at location " +
@@ -462,8 +454,7 @@ void returnFile() {
             stopGetRes();
         }
     }
-    plancom.nrtnr(1) = 1;
-    for (std::int32_t nr = 1; nr <= ind.numres; ++nr) plancom.nrtnr(nr + 1) += plancom.nrtnr(nr);
+    cumulative(plancom.nrtnr, ind.numres);
 
     if (!addReturnNodes(plancom.irnstr, plancom.nrtnrs)) {
         logBlock({" GetRes; Problem. Number of return stations = " + i5(ind.nstrnd) +

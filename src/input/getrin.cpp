@@ -1,16 +1,19 @@
 #include "input/getrin.h"
 
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "common/common.h"
+#include "frame/downstream.h"
 #include "frame/getfile.h"
 #include "frame/getfn.h"
+#include "frame/idfind.h"
 #include "frame/inpututil.h"
 #include "frame/messages.h"
+#include "frame/textutil.h"
 #include "io/format.h"
 #include "io/units.h"
 
@@ -28,17 +31,13 @@ constexpr std::string_view echoLine = "(i5,1x,a12,a24,a12,1x,f8.0)";
 constexpr std::string_view summaryLine = "(i4,1x,a12,1x,a12,1x,2i8)";
 constexpr std::string_view outletLine = "(2x,i5,1x,i8,1x,a24,2i8)";
 
-void chk(std::string_view line) { io::writeLine(ind.nchk, line); }
-
-std::string text(std::string_view s) { return std::string(s); }
-
 void echoHeader() {
-    chk("");
-    chk(rule72());
-    chk("  Datinp; Network file (*.rin)");
-    chk("");
-    chk("    # ID          Name                    DownStream   GWMax    Comment");
-    chk(" ___exb__________eb______________________eb__________exb______exb__________________e");
+    chkLine("");
+    chkLine(rule72());
+    chkLine("  Datinp; Network file (*.rin)");
+    chkLine("");
+    chkLine("    # ID          Name                    DownStream   GWMax    Comment");
+    chkLine(" ___exb__________eb______________________eb__________exb______exb__________________e");
 }
 
 // Reads the nodes into the tables; returns how many were read.
@@ -80,13 +79,8 @@ std::int32_t readNodes(const io::Text<256>& filena, float gwmaxrc) {
 // idncod: the first node whose ID is the downstream ID, 0 for none (a
 // blank downstream ID never matches, node IDs are not blank).
 void link(std::int32_t n) {
-    std::unordered_map<std::string_view, std::int32_t> first;
-    first.reserve(std::size_t(n));
-    for (std::int32_t is = 1; is <= n; ++is) first.emplace(cid.cstaid(is).view(), is);
-    for (std::int32_t is = 1; is <= n; ++is) {
-        const auto f = first.find(cid.cstand(is).view());
-        sy2.idncod(is) = f == first.end() ? 0 : f->second;
-    }
+    const IdIndex nodes(cid.cstaid, n);
+    for (std::int32_t is = 1; is <= n; ++is) sy2.idncod(is) = nodes.first(cid.cstand(is));
 }
 
 // ndnnod: the nodes from each node to its outlet, both counted.  Nodes are
@@ -103,10 +97,12 @@ void pathLengths(std::int32_t n) {
         if (known[std::size_t(is)]) continue;
         path.assign(1, is);
         std::int32_t tail = 0;  // length below the walk, from a node already known
-        for (std::int32_t j = sy2.idncod(is); j != 0; j = sy2.idncod(j)) {
+        // No count bounds the walk: it ends at the outlet, at a node whose
+        // length is known, or at a loop.
+        walkDown(sy2.idncod(is), std::numeric_limits<std::int32_t>::max(), [&](std::int32_t j) {
             if (known[std::size_t(j)]) {
                 tail = sy2.ndnnod(j);
-                break;
+                return false;
             }
             if (flaggedBy[std::size_t(j)] == is) {
                 logBlock({"  Datinp; Problem the network loops onto itself",
@@ -115,7 +111,8 @@ void pathLengths(std::int32_t n) {
             }
             flaggedBy[std::size_t(j)] = is;
             path.push_back(j);
-        }
+            return true;
+        });
         const std::int32_t len = std::int32_t(path.size());
         for (std::int32_t k = 0; k < len; ++k) {
             sy2.ndnnod(path[std::size_t(k)]) = len - k + tail;
@@ -125,12 +122,12 @@ void pathLengths(std::int32_t n) {
 }
 
 void summary(std::int32_t n) {
-    chk("");
-    chk(rule72());
-    chk("  Datinp; River Network Summary");
-    chk("");
-    chk("  Is cstaid       cstand         idncod  ndnnod");
-    chk("____ ___________ ____________    _______ _______");
+    chkLine("");
+    chkLine(rule72());
+    chkLine("  Datinp; River Network Summary");
+    chkLine("");
+    chkLine("  Is cstaid       cstand         idncod  ndnnod");
+    chkLine("____ ___________ ____________    _______ _______");
     for (std::int32_t is = 1; is <= n; ++is)
         io::writef(ind.nchk, summaryLine, {is, cid.cstaid(is), cid.cstand(is), sy2.idncod(is), sy2.ndnnod(is)});
 }
@@ -167,14 +164,14 @@ void outlet() {
         if (sy2.idncod(is) == 0) ++outlets;
     if (outlets <= 1) return;
 
-    chk("");
-    chk(rule72());
-    chk("  Datinp;  Warning more than one final outlet");
-    chk("           Will treat tributary like a futile call");
-    chk("");
-    chk("           See column To node = 0 in the following table");
-    chk("      #  Fr node Fr Name                  To node  # down");
-    chk("  _____ ________ ________________________ _______ _______");
+    chkLine("");
+    chkLine(rule72());
+    chkLine("  Datinp;  Warning more than one final outlet");
+    chkLine("           Will treat tributary like a futile call");
+    chkLine("");
+    chkLine("           See column To node = 0 in the following table");
+    chkLine("      #  Fr node Fr Name                  To node  # down");
+    chkLine("  _____ ________ ________________________ _______ _______");
     std::int32_t k = 0;
     for (std::int32_t is = 1; is <= ind.numsta; ++is) {
         if (sy2.idncod(is) != 0) continue;

@@ -3,13 +3,15 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "common/common.h"
+#include "frame/downstream.h"
 #include "frame/getfile.h"
 #include "frame/getfn.h"
+#include "frame/idfind.h"
 #include "frame/inpututil.h"
 #include "frame/messages.h"
+#include "frame/textutil.h"
 #include "io/format.h"
 #include "io/units.h"
 
@@ -27,28 +29,8 @@ constexpr std::string_view gageRecord = "(a12,a24,a12,1x,a12)";
 // of the monthly demands.
 constexpr std::string_view instreamRecord = "(a12,a24,a12,i8,1x,a12,1x,a12,i8)";
 
-std::string text(std::string_view s) { return std::string(s); }
-std::string i5(std::int32_t v) { return io::formatf("(i5)", {v}); }
-
 template <std::size_t N>
 void adjustLeft(io::Text<N>& t) { t = io::adjustl(t); }
-
-// The first node of each river node ID.
-class NodeIndex {
-public:
-    NodeIndex() {
-        first_.reserve(std::size_t(ind.numsta));
-        for (std::int32_t is = 1; is <= ind.numsta; ++is) first_.emplace(cid.cstaid(is).view(), is);
-    }
-    // 0 when no node has the ID.
-    std::int32_t find(const io::Text<12>& id) const {
-        const auto f = first_.find(id.view());
-        return f == first_.end() ? 0 : f->second;
-    }
-
-private:
-    std::unordered_map<std::string_view, std::int32_t> first_;
-};
 
 // Reads the next station record; false at the end of the data (end of file
 // or the end mark).  A record that cannot be read stops the run.
@@ -62,7 +44,7 @@ bool nextRecord(std::string_view layout, io::InList items, const io::Text<256>& 
 // ---- stream gages -------------------------------------------------------------
 
 std::int32_t readGages(const io::Text<256>& filena) {
-    const NodeIndex nodes;
+    const IdIndex nodes(cid.cstaid, ind.numsta);
     io::Text<12> id, node, daily;
     io::Text<24> name;
     for (std::int32_t ir = 1;; ++ir) {
@@ -74,7 +56,7 @@ std::int32_t readGages(const io::Text<256>& filena) {
             bothBlock({"  Datinp; Problem.  Too MANY INPUT VIRGIN FLOWS,   MAXIMUM = " + i5(maxrun)});
             stopin(routine);
         }
-        const std::int32_t is = nodes.find(node);
+        const std::int32_t is = nodes.first(node);
         if (is == 0) {
             bothBlock({"  Datinp; Problem.  STATION " + text(node.view()) +
                        " OF *.ris file not found in the river network (*.rin) file"});
@@ -94,15 +76,13 @@ std::int32_t readGages(const io::Text<256>& filena) {
 void nextGageDown() {
     for (std::int32_t ir = ind.numrun; ir >= 1; --ir) {
         sy2.irudn(ir) = 0;
-        std::int32_t n = sy2.idncod(sy2.irusta(ir));
-        if (n == 0) continue;
-        const std::int32_t steps = sy2.ndnnod(n);
-        for (std::int32_t k = 1; k <= steps && n != 0; ++k, n = sy2.idncod(n)) {
-            if (sy2.irunod(n) != 0) {
-                sy2.irudn(ir) = sy2.irunod(n);
-                break;
-            }
-        }
+        const std::int32_t below = sy2.idncod(sy2.irusta(ir));
+        if (below == 0) continue;
+        walkToOutletChecked(routine, below, [ir](std::int32_t node) {
+            if (sy2.irunod(node) == 0) return true;
+            sy2.irudn(ir) = sy2.irunod(node);
+            return false;
+        });
     }
 }
 
@@ -139,21 +119,22 @@ void reach(std::int32_t i, std::int32_t is, const io::Text<12>& node, const io::
                   std::string(19, ' ') + "Check documentation and revise to be consistent"});
         stopin(routine);
     }
-    const std::int32_t steps = sy2.ndnnod(is);
-    std::int32_t k = is;
-    for (std::int32_t c = 1; c <= steps && k != 0; ++c, k = sy2.idncod(k)) {
+    std::int32_t count = 0;
+    bool found = false;
+    walkToOutletChecked(routine, is, [&](std::int32_t k) {
+        ++count;
         cover(i, k);
-        if (cid.cstaid(k) == down) {
-            ifr.ifrcnt(i) = c;
-            ifr.ifrdnd(i) = k;
-            return;
-        }
-    }
-    notFound(node, down, false);
+        if (cid.cstaid(k) != down) return true;
+        ifr.ifrcnt(i) = count;
+        ifr.ifrdnd(i) = k;
+        found = true;
+        return false;
+    });
+    if (!found) notFound(node, down, false);
 }
 
 std::int32_t readInstream(const io::Text<256>& filena) {
-    const NodeIndex nodes;
+    const IdIndex nodes(cid.cstaid, ind.numsta);
     io::Text<12> id, node, down, daily;
     io::Text<24> name;
     std::int32_t onoff = 0, source = 0;
@@ -179,7 +160,7 @@ std::int32_t readInstream(const io::Text<256>& filena) {
         if (source == 2) ++ind.numifa;
         if (source == 3) ++ind.numrgf;
 
-        const std::int32_t is = nodes.find(node);
+        const std::int32_t is = nodes.first(node);
         if (is == 0) notFound(node, down, true);
         ifr.ifrnod(i) = is;
         callcom.icalst(is) = 5000 + i;

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "common/common.h"
+#include "frame/downstream.h"
 #include "frame/inpututil.h"
 #include "frame/messages.h"
+#include "frame/textutil.h"
 #include "io/format.h"
 #include "io/units.h"
 
@@ -57,10 +59,6 @@ constexpr std::string_view upstreamColumns =
     "    # Well ID      Well Name                Type         River ID     Return ID";
 constexpr std::string_view upstreamRule =
     "_____ ____________ ________________________ ____________ ____________ ____________";
-
-std::string text(std::string_view s) { return std::string(s); }
-std::string i4(std::int32_t v) { return io::formatf("(i4)", {v}); }
-std::string i5(std::int32_t v) { return io::formatf("(i5)", {v}); }
 
 // ---- stops ---------------------------------------------------------------------------
 
@@ -111,15 +109,16 @@ void showBadRecord(std::string_view routine, std::int32_t nf, const io::Text<256
     problemRecord(routine, nf, filena.str(), 256);
 }
 
-// The first node whose ID is id, walking down from start over ndnnod(start)
-// nodes (start included); 0 when none.
-std::int32_t hitBelow(std::int32_t start, const Id& id) {
+// The first node whose ID is id, walking down from start to the outlet
+// (start included); 0 when none.  A broken chain stops in routine.
+std::int32_t hitBelow(std::string_view routine, std::int32_t start, const Id& id) {
     if (start < 1) return 0;
-    const std::int32_t steps = sy2.ndnnod(start);
-    std::int32_t k = start;
-    for (std::int32_t c = 1; c <= steps && k != 0; ++c, k = sy2.idncod(k))
-        if (cid.cstaid(k) == id) return k;
-    return 0;
+    std::int32_t hit = 0;
+    walkToOutletChecked(routine, start, [&](std::int32_t k) {
+        if (cid.cstaid(k) == id) hit = k;
+        return hit == 0;
+    });
+    return hit;
 }
 
 // Lists a return upstream of its structure in the check file; the first
@@ -155,14 +154,6 @@ std::vector<const Record*> byStructure(const std::vector<Record>& recs) {
 
 // ---- the fixed-format lines of getrtnw -------------------------------------------------------
 
-// The last node among 1..numsta-1 with the ID (the last node of the
-// network cannot receive a return); 0 when none.
-std::int32_t lastNodeBeforeEnd(const Id& id) {
-    for (std::int32_t is = ind.numsta - 1; is >= 1; --is)
-        if (cid.cstaid(is) == id) return is;
-    return 0;
-}
-
 const std::initializer_list<std::string_view> wellHeader = {
     "  Getrtnw; Warning the following wells have a depletion or ",
     "           return that is upstream of its location on the river",
@@ -180,6 +171,8 @@ void getrtn(std::int32_t nf, const io::Text<256>& filena) {
     ind.numrtn = 0;
     for (std::int32_t nd = 1; nd <= maxdiv + 1; ++nd) dv2.nrtn(nd) = 0;
 
+    const IdIndex diversions(cid.cdivid, ind.numdiv);
+    const IdIndex nodes(cid.cstaid, ind.numsta);
     std::vector<Record> recs;
     for (std::int32_t i = 1; i <= maxrtn; ++i) {
         Record r;
@@ -193,7 +186,7 @@ void getrtn(std::int32_t nf, const io::Text<256>& filena) {
         logLine(io::formatl({"  GetRtn; ", i, r.sid, r.loc, r.pct, r.dly}));
 
         r.sid = io::adjustl(r.sid);
-        stafind(ind.nlog, 1, typeDiversion, ind.numdiv, r.is, r.sid, cid.cdivid);
+        stafind(ind.nlog, 1, typeDiversion, diversions, r.is, r.sid);
         if (r.is == 0) {
             logBlock({"  GetRtn; Problem the " + tname + " Return Flow file (*.drf)",
                       "          has a Stateion ID = " + text(r.sid.view()) + " that cannot be",
@@ -203,7 +196,7 @@ void getrtn(std::int32_t nf, const io::Text<256>& filena) {
         ++dv2.nrtn(r.is + 1);
         ++ind.numrtn;
 
-        stafind(ind.nlog, 0, typeNode, ind.numsta, r.node, r.loc, cid.cstaid);
+        stafind(ind.nlog, 0, typeNode, nodes, r.node, r.loc);
         if (cid.cstand(r.node).blank()) {
             bothBlock({"  GetRtn:  Problem the " + tname + " station return flow to " + text(r.loc.view()) +
                            "           from structure " + text(r.sid.view()) + " cannot be the most down",
@@ -213,7 +206,7 @@ void getrtn(std::int32_t nf, const io::Text<256>& filena) {
         }
 
         // Water returned above the diverter would be diverted again.
-        if (hitBelow(sy2.idncod(r.node), cid.cdivid(r.is)) != 0) {
+        if (hitBelow(routine, sy2.idncod(r.node), cid.cdivid(r.is)) != 0) {
             logLine("  GetRtn;  Warning the " + tname + ", station file has a return ");
             logLine("           location that is available to the diverter:");
             logLine("    # Str_ID       Str_Name                 River_ID      Return_ID");
@@ -274,6 +267,8 @@ void getrtnx(std::int32_t nlog, std::int32_t nchk, std::int32_t& iwarn, std::int
         stopX();
     };
 
+    const IdIndex structures(ids, nstruct);
+    const IdIndex nodes(cid.cstaid, ind.numsta);
     std::vector<Record> recs;
     bool full = true;
     for (std::int32_t i = 1; i <= limit; ++i) {
@@ -288,12 +283,12 @@ void getrtnx(std::int32_t nlog, std::int32_t nchk, std::int32_t& iwarn, std::int
             stopX();
         }
         r.sid = io::adjustl(r.sid);
-        stafind(ind.nlog, 1, itype, nstruct, r.is, r.sid, ids);
+        stafind(ind.nlog, 1, itype, structures, r.is, r.sid);
         if (r.is == 0) notFound(r.sid);
         ++pointer(r.is + 1);
         ++count;
 
-        stafind(ind.nlog, 1, typeNode, ind.numsta, r.node, r.loc, cid.cstaid);
+        stafind(ind.nlog, 1, typeNode, nodes, r.node, r.loc);
         if (r.node == 0) notFound(r.loc);
         if (cid.cstand(r.node).blank()) {
             bothBlock({"  GetRtnX: Return flow to " + text(r.loc.view()) + " from Structure" + text(r.sid.view()),
@@ -302,7 +297,7 @@ void getrtnx(std::int32_t nlog, std::int32_t nchk, std::int32_t& iwarn, std::int
             stopX();
         }
 
-        if (hitBelow(r.node, r.sid) != 0)
+        if (hitBelow("GetRtnX", r.node, r.sid) != 0)
             listUpstream(iwarn, "Well Depletion Location", structureHeader, nchk,
                          {iwarn + 1, ids(r.is), names(r.is), "Return Flow ", r.sid, cid.cstaid(r.node)});
         recs.push_back(r);
@@ -334,6 +329,11 @@ void getrtnx(std::int32_t nlog, std::int32_t nchk, std::int32_t& iwarn, std::int
 
 void getrtnw(std::int32_t nf, std::int32_t kind, std::int32_t nw, const io::Text<12>& cgoto, std::int32_t ibeg,
              std::int32_t iend, std::int32_t& iwarn, const io::Text<256>& filena) {
+    getrtnw(nf, kind, nw, cgoto, ibeg, iend, iwarn, filena, IdIndex(cid.cstaid, ind.numsta - 1));
+}
+
+void getrtnw(std::int32_t nf, std::int32_t kind, std::int32_t nw, const io::Text<12>& cgoto, std::int32_t ibeg,
+             std::int32_t iend, std::int32_t& iwarn, const io::Text<256>& filena, const IdIndex& returnNodes) {
     constexpr std::string_view routine = "Getrtnw";
     if (iend > maxrtnw) {
         logLine(" Getrtnw; TOO MANY RETURN FLOW STATIONS,   MAXIMUM = " + i5(maxrtnw));
@@ -364,7 +364,7 @@ void getrtnw(std::int32_t nf, std::int32_t kind, std::int32_t nw, const io::Text
         }
 
         loc = io::adjustl(loc);
-        const std::int32_t is = lastNodeBeforeEnd(loc);
+        const std::int32_t is = returnNodes.last(loc);
         if (is == 0) {
             bothLine("  Getrtnw: Return flow to " + text(loc.view()) + " from Well " + wid + " " + wname);
             bothLine("           was not found in the river network file (*.rin)");
@@ -380,7 +380,7 @@ void getrtnw(std::int32_t nf, std::int32_t kind, std::int32_t nw, const io::Text
         }
 
         // A return or depletion at the well's own node is where it belongs.
-        const std::int32_t hit = hitBelow(is, location);
+        const std::int32_t hit = hitBelow(routine, is, location);
         if (hit != 0 && hit != is)
             listUpstream(iwarn, depletion ? "Well Depletion Location" : "Well Return Location", wellHeader,
                          ind.nchk,
@@ -405,6 +405,8 @@ void getrtnw2(std::int32_t nf, std::int32_t kind, std::int32_t& iwarn, const io:
     count = 0;
     for (std::int32_t nw = 1; nw <= maxdivw + 1; ++nw) pointer(nw) = 0;
 
+    const IdIndex wells(wel.cdividw, wel.numdivw);
+    const IdIndex nodes(cid.cstaid, ind.numsta);
     std::vector<Record> recs;
     bool full = true;
     for (std::int32_t i = 1; i <= maxrtnw; ++i) {
@@ -419,7 +421,7 @@ void getrtnw2(std::int32_t nf, std::int32_t kind, std::int32_t& iwarn, const io:
             stopW2();
         }
         r.sid = io::adjustl(r.sid);
-        stafind(ind.nlog, 1, typeWell, wel.numdivw, r.is, r.sid, wel.cdividw);
+        stafind(ind.nlog, 1, typeWell, wells, r.is, r.sid);
         if (r.is == 0) {
             logBlock({"  GetRtnW2; Problem. Structure " + text(r.sid.view()) +
                       " of well station return flow (*.wrf) or depletion (*.wde) not found in well station file"});
@@ -428,7 +430,7 @@ void getrtnw2(std::int32_t nf, std::int32_t kind, std::int32_t& iwarn, const io:
         ++pointer(r.is + 1);
         ++count;
 
-        stafind(ind.nlog, 0, typeNode, ind.numsta, r.node, r.loc, cid.cstaid);
+        stafind(ind.nlog, 0, typeNode, nodes, r.node, r.loc);
         if (cid.cstand(r.node).blank()) {
             bothBlock({"  GetRtnw2: Return flow to " + text(r.loc.view()) + " from Well" + text(r.sid.view()),
                        "           cannot be the most downstream node in a ",
@@ -436,7 +438,7 @@ void getrtnw2(std::int32_t nf, std::int32_t kind, std::int32_t& iwarn, const io:
             stopW2();
         }
 
-        if (!depletion && hitBelow(r.node, r.sid) != 0)
+        if (!depletion && hitBelow("GetRtnw2", r.node, r.sid) != 0)
             listUpstream(iwarn, "Well Depletion Location", structureHeader, ind.nchk,
                          {iwarn + 1, wel.cdividw(r.is), wel.divnmw(r.is), "Return Flow ", r.sid,
                           cid.cstaid(r.node)});

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "common/array.h"
+#include "frame/idfind.h"
 #include "io/text.h"
 
 namespace tav {
@@ -54,6 +55,11 @@ void getrtnx(std::int32_t nlog, std::int32_t nchk, std::int32_t& iwarn, std::int
 // the upstream-location listings of the run.
 void getrtnw(std::int32_t nf, std::int32_t kind, std::int32_t nw, const io::Text<12>& cgoto, std::int32_t ibeg,
              std::int32_t iend, std::int32_t& iwarn, const io::Text<256>& filena);
+// The same, for a reader that calls it for many wells: returnNodes
+// indexes the nodes that can receive a return, 1..numsta-1 (the last
+// node of the network cannot), and the last of them with the ID counts.
+void getrtnw(std::int32_t nf, std::int32_t kind, std::int32_t nw, const io::Text<12>& cgoto, std::int32_t ibeg,
+             std::int32_t iend, std::int32_t& iwarn, const io::Text<256>& filena, const IdIndex& returnNodes);
 
 // The free-format well return (kind 0, *.wrf) or depletion (kind 1,
 // *.wde) file, open on nf past its top comments, into the well return or

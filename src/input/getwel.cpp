@@ -12,10 +12,12 @@
 #include "common/common.h"
 #include "frame/getfile.h"
 #include "frame/getfn.h"
+#include "frame/idfind.h"
 #include "frame/inpututil.h"
 #include "frame/messages.h"
 #include "frame/namext.h"
 #include "frame/outtop.h"
+#include "frame/textutil.h"
 #include "input/getris.h"
 #include "input/getrtn.h"
 #include "io/format.h"
@@ -56,10 +58,6 @@ constexpr std::string_view countLine = "(a,i5)";
 
 // Title number of the conversion files' header.
 constexpr std::int32_t conversionTitle = 48;
-
-std::string text(std::string_view s) { return std::string(s); }
-std::string i5(std::int32_t v) { return io::formatf("(i5)", {v}); }
-void chk(std::string_view line) { io::writeLine(ind.nchk, line); }
 
 [[noreturn]] void stop() { stopin(routine); }
 
@@ -270,23 +268,13 @@ private:
 
 // ---- the station file -----------------------------------------------------------------------
 
-// The last river node with the ID among nodes 1..numsta; 0 when none.
-std::int32_t lastNode(const Id& id) {
-    for (std::int32_t is = ind.numsta; is >= 1; --is)
-        if (cid.cstaid(is) == id) return is;
-    return 0;
-}
-
-// The last diversion with the ID; 0 when none.
-std::int32_t lastDiversion(const Id& id) {
-    for (std::int32_t nd = ind.numdiv; nd >= 1; --nd)
-        if (cid.cdivid(nd) == id) return nd;
-    return 0;
-}
-
 class WesReader {
 public:
-    explicit WesReader(const io::Text<256>& filena) : filena_(filena) {}
+    explicit WesReader(const io::Text<256>& filena)
+        : filena_(filena),
+          nodes_(cid.cstaid, ind.numsta),
+          returnNodes_(cid.cstaid, ind.numsta - 1),
+          diversions_(cid.cdivid, ind.numdiv) {}
 
     // Reads the wells; returns how many.
     std::int32_t wells() {
@@ -332,7 +320,7 @@ private:
         wel.divcapw(nw) = cap;
         wel.admnw(nw) = admn;
 
-        const std::int32_t is = cgoto.blank() ? 0 : lastNode(cgoto);
+        const std::int32_t is = cgoto.blank() ? 0 : nodes_.last(cgoto);
         if (is == 0) {
             bothLine("  GetWel; Problem for well id = " + text(id.view()));
             bothLine("          in the well station file (*.wes) ");
@@ -433,27 +421,19 @@ private:
 
     // The diversion the well supplements, or a well-only structure.
     void tie(std::int32_t nw, const Id& id, const Name& name, const Id& divId) {
-        const std::int32_t nd = lastDiversion(divId);
-        wel.idvdivw(nw) = nd;
-        if (nd != 0) {
-            wel.idvwel(nd) = nw;
-            ++wel.nsupw;
-            return;
-        }
-        ++wel.numdxw;
-        ++wel.nsolew;
+        if (tieWell(nw, diversions_.last(divId))) return;
         if (divId.sub(1, 3) == "NA ") return;
         if (++listed_ == 1) {
             logLine(rule72());
             logLine("  GetWel; Warning See *.chk for details.");
-            chk("");
-            chk("  GetWel; Warning Well structure not tied to a SW structure");
-            chk("          and not specified as NA or a SW structure cannot");
-            chk("          be found in the diversion station file (*.dds).");
-            chk("          Treating these as well only structures");
-            chk("");
-            chk("  Well ID      Well Name                SW ID");
-            chk("  ____________ ________________________ ____________");
+            chkLine("");
+            chkLine("  GetWel; Warning Well structure not tied to a SW structure");
+            chkLine("          and not specified as NA or a SW structure cannot");
+            chkLine("          be found in the diversion station file (*.dds).");
+            chkLine("          Treating these as well only structures");
+            chkLine("");
+            chkLine("  Well ID      Well Name                SW ID");
+            chkLine("  ____________ ________________________ ____________");
         }
         io::writef(ind.nchk, tieLine, {id, name, divId});
     }
@@ -466,24 +446,35 @@ private:
             bothLines({" GetWel; Problem. Too MANY RETURN FLOW STATIONS, MAX = " + i5(maxrtnw)});
             stop();
         }
-        getrtnw(nf, kind, nw, cgoto, count + 1, count + n, iwarn_, filena_);
+        getrtnw(nf, kind, nw, cgoto, count + 1, count + n, iwarn_, filena_, returnNodes_);
         pointer(nw + 1) = n;
         count += n;
     }
 
     const io::Text<256>& filena_;
+    // The last entry of an ID counts: the well's node, a return's node
+    // (never the network's last), the diversion a well supplements.
+    const IdIndex nodes_;
+    const IdIndex returnNodes_;
+    const IdIndex diversions_;
     std::int32_t iwarn_ = 0;      // upstream returns and depletions listed
     std::int32_t listed_ = 0;     // wells listed as not tied
     std::vector<AsRead> asRead_;  // per well, for the conversion
 };
 
-// Counts at i+1 into first elements: p(1) = 1, p(i+1) = p(i) + count.
-void cumulative(Arr1<std::int32_t>& p, std::int32_t n) {
-    p(1) = 1;
-    for (std::int32_t i = 1; i <= n; ++i) p(i + 1) += p(i);
-}
-
 }  // namespace
+
+bool tieWell(std::int32_t nw, std::int32_t nd) {
+    wel.idvdivw(nw) = nd;
+    if (nd != 0) {
+        wel.idvwel(nd) = nw;
+        ++wel.nsupw;
+        return true;
+    }
+    ++wel.numdxw;
+    ++wel.nsolew;
+    return false;
+}
 
 void getwel(std::int32_t nin, std::int32_t /*ionly*/, std::int32_t /*nwork*/) {
     wel.numdivw = 0;

@@ -23,4 +23,9 @@ namespace tav {
 // registration are sized by the network).
 void getwel(std::int32_t nin, std::int32_t ionly, std::int32_t nwork);
 
+// Well nw supplements diversion nd (idvdivw, the diversion's idvwel and
+// nsupw), or, with nd 0, is a well-only structure (numdxw, nsolew).
+// Returns whether it supplements a diversion.
+bool tieWell(std::int32_t nw, std::int32_t nd);
+
 }  // namespace tav

@@ -2,16 +2,19 @@
 
 #include <cmath>
 #include <initializer_list>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "common/common.h"
+#include "frame/calendar.h"
 #include "frame/getfile.h"
 #include "frame/getfn.h"
+#include "frame/idfind.h"
 #include "frame/inpututil.h"
 #include "frame/messages.h"
+#include "frame/textutil.h"
 #include "input/getdiv2.h"
+#include "input/getwel.h"
 #include "input/getris.h"
 #include "input/getrtn.h"
 #include "io/format.h"
@@ -37,43 +40,18 @@ constexpr std::string_view openingLine = "('  GetWel2; Well Station ',a24)";
 constexpr std::string_view countLine = "(a,i5)";
 constexpr std::string_view untiedLine = "('GetWel2; ',2x,a12,1x,a24,1x,a12)";
 
-std::string text(std::string_view s) { return std::string(s); }
-std::string i5(std::int32_t v) { return io::formatf("(i5)", {v}); }
-
 [[noreturn]] void stop() { stopin(routine); }
 
 // The file messages of the well family stand in the log without a block.
 const Reader reader{routine, nullptr, false};
 
 bool openNamed(std::int32_t unit, std::int32_t slot, std::string_view label, io::Text<256>& filena) {
-    filena = charx.filreg(slot);
-    if (nofile(filena)) return false;
-    logLine(rule72());
-    io::writef(ind.nlog, openingLine, {io::Text<24>(label)});
-    openfile(reader, unit, filena);
-    skipn(unit);
-    return true;
+    return openSlot(reader, unit, slot, io::formatf(openingLine, {io::Text<24>(label)}), filena);
 }
 
 void countWells() {
     logLine(rule72());
     io::writef(ind.nlog, countLine, {"  GetWel2; Number of Wells        = ", wel.numdivw});
-}
-
-void cumulative(Arr1<std::int32_t>& p, std::int32_t n) {
-    p(1) = 1;
-    for (std::int32_t i = 1; i <= n; ++i) p(i + 1) += p(i);
-}
-
-std::int32_t calendarMonth(std::int32_t m) {
-    const std::int32_t cm = sy1.imomo(m);
-    if (cm < 1 || cm > 12) throw std::logic_error("getwel2: the calendar (imomo) is not set");
-    return cm;
-}
-
-void closeAll(std::initializer_list<std::int32_t> units) {
-    for (std::int32_t u : units)
-        if (io::isOpen(u)) io::close(u);
 }
 
 // One entry of the station file, as read.
@@ -87,7 +65,8 @@ struct Station {
 
 class WstReader {
 public:
-    explicit WstReader(const io::Text<256>& filena) : filena_(filena) {}
+    explicit WstReader(const io::Text<256>& filena)
+        : filena_(filena), nodes_(cid.cstaid, ind.numsta), diversions_(cid.cdivid, ind.numdiv) {}
 
     // Reads the wells; returns how many.
     std::int32_t wells() {
@@ -99,11 +78,11 @@ private:
     // One entry; false when the wells have ended.
     bool well(std::int32_t nw) {
         Station s;
-        const FreeEntry e =
-            readFreeEntry(unitWst, {s.id, s.name, s.cgoto, s.onoff, s.cap, s.daily, s.admn, s.plan, s.divId,
+        const io::FreeEntry e =
+            io::readFreeEntry(unitWst, {s.id, s.name, s.cgoto, s.onoff, s.cap, s.daily, s.admn, s.plan, s.divId,
                                     s.idvcom, s.returns, s.depletions, s.effa, s.area, s.irturn, s.aux});
-        if (e == FreeEntry::end) return false;
-        if (e == FreeEntry::bad) readError(reader, unitWst, filena_);
+        if (e == io::FreeEntry::end) return false;
+        if (e == io::FreeEntry::bad) readError(reader, unitWst, filena_);
         s.id = io::adjustl(s.id);
         if (nw > maxdivw && !s.id.blank()) {
             logBlock({" GetWel2; Problem. Too MANY Well Stations,     MAXIMUM = " + i5(maxdivw)});
@@ -141,11 +120,8 @@ private:
     }
 
     // The river node of the well: the last node with its ID.
-    static std::int32_t location(const Station& s) {
-        std::int32_t is = 0;
-        if (!s.cgoto.blank())
-            for (std::int32_t k = ind.numsta; k >= 1 && is == 0; --k)
-                if (cid.cstaid(k) == s.cgoto) is = k;
+    std::int32_t location(const Station& s) const {
+        const std::int32_t is = s.cgoto.blank() ? 0 : nodes_.last(s.cgoto);
         if (is == 0) {
             bothBlock({"  GetWel2; Problem for well id = " + text(s.id.view()),
                        "          in the well station file (*.wes) ",
@@ -205,17 +181,7 @@ private:
     // well-only structure.
     void tie(std::int32_t nw, const Station& s) {
         const io::Text<12> divId = io::adjustl(s.divId);
-        std::int32_t nd = 0;
-        for (std::int32_t k = ind.numdiv; k >= 1 && nd == 0; --k)
-            if (cid.cdivid(k) == divId) nd = k;
-        wel.idvdivw(nw) = nd;
-        if (nd != 0) {
-            wel.idvwel(nd) = nw;
-            ++wel.nsupw;
-            return;
-        }
-        ++wel.numdxw;
-        ++wel.nsolew;
+        if (tieWell(nw, diversions_.last(divId))) return;
         const std::string_view v = divId.view();
         if (v.starts_with("N/A") || v.starts_with("NA")) return;
 
@@ -235,29 +201,10 @@ private:
     }
 
     const io::Text<256>& filena_;
-    std::int32_t listed_ = 0;  // unknown diversion IDs listed
+    const IdIndex nodes_;       // the last node of an ID counts
+    const IdIndex diversions_;  // and the last diversion
+    std::int32_t listed_ = 0;   // unknown diversion IDs listed
 };
-
-// The monthly efficiency file: a well ID and twelve values, January first,
-// per record; the values go to the months of the study year.
-void efficiencies(const io::Text<256>& filena) {
-    for (std::int32_t k = 1;; ++k) {
-        io::Text<12> id;
-        float jan[12] = {};
-        const FreeEntry e = readFreeEntry(unitWef, {id, io::seq(jan, 12)});
-        if (e == FreeEntry::end) return;
-        if (e == FreeEntry::bad) readError(reader, unitWef, filena);
-        if (k > maxdivw + 1) {
-            logBlock({" GetWel2; Problem. Too MANY Well Efficiency Records, MAXIMUM = " + i5(maxdivw + 1)});
-            stop();
-        }
-        id = io::adjustl(id);
-        std::int32_t nw = 0;
-        stafind(ind.nlog, 0, typeWell, wel.numdivw, nw, id, wel.cdividw);
-        sy4.ieffdef(nw) = 1;
-        for (std::int32_t m = 1; m <= 12; ++m) wel.diveffw(m, nw) = jan[calendarMonth(m) - 1];
-    }
-}
 
 // No entries of a kind: every well's range is empty.
 void noEntries(std::int32_t& count, Arr1<std::int32_t>& pointer) {
@@ -280,7 +227,7 @@ void getwel2(std::int32_t /*nin*/, std::int32_t /*ionly*/, std::int32_t /*nwork*
     const bool haveWef = openNamed(unitWef, slotWellEfficiency, "Efficiency (*.wef)", wef);
     const bool haveWrf = openNamed(unitWrf, slotWellReturn, "Return Flow (*.wrf)", wrf);
     const bool haveWde = openNamed(unitWde, slotWellDepletion, "Depletion (*.wde)", wde);
-    const auto close = [] { closeAll({unitWst, unitWef, unitWrf, unitWde}); };
+    const auto close = [] { closeUnits({unitWst, unitWef, unitWrf, unitWde}); };
 
     wel.numrtnw = 0;
     wel.numrtnw2 = 0;
@@ -301,7 +248,10 @@ void getwel2(std::int32_t /*nin*/, std::int32_t /*ionly*/, std::int32_t /*nwork*
     wel.numdivw = stations.wells();
     for (std::int32_t nw = 1; nw <= wel.numdivw; ++nw) sy4.ieffdef(nw) = 0;
 
-    if (haveWef) efficiencies(wef);
+    if (haveWef)
+        readEfficiencies(unitWef, reader, wef, maxdivw + 1,
+                         " GetWel2; Problem. Too MANY Well Efficiency Records, MAXIMUM = ", false, typeWell,
+                         wel.cdividw, wel.numdivw, wel.diveffw);
     for (std::int32_t nw = 1; nw <= wel.numdivw; ++nw)
         if (sy4.ieffdef(nw) == 0)
             for (std::int32_t m = 1; m <= 12; ++m) wel.diveffw(m, nw) = wel.diveffwa(nw);

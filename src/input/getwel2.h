@@ -13,7 +13,7 @@
 // control file (iwell, the calendar row sy1.imomo), the network and the
 // diversions read first.  With iwell 0 it reads nothing.
 //
-// The free format is that of the diversion family (getdiv2.h).
+// The free format is that of the diversion family (io::readFreeEntry).
 #pragma once
 
 #include <cstdint>

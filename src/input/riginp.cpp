@@ -6,15 +6,16 @@
 #include <limits>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "common/common.h"
 #include "frame/getfile.h"
 #include "frame/getfn.h"
+#include "frame/idfind.h"
 #include "frame/inpututil.h"
 #include "frame/messages.h"
 #include "frame/namext.h"
+#include "frame/textutil.h"
 #include "io/console.h"
 #include "io/format.h"
 #include "io/units.h"
@@ -50,15 +51,6 @@ constexpr std::string_view ownersCodeLine =
 constexpr double freeRight = double(99998.9f);
 // Decrees below this are taken as zero.
 constexpr float smallDecree = 0.001f;
-
-std::string text(std::string_view s) { return std::string(s); }
-template <std::size_t N>
-std::string text(const io::Text<N>& t) { return std::string(t.view()); }
-std::string i4(std::int32_t v) { return io::formatf("(i4)", {v}); }
-std::string i5(std::int32_t v) { return io::formatf("(i5)", {v}); }
-std::string i8(std::int32_t v) { return io::formatf("(i8)", {v}); }
-
-void chk(std::string_view line) { io::writeLine(ind.nchk, line); }
 
 // The log line that points to a check-file report.
 void seeCheckFile(std::string_view label) {
@@ -143,27 +135,6 @@ const RightFile wellFile{"  Riginp; Well Right File (*.wer) ",
                          maxdvrw,
                          "  Riginp; Warning  TOO MANY WELL RIGHTS in *.wer,    MAXIMUM = ",
                          true};
-
-// Station IDs 1..n of a table, found by ID: the first station of an ID, or
-// the last one.
-class IdIndex {
-public:
-    IdIndex(const Arr1<io::Text<12>>& ids, std::int32_t n, bool lastCounts) {
-        index_.reserve(std::size_t(n > 0 ? n : 0));
-        for (std::int32_t i = 1; i <= n; ++i) {
-            const auto [at, fresh] = index_.emplace(ids(i).view(), i);
-            if (!fresh && lastCounts) at->second = i;
-        }
-    }
-    // 0 when no station has the ID.
-    std::int32_t find(const io::Text<12>& id) const {
-        const auto f = index_.find(id.view());
-        return f == index_.end() ? 0 : f->second;
-    }
-
-private:
-    std::unordered_map<std::string_view, std::int32_t> index_;
-};
 
 // The check-file tables of zero decrees: instream and reservoir rights
 // share the first.
@@ -306,13 +277,13 @@ float RightReader::decree(Table t, std::string_view label, std::string_view type
     if (r.decree >= smallDecree) return r.decree;
     if (++zeros_[t] == 1) {
         seeCheckFile(label);
-        chk(rule72());
-        chk("");
-        chk("  Riginp; Warning. Water right with a zero decree");
-        chk("  (may be OK, just FYI)");
-        chk("");
-        chk("    # Right ID               Decree Type");
-        chk(" ___exb__________exb______________exb__e");
+        chkLine(rule72());
+        chkLine("");
+        chkLine("  Riginp; Warning. Water right with a zero decree");
+        chkLine("  (may be OK, just FYI)");
+        chkLine("");
+        chkLine("    # Right ID               Decree Type");
+        chkLine(" ___exb__________exb______________exb__e");
     }
     io::writef(ind.nchk, zeroLine, {zeros_[t], r.id, r.decree, type});
     return 0.0f;
@@ -324,12 +295,12 @@ void RightReader::instream() {
     ind.numfrr = 0;
     if (!begin(instreamFile)) return;
     open(instreamFile.unit);
-    const IdIndex stations(cid.cifsid, ind.numifr, false);
+    const IdIndex stations(cid.cifsid, ind.numifr);
     ind.numfrr = read(instreamFile, Fields::structure, maxfrr, [&](std::int32_t l, const Right& r) {
         cid.crifid(l) = r.id;
         names.rifnam(l) = r.name;
         ifr.dcrifr(l) = decree(isfResTable, "Instream Flow Rights", " Isf", r);
-        const std::int32_t i = stations.find(r.cgoto);
+        const std::int32_t i = stations.first(r.cgoto);
         if (i == 0) {
             block({"  Riginp; Warning  STRUCTURE " + text(r.cgoto) + " OF IFR RIGHT FILE (*.ifr)",
                    "          NOT FOUND IN INSTREAM STATION FILE (*.ifs)"});
@@ -356,19 +327,19 @@ void RightReader::oneFill(std::int32_t nr, std::int32_t nacc, const Right& r) {
     runListed_ = true;
     if (++oneFills_ == 1) {
         seeCheckFile("Reservoir Rights");
-        chk(rule72());
-        chk("");
-        chk("  Riginp; Warning the following reservoir has at least one right tied to an account with multiple "
+        chkLine(rule72());
+        chkLine("");
+        chkLine("  Riginp; Warning the following reservoir has at least one right tied to an account with multiple "
             "accounts.");
-        chk("    When the one fill rule is implemented on the admin date, water is allocated from the reservoir to "
+        chkLine("    When the one fill rule is implemented on the admin date, water is allocated from the reservoir to "
             "water ");
-        chk("    rights by priority. This might cause this account to be unable to fill. To correct, allow all "
+        chkLine("    rights by priority. This might cause this account to be unable to fill. To correct, allow all "
             "accounts to");
-        chk("    fill proportionally and use an operating rule to book water from other accounts into a senior "
+        chkLine("    fill proportionally and use an operating rule to book water from other accounts into a senior "
             "account.");
-        chk("");
-        chk("    # Res ID       Right ID     Account Tot Acc");
-        chk(" ___exb__________exb__________exb______eb______e");
+        chkLine("");
+        chkLine("    # Res ID       Right ID     Account Tot Acc");
+        chkLine(" ___exb__________exb__________exb______eb______e");
     }
     io::writef(ind.nchk, oneFillLine, {oneFills_, cid.cresid(nr), r.id, r.account, nacc});
 }
@@ -394,7 +365,7 @@ void RightReader::reservoirs() {
         end(reservoirFile, 0);
         return;
     }
-    const IdIndex stations(cid.cresid, ind.numres, false);
+    const IdIndex stations(cid.cresid, ind.numres);
     ind.numrsr = read(reservoirFile, Fields::reservoir, maxrsr, [&](std::int32_t l, const Right& r) {
         rs1.irsrsw0(l) = r.onoff;
         cid.crrsid(l) = r.id;
@@ -405,7 +376,7 @@ void RightReader::reservoirs() {
         }
         rs1.dcrres(l) = decree(isfResTable, "Reservoir Rights", " Res", r);
 
-        const std::int32_t nr = stations.find(r.cgoto);
+        const std::int32_t nr = stations.first(r.cgoto);
         if (nr == 0) {
             block({"  Riginp; Warning RESERVOIR " + text(r.cgoto) + " in the RESERVOIR RIGHT FILE (*.rer)",
                    "          NOT FOUND IN RESERVOIR DATA FILE (*.res)", "", " Available Reservoir IDs are:",
@@ -460,13 +431,13 @@ void RightReader::diversions() {
     ind.numdvr = 0;
     if (!begin(diversionFile)) return;
     open(diversionFile.unit);
-    const IdIndex structures(cid.cdivid, ind.numdiv, false);
+    const IdIndex structures(cid.cdivid, ind.numdiv);
     ind.numdvr = read(diversionFile, Fields::structure, maxdvr, [&](std::int32_t l, const Right& r) {
         dv4.idivco(2, l) = 1;
         dv4.dcrdiv(l) = decree(divTable, "Diversion Rights", " Div", r);
         cid.cridid(l) = r.id;
         names.rdvnam(l) = r.name;
-        const std::int32_t nd = structures.find(r.cgoto);
+        const std::int32_t nd = structures.first(r.cgoto);
         if (nd == 0) {
             block({"  Riginp; Warning STRUCTURE " + text(r.cgoto) + " OF THE DIVERSION RIGHT FILE (*.ddr)",
                    "          NOT FOUND IN DIVERSION STATION FILE (*.dds)"});
@@ -500,7 +471,7 @@ void RightReader::wells() {
     if (!begin(wellFile)) return;
     if (wel.iwell < 0) return;  // wells skipped: the name is taken, the file not read
     open(wellFile.unit);
-    const IdIndex stations(wel.cdividw, wel.numdivw, true);
+    const IdIndex stations(wel.cdividw, wel.numdivw);
     bool missing = false;
     welr.numdvrw = read(wellFile, Fields::structure, maxdvrw, [&](std::int32_t l, const Right& r) {
         welr.idivcow(2, l) = 1;
@@ -508,7 +479,7 @@ void RightReader::wells() {
         welc.crigidw(l) = r.id;
         welc.namedw(l) = r.name;
         welr.idvrsww(l) = r.onoff;
-        const std::int32_t nw = stations.find(r.cgoto);
+        const std::int32_t nw = stations.last(r.cgoto);  // the last well of the ID
         if (nw == 0) {
             // Listed, and the run stops once the whole file is read.
             block({"  Riginp; Warning structure " + text(r.cgoto) + " of the well right file (*.wer)",
@@ -547,14 +518,14 @@ void RightReader::structuresWithoutRights() const {
     std::int32_t n = 0;
     const auto list = [&n](const io::Text<12>& id, const io::Text<24>& name, std::string_view type) {
         if (++n == 1) {
-            chk(rule72());
-            chk("");
-            chk("  Riginp; Warning. Structure with no water rights");
-            chk("  or free water rights only (admin # .gt. " + io::formatf("(f8.1)", {float(freeRight)}) + ")");
-            chk("  (may be OK if very junior or controlled by an opr right)");
-            chk("");
-            chk("    # Structure ID Name                     Type");
-            chk(" ___exb__________exb______________________exb__e");
+            chkLine(rule72());
+            chkLine("");
+            chkLine("  Riginp; Warning. Structure with no water rights");
+            chkLine("  or free water rights only (admin # .gt. " + io::formatf("(f8.1)", {float(freeRight)}) + ")");
+            chkLine("  (may be OK if very junior or controlled by an opr right)");
+            chkLine("");
+            chkLine("    # Structure ID Name                     Type");
+            chkLine(" ___exb__________exb______________________exb__e");
         }
         io::writef(ind.nchk, structureLine, {n, id, name, type});
     };

@@ -7,6 +7,7 @@
 
 #include "common/common.h"
 #include "frame/messages.h"
+#include "frame/textutil.h"
 #include "io/format.h"
 
 namespace tav {
@@ -17,7 +18,6 @@ namespace {
 // 8-byte real.
 constexpr double tolerance = double(-1.0e-6f);
 
-std::string i5(std::int32_t v) { return io::formatf("(i5)", {v}); }
 // "          <label>  = ", the label in 28 columns.
 std::string line(std::string_view label) { return io::formatf("(10x,a28,' = ')", {io::Text<28>(label)}); }
 

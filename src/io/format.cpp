@@ -1051,6 +1051,56 @@ private:
     Status st_ = Status::ok;
 };
 
+// The records of one free-format entry: those of a unit, past the ones that
+// hold no values, up to the end of the data.
+class EntrySource {
+public:
+    EntrySource(int unit, std::string& buf) : unit_(unit), buf_(buf) {}
+    bool next(std::string_view& rec) {
+        for (;;) {
+            st_ = readRecord(unit_, buf_);
+            if (st_ == Status::error) return false;
+            if (st_ == Status::end || endsData(buf_)) {
+                ended_ = true;
+                return false;
+            }
+            if (holdsNoValues(buf_)) {
+                ++skipped_;
+                continue;
+            }
+            skipped_ = 0;
+            ++taken_;
+            rec = buf_;
+            // A carriage return left at the end of a record is no value.
+            if (!rec.empty() && rec.back() == '\r') rec.remove_suffix(1);
+            return true;
+        }
+    }
+    Status status() const { return st_ == Status::error ? Status::error : Status::end; }
+    std::string why() const { return st_ == Status::error ? "cannot read unit " + std::to_string(unit_) : ""; }
+
+    bool ended() const { return ended_; }  // the data ended (not a failed read)
+    int taken() const { return taken_; }   // records of the entry
+    // Records read since the entry's last one: those without values, and
+    // the end mark.
+    int pastLast() const { return skipped_ + (ended_ && st_ == Status::ok ? 1 : 0); }
+
+private:
+    // A comment ("#" the first non-blank character) or a record with
+    // nothing on it.
+    static bool holdsNoValues(std::string_view rec) {
+        const std::size_t i = rec.find_first_not_of(" \t\r");
+        return i == std::string_view::npos || rec[i] == '#';
+    }
+
+    int unit_;
+    std::string& buf_;
+    Status st_ = Status::ok;
+    bool ended_ = false;
+    int taken_ = 0;
+    int skipped_ = 0;
+};
+
 // ---- formatted reads ----------------------------------------------------------------
 
 template <class Src>
@@ -1431,6 +1481,18 @@ ReadResult parsel(std::string_view text, InList items) {
     std::string quoted;
     TextSource src(text);
     return ListReader<TextSource>(src, quoted).run(items);
+}
+
+FreeEntry readFreeEntry(int unit, InList items) {
+    std::string buf, text;
+    EntrySource src(unit, buf);
+    const ReadResult r = ListReader<EntrySource>(src, text).run(items);
+    if (r.ok()) return FreeEntry::read;
+    if (!src.ended()) return FreeEntry::bad;  // a value, or a record that could not be read
+    if (src.taken() == 0) return FreeEntry::end;
+    // Cut short: step back so the entry's last record is the last read.
+    backspace(unit, src.pastLast());
+    return FreeEntry::bad;
 }
 
 void writef(int unit, std::string_view fmt, OutList items) {

@@ -99,6 +99,30 @@ ReadResult parsef(std::string_view text, std::string_view layout, InList items);
 ReadResult readl(int unit, InList items);
 ReadResult parsel(std::string_view text, InList items);
 
+// ---- free-format entries -------------------------------------------------
+//
+// The free-format station files hold one entry per station, which may run
+// over several records; a record whose first non-blank character is "#" is
+// a comment and may stand anywhere, even inside an entry, and blank records
+// are skipped the same way.  A record beginning with the end mark
+// (character 26, left by old editors) ends the data of a file even when
+// more records follow.
+inline constexpr char endMark = '\x1a';
+inline bool endsData(std::string_view rec) { return !rec.empty() && rec.front() == endMark; }
+
+// One entry of a free-format station file, read into items past comment
+// and blank records, in one pass over its records.
+//   read: all items read (the rest of the entry's last record is dropped);
+//   end:  the data ended before the entry began (end of file, or a record
+//         beginning with the end mark);
+//   bad:  a value could not be read, the data ended inside the entry, or a
+//         record could not be read; the unit is left so that the last
+//         record read is the entry's record to show.
+// Items an entry leaves out (a "/" or an empty value) keep what they hold:
+// the caller clears them first.
+enum class FreeEntry { read, end, bad };
+FreeEntry readFreeEntry(int unit, InList items);
+
 // ---- edit-descriptor writes ----------------------------------------------
 
 // Writes the record(s) the format makes to a text unit.

@@ -1,5 +1,7 @@
 #include "frame/calendar.h"
 
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 #include "frame/frame_fixture.h"
@@ -93,6 +95,14 @@ TEST_F(Calendar, CalendarYearAndMonthOfEachStudyMonth) {
             EXPECT_EQ(sy1.imomo(k), c.imomo[k - 1]) << "month " << k;
         }
     }
+}
+
+TEST_F(Calendar, CalendarMonthOfAStudyMonthNeedsTheCalendarSet) {
+    EXPECT_THROW(calendarMonth(1), std::logic_error);  // a fresh model: imomo not set
+    year(1990, sy1.iyrmo, sy1.imomo, io::Text<5>("  WYR"));
+    EXPECT_EQ(calendarMonth(1), 10);  // October opens the water year
+    EXPECT_EQ(calendarMonth(4), 1);
+    EXPECT_EQ(calendarMonth(12), 9);
 }
 
 TEST_F(Calendar, MonthAbbreviations) {

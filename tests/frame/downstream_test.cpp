@@ -75,5 +75,18 @@ TEST_F(Downstream, AChainShorterThanItsCountStopsNamingTheNode) {
     EXPECT_NE(l.find("Stopped in Testit"), std::string::npos) << l;
 }
 
+TEST_F(Downstream, TheCheckedWalkToTheOutletTakesTheWholeChain) {
+    std::vector<std::int32_t> seen;
+    EXPECT_EQ(walkToOutletChecked("Testit", 4, [&](std::int32_t node) { seen.push_back(node); }), 3);
+    EXPECT_EQ(seen, (std::vector<std::int32_t>{4, 5, 3}));
+    sy2.ndnnod(1) = 2;  // a count shorter than the chain is no fault: the walk ends at node 2
+    seen.clear();
+    EXPECT_EQ(walkToOutletChecked("Testit", 1, [&](std::int32_t node) { seen.push_back(node); }), 2);
+    EXPECT_EQ(seen, (std::vector<std::int32_t>{1, 2}));
+    sy2.ndnnod(5) = 3;
+    EXPECT_EQ(stopCode([] { walkToOutletChecked("Testit", 5, [](std::int32_t) {}); }), 1);
+    EXPECT_NE(log().find("below node     5 N5"), std::string::npos) << log();
+}
+
 }  // namespace
 }  // namespace tav

@@ -240,6 +240,22 @@ TEST_F(InputUtil, StafindStopsOnAMissingIdUnlessToldNotTo) {
     }
 }
 
+// ---- cumulative -------------------------------------------------------------------
+
+TEST_F(InputUtil, CumulativeTurnsCountsIntoFirstEntries) {
+    // Counts 2, 0 and 3 at p(2..4): entries 1-2, none, 3-5; p(5) is not touched.
+    Arr1<std::int32_t> p(5);
+    p(1) = 7;  // whatever p(1) held
+    p(2) = 2;
+    p(4) = 3;
+    p(5) = 9;
+    cumulative(p, 3);
+    EXPECT_EQ((std::vector<std::int32_t>{p(1), p(2), p(3), p(4), p(5)}), (std::vector<std::int32_t>{1, 3, 3, 6, 9}));
+    cumulative(p, 0);
+    EXPECT_EQ(p(1), 1);
+    EXPECT_EQ(p(2), 3);
+}
+
 // ---- adjcase ----------------------------------------------------------------------
 
 TEST_F(InputUtil, AdjcaseConvertsTheFirstNCharactersOnly) {

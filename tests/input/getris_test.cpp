@@ -353,6 +353,25 @@ TEST_F(StationTest, InstreamStops) {
     }
 }
 
+// Both walks of the reader go to the outlet: where the network tables
+// disagree (a downstream count longer than the chain) they stop naming the
+// node, not as a gage without one below or a reach without its end.
+TEST_F(StationTest, BothWalksStopOnAChainShorterThanItsCount) {
+    network(basin);
+    sy2.ndnnod(2) = 5;  // A2 - M2 - M3 - OUT holds 4 nodes
+    const std::string broken = lines({"", rule, "  Datinp; Problem the river network below node     2 A2",
+                                      "          reaches the outlet after 4 of the 5 nodes its downstream count "
+                                      "gives; check the network tables"});
+    EXPECT_EQ(gages(gage("GA", "A1")), 1);
+    EXPECT_TRUE(log().ends_with(broken + stopLog)) << log();
+    EXPECT_TRUE(console.screen().ends_with(broken + stopScreen)) << console.screen();
+
+    fresh();
+    ifr.ireach = 1;
+    EXPECT_EQ(instreams(instream("I1", "A2", "NOPE")), 1);
+    EXPECT_EQ(log(), ifsOpening + broken + stopLog);
+}
+
 TEST_F(StationTest, AcceptsExactlyMaxifrStations) {
     network(chain(maxifr + 1));
     std::string many;

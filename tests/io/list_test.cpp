@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -237,6 +238,145 @@ TEST_F(ListUnits, WriteMakesOneLine) {
     io::writel(21, {});
     io::close(21);
     EXPECT_EQ(testkit::readFile("out.txt"), "year 1975 2.5\n\n");
+}
+
+// ---- free-format entries ----------------------------------------------------------
+
+class FreeEntries : public testkit::IoTest {
+protected:
+    static constexpr int unit = 31;
+
+    // What a station entry of the tests holds.
+    struct Entry {
+        io::Text<12> id;
+        io::Text<24> name;
+        std::int32_t n = -1;
+        float x[3] = {-1, -1, -1};
+        bool operator==(const Entry& o) const {
+            return id == o.id && name == o.name && n == o.n && x[0] == o.x[0] && x[1] == o.x[1] && x[2] == o.x[2];
+        }
+    };
+
+    // The entry read again as a whole each time a record joins it: what the
+    // one-pass read must give, item for item and record for record.
+    static io::FreeEntry reparsed(int u, io::InList items) {
+        std::string entry;
+        int skipped = 0;
+        for (;;) {
+            std::string rec;
+            const Status st = io::readRecord(u, rec);
+            if (st == Status::error) return io::FreeEntry::bad;
+            if (st == Status::end || io::endsData(rec)) {
+                if (entry.empty()) return io::FreeEntry::end;
+                io::backspace(u, skipped + (st == Status::ok ? 1 : 0));
+                return io::FreeEntry::bad;
+            }
+            const std::size_t i = rec.find_first_not_of(" \t\r");
+            if (i == std::string::npos || rec[i] == '#') {
+                ++skipped;
+                continue;
+            }
+            skipped = 0;
+            (entry += rec) += '\n';
+            const io::ReadResult r = io::parsel(entry, items);
+            if (r.ok()) return io::FreeEntry::read;
+            if (r.error()) return io::FreeEntry::bad;
+        }
+    }
+
+    // Reads the entries of a file until one is not read; each result, the
+    // entry and the record the unit then gives next.
+    struct Step {
+        io::FreeEntry result;
+        Entry entry;
+        std::string next;
+        bool operator==(const Step&) const = default;
+    };
+    template <class Read>
+    static std::vector<Step> steps(const std::string& text, Read read) {
+        testkit::writeFile("entries.dat", text);
+        EXPECT_TRUE(io::open(unit, "entries.dat", io::Open::old));
+        std::vector<Step> out;
+        for (;;) {
+            Step s{io::FreeEntry::end, Entry{}, ""};
+            Entry& e = s.entry;
+            s.result = read(unit, {e.id, e.name, e.n, io::seq(e.x, 3)});
+            std::string rec;
+            s.next = io::readRecord(unit, rec) == Status::ok ? rec : "<end>";
+            if (s.next != "<end>") io::backspace(unit);
+            out.push_back(s);
+            if (s.result != io::FreeEntry::read || out.size() > 5) break;
+        }
+        io::close(unit);
+        return out;
+    }
+};
+
+TEST_F(FreeEntries, AnEntryOverSeveralRecordsWithCommentsBetween) {
+    const std::string text =
+        "S1 \"Upper ditch\"\n"
+        "# the counts\n"
+        "\n"
+        "   # an indented comment\n"
+        " 3 1.5\n"
+        "\t\n"
+        "2, 3 what follows on the record is dropped\n"
+        "S2 'Lower' 4 7 8 9\n";
+    const std::vector<Step> s = steps(text, io::readFreeEntry);
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(s[0].result, io::FreeEntry::read);
+    EXPECT_EQ(s[0].entry.id, "S1");
+    EXPECT_EQ(s[0].entry.name, "Upper ditch");
+    EXPECT_EQ(s[0].entry.n, 3);
+    EXPECT_EQ(s[0].entry.x[0], 1.5f);
+    EXPECT_EQ(s[0].entry.x[1], 2.0f);
+    EXPECT_EQ(s[0].entry.x[2], 3.0f);
+    EXPECT_EQ(s[0].next, "S2 'Lower' 4 7 8 9");
+    EXPECT_EQ(s[1].result, io::FreeEntry::read);
+    EXPECT_EQ(s[1].entry.name, "Lower");
+    EXPECT_EQ(s[1].entry.x[2], 9.0f);
+    EXPECT_EQ(s[2].result, io::FreeEntry::end);
+    EXPECT_EQ(s, steps(text, reparsed));
+}
+
+TEST_F(FreeEntries, EndsAndFaultsLeaveTheEntrysRecordLastRead) {
+    struct Case {
+        const char* name;
+        std::string text;
+        io::FreeEntry last;  // the result of the last read
+        std::string shown;       // the record a report of a bad entry shows
+    } cases[] = {
+        {"only comments and blanks", "# none\n\n  \n", io::FreeEntry::end, ""},
+        {"the end mark first", "\x1a\nS1 'a' 1 2 3 4\n", io::FreeEntry::end, ""},
+        {"the file ends inside an entry", "S1 'a' 1 2 3 4\nS2 'b'\n 5\n# c\n\n", io::FreeEntry::bad, " 5"},
+        {"the end mark inside an entry", "S1 'a'\n# c\n\x1a\nS2 'b' 1 2 3 4\n", io::FreeEntry::bad, "S1 'a'"},
+        {"a bad value on the second record", "S1 'a'\n# c\n x 2 3 4\n", io::FreeEntry::bad, " x 2 3 4"},
+        {"a slash ends the entry", "S1 'a' 2 /\nS2\n", io::FreeEntry::bad, "S2"},
+        {"null values and a repeat over a record end", "S1,,5 2*\n 6\nS2 'b' 3*1\n", io::FreeEntry::bad, "S2 'b' 3*1"},
+        {"carriage returns at the ends of records", "S1 'a' 1\r\r\n2 3 4\r\n", io::FreeEntry::end, ""},
+        {"a quoted text with a comma and a quote", "'S,1' 'it''s' 1 2 3 4\n", io::FreeEntry::end, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Step> one = steps(c.text, io::readFreeEntry);
+        EXPECT_EQ(one, steps(c.text, reparsed));
+        ASSERT_FALSE(one.empty());
+        EXPECT_EQ(one.back().result, c.last);
+        if (c.last == io::FreeEntry::bad) {
+            // The record the caller shows: one record back, as the report
+            // of a record that could not be read takes it.
+            testkit::writeFile("entries.dat", c.text);
+            ASSERT_TRUE(io::open(unit, "entries.dat", io::Open::old));
+            Entry e;
+            while (io::readFreeEntry(unit, {e.id, e.name, e.n, io::seq(e.x, 3)}) == io::FreeEntry::read) {
+            }
+            io::backspace(unit);
+            std::string rec;
+            ASSERT_EQ(io::readRecord(unit, rec), Status::ok);
+            EXPECT_EQ(rec, c.shown);
+            io::close(unit);
+        }
+    }
 }
 
 }  // namespace
