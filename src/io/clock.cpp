@@ -11,8 +11,11 @@ std::optional<DateTime> fixed;
 
 DateTime now() {
     if (fixed) return *fixed;
+    return localDateTime(std::chrono::system_clock::now());
+}
+
+DateTime localDateTime(std::chrono::system_clock::time_point t) {
     using namespace std::chrono;
-    const auto t = system_clock::now();
     const std::time_t secs = system_clock::to_time_t(t);
     std::tm tm{};
     localtime_r(&secs, &tm);

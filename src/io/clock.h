@@ -20,6 +20,8 @@ struct DateTime {
 
 // The local date and time, or the fixed one.
 DateTime now();
+// The local date and time of a moment of the system clock.
+DateTime localDateTime(std::chrono::system_clock::time_point t);
 void fixClock(const DateTime& t);
 void releaseClock();
 

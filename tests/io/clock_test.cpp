@@ -1,8 +1,6 @@
 #include "io/clock.h"
 
 #include <ctime>
-#include <set>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -24,34 +22,37 @@ TEST(Clock, FixedUntilReleased) {
 }
 
 TEST(Clock, LocalTimeWithHundredths) {
-    // Compare with the C library's local time, retrying across a change of
-    // minute.
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const std::time_t t0 = std::time(nullptr);
-        const io::DateTime d = io::now();
-        const std::time_t t1 = std::time(nullptr);
-        std::tm a{}, b{};
-        localtime_r(&t0, &a);
-        localtime_r(&t1, &b);
-        if (a.tm_min != b.tm_min) continue;
-        EXPECT_EQ(d.year, a.tm_year + 1900);
-        EXPECT_EQ(d.month, a.tm_mon + 1);
-        EXPECT_EQ(d.day, a.tm_mday);
-        EXPECT_EQ(d.hour, a.tm_hour);
-        EXPECT_EQ(d.minute, a.tm_min);
-        EXPECT_GE(d.second, a.tm_sec);
-        EXPECT_LE(d.second, b.tm_sec);
-        break;
+    // Moments made from a local date and time, so the case holds in any
+    // time zone; midday in January and July keeps clear of clock changes.
+    struct Case {
+        int year, month, day, hour, minute, second, millis, hundredths;
+    };
+    const Case cases[] = {
+        {2026, 1, 15, 12, 34, 56, 0, 0},
+        {2026, 7, 1, 12, 0, 59, 237, 23},
+        {1999, 1, 31, 11, 59, 0, 999, 99},
+        {2024, 7, 29, 13, 5, 7, 10, 1},
+    };
+    for (const Case& c : cases) {
+        std::tm tm{};
+        tm.tm_year = c.year - 1900;
+        tm.tm_mon = c.month - 1;
+        tm.tm_mday = c.day;
+        tm.tm_hour = c.hour;
+        tm.tm_min = c.minute;
+        tm.tm_sec = c.second;
+        tm.tm_isdst = -1;
+        const std::time_t secs = std::mktime(&tm);
+        const auto t = std::chrono::system_clock::from_time_t(secs) + std::chrono::milliseconds(c.millis);
+        const io::DateTime d = io::localDateTime(t);
+        EXPECT_EQ(d.year, c.year);
+        EXPECT_EQ(d.month, c.month);
+        EXPECT_EQ(d.day, c.day);
+        EXPECT_EQ(d.hour, c.hour);
+        EXPECT_EQ(d.minute, c.minute);
+        EXPECT_EQ(d.second, c.second);
+        EXPECT_EQ(d.hundredths, c.hundredths) << c.millis << " ms";
     }
-    std::set<int> seen;
-    for (int i = 0; i < 8; ++i) {
-        const int h = io::now().hundredths;
-        EXPECT_GE(h, 0);
-        EXPECT_LE(h, 99);
-        seen.insert(h);
-        std::this_thread::sleep_for(std::chrono::milliseconds(13));
-    }
-    EXPECT_GT(seen.size(), 1u);  // the hundredths move
 }
 
 }  // namespace
