@@ -1,5 +1,6 @@
 #include "input/getdiv2.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <stdexcept>
@@ -45,7 +46,8 @@ FreeEntry readFreeEntry(std::int32_t unit, io::InList items) {
         if (ended) {
             if (entry.empty()) return FreeEntry::end;
             // Cut short: step back so the entry's last record is the last read.
-            io::backspace(unit, skipped + (st == io::Status::ok ? 1 : 0));
+            const long back = skipped + (st == io::Status::ok ? 1 : 0);
+            io::backspace(unit, int(std::min(back, io::recordsKept(unit))));
             return FreeEntry::bad;
         }
         if (holdsNoValues(rec)) {
