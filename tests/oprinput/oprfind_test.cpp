@@ -9,15 +9,16 @@
 
 #include "common/common.h"
 #include "frame/frame_fixture.h"
-#include "input/reader_data.h"
 #include "frame/messages.h"
 #include "io/format.h"
 #include "io/units.h"
+#include "testkit/testkit.h"
 
 namespace tav {
 namespace {
 
 using Id = io::Text<12>;
+using testkit::lines;
 using Ints = std::vector<std::int32_t>;
 
 // An ID as the messages print it: all 12 characters.
