@@ -32,6 +32,10 @@ constexpr std::string_view fyiRowLine = "(2x,i5,i5,1x,a12,1x,a24,1x,a12,1x,2i5,1
 // The highest carrier loss accepted, percent.
 constexpr float lossLimit = 100.01f;
 
+// The rule types whose source a later rule may take over.
+constexpr std::int32_t carrierType = 11;
+constexpr std::int32_t splitChannelType = 19;
+
 [[noreturn]] void stop() {
     constexpr std::string_view line = "  Stopped in Oprfind, see the log file (*.log)";
     stopin(line, line);
@@ -326,7 +330,8 @@ void Call::earlierRule() {
     std::int32_t j = 0;
     for (std::int32_t i = 1; i <= count && j == 0; ++i) {
         if (cid.corid(i) != out.id) continue;
-        if (kind == OprKind::carrierRule && opr2.ityopr(i) != 11 && opr2.ityopr(i) != 19) continue;
+        const std::int32_t type = opr2.ityopr(i);
+        if (kind == OprKind::carrierRule && type != carrierType && type != splitChannelType) continue;
         j = i;
     }
     if (j == 0) {
