@@ -6,10 +6,15 @@
 //   ParseRecord          the parse alone, on a record in memory
 //   FormatReportLine     a report line made by "(a12,i5,12f8.0,f10.0)"
 //   WriteReportLines     the same lines written to a file
+//   ReadDirectRecords    every record of a direct-access file, in order
+//   WriteDirectRecords   the same records written to a new file
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include "io/format.h"
@@ -112,5 +117,44 @@ void BM_WriteReportLines(benchmark::State& state) {
     fs::remove(p);
 }
 BENCHMARK(BM_WriteReportLines)->Unit(benchmark::kMillisecond);
+
+// Direct access: records of 96 bytes, as the compact-data file has.
+constexpr int directRecl = 96;
+constexpr int directRecords = 200'000;
+
+// One record of the direct file, numbered into its first bytes.
+std::array<std::byte, directRecl> directRecord(int rec) {
+    std::array<std::byte, directRecl> b{};
+    for (std::size_t i = 0; i < b.size(); ++i) b[i] = std::byte((rec * 31 + int(i)) & 0xff);
+    return b;
+}
+
+void writeDirectFile(const fs::path& p) {
+    io::open(unit, p.string(), io::Open::replace, io::Access::direct, directRecl);
+    for (int r = 1; r <= directRecords; ++r) io::writeDirect(unit, r, directRecord(r));
+    io::close(unit);
+}
+
+void BM_ReadDirectRecords(benchmark::State& state) {
+    const fs::path p = fs::temp_directory_path() / "tavi_bench_direct.bin";
+    writeDirectFile(p);
+    std::array<std::byte, directRecl> buf{};
+    for (auto _ : state) {
+        io::open(unit, p.string(), io::Open::old, io::Access::direct, directRecl);
+        for (int r = 1; io::readDirect(unit, r, buf) == io::Status::ok; ++r) benchmark::DoNotOptimize(buf.data());
+        io::close(unit);
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(fs::file_size(p)));
+    fs::remove(p);
+}
+BENCHMARK(BM_ReadDirectRecords)->Unit(benchmark::kMillisecond);
+
+void BM_WriteDirectRecords(benchmark::State& state) {
+    const fs::path p = fs::temp_directory_path() / "tavi_bench_direct.bin";
+    for (auto _ : state) writeDirectFile(p);
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(fs::file_size(p)));
+    fs::remove(p);
+}
+BENCHMARK(BM_WriteDirectRecords)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "io/units.h"
+
 namespace tav {
 
 inline constexpr std::int32_t maxsta = 3000;    // river stations (network nodes)
@@ -53,5 +55,9 @@ inline constexpr std::int32_t mamparm = 40;     // output-parameter names per st
 inline constexpr std::int32_t ndivO = 37;       // values per station record of the binary results
 inline constexpr std::int32_t nresO = 29;       // values per reservoir record of the binary results
 inline constexpr std::int32_t nwelO = 19;       // values per well record of the binary results
+
+// The historic gage file is stepped back over one year of its records, a
+// record per gage and the first of the next year.
+static_assert(maxrun + 1 <= io::backspaceDepth);
 
 }  // namespace tav

@@ -53,7 +53,12 @@ bool problemRecord(std::string_view routine, int unit, std::string_view name, in
     logLine("   Problem record (next line):");
     std::string rec;
     const long read = io::isOpen(unit) ? io::recordsRead(unit) : 0;
-    if (read > 0) io::backspace(unit, int(std::clamp(back, 0L, read - 1) + 1));
+    if (read > 0) {
+        // The first record of the read, or the oldest the unit still has the place of.
+        long n = std::clamp(back, 0L, read - 1) + 1;
+        if (n < read) n = std::min(n, io::recordsKept(unit));
+        io::backspace(unit, int(n));
+    }
     if (read == 0 || io::readRecord(unit, rec) != io::Status::ok) {
         logLine(lead + std::string(eof) + " # " + unitNo + " encountered");
         logLine("   File name: " + std::string(name));

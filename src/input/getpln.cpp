@@ -101,11 +101,10 @@ void clearSlot(std::int32_t np) {
 // A recharge plan either takes its water from a reservoir and has no
 // return table, or from elsewhere with its returns by table.
 void rechargeSource(std::int32_t np) {
-    const std::int32_t ityopr = plancom.iplntyp(np);
-    const std::int32_t kind = 2, n = 0, k = 0, onMode = -1, noCheck = 0, quiet = 1;
-    std::int32_t nfyi = 0, ires = 0, iacc = 0, ipos = 0;
-    io::Text<12> source = plancom.cplnsrc(np);
-    oprfind(ityopr, kind, n, k, onMode, nfyi, ires, iacc, ipos, source, noCheck, quiet, cid.cplnid(np));
+    std::int32_t nfyi = 0;
+    const OprRule plan{plancom.iplntyp(np), 0, cid.cplnid(np), nfyi};
+    const OprFound res = oprfind(plan, OprKind::reservoir, plancom.cplnsrc(np), {.missing = Missing::quiet});
+    const std::int32_t ires = res.index;
     plancom.iplres(np) = ires;
 
     const std::int32_t iprf = plancom.iprf(np);

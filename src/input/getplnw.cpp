@@ -36,9 +36,6 @@ constexpr std::int32_t augmentationType = 2;
 constexpr std::int32_t specialAugmentationType = 10;
 bool augments(std::int32_t type) { return type == augmentationType || type == specialAugmentationType; }
 
-// The plan lookup's kind code.
-constexpr std::int32_t planKind = 7;
-
 constexpr std::string_view blank12 = "            ";
 
 // Check-file and log rows.
@@ -161,10 +158,10 @@ void PlanWells::notFound(const Id& plan, const Id& right, const Id& structure) {
 
 // Ties right l to the plan of the record.
 void PlanWells::tie(std::int32_t l, const Id& plan, const Id& right) {
-    const std::int32_t ityopr = 0, n = 0, k = 0, onMode = -1, noCheck = 0, stopWhenMissing = 0;
-    std::int32_t nfyi = 0, np = 0, iacc = 0, ipos = 0;
-    Id cidx = plan;
-    oprfind(ityopr, planKind, n, k, onMode, nfyi, np, iacc, ipos, cidx, noCheck, stopWhenMissing, right);
+    // The plan's lookup names the well right in its messages; it ties no rule.
+    std::int32_t nfyi = 0;
+    const OprRule wellRight{0, 0, right, nfyi};
+    const std::int32_t np = oprfind(wellRight, OprKind::plan, plan).index;
     if (np < 1 || np > plancom.nplan) noPlans(plan, right, structureOf(l));
 
     plancom.iplnw(l) = np;

@@ -1490,8 +1490,9 @@ FreeEntry readFreeEntry(int unit, InList items) {
     if (r.ok()) return FreeEntry::read;
     if (!src.ended()) return FreeEntry::bad;  // a value, or a record that could not be read
     if (src.taken() == 0) return FreeEntry::end;
-    // Cut short: step back so the entry's last record is the last read.
-    backspace(unit, src.pastLast());
+    // Cut short: step back so the entry's last record is the last read (as
+    // far as the unit keeps its records: comments may lie in between).
+    backspace(unit, int(std::min<long>(src.pastLast(), recordsKept(unit))));
     return FreeEntry::bad;
 }
 

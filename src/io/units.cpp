@@ -43,12 +43,32 @@ struct Unit {
     std::size_t beg = 0;
     std::size_t len = 0;
     long long wpos = 0;                 // the position while writing
-    std::vector<long long> starts;      // offsets of the records passed
     std::string last;
 
-    std::vector<std::byte> pad;  // direct: one record, for padded writes
+    // Text: where the records passed (read or written) since the open or
+    // the rewind start.  Record i (from 0) of the `passed` ones is at
+    // starts[i % backspaceDepth] while it is one of the last kept.
+    std::vector<long long> starts;
+    long passed = 0;
+    long oldest = 0;  // the first record whose start is still kept
+    long long firstAt = 0;
+
+    // Direct: one record, for padded writes; the size of the file.
+    std::vector<std::byte> pad;
+    long long size = 0;
 
     long long pos() const { return mode == Mode::writing ? wpos : bufStart + (long long)beg; }
+
+    // A record starts at `at`; the oldest kept goes when the ring is full.
+    void pass(long long at) {
+        constexpr long depth = backspaceDepth;
+        if (passed == 0) firstAt = at;
+        if (passed - oldest == depth) ++oldest;
+        const std::size_t slot = std::size_t(passed % depth);
+        if (slot < starts.size()) starts[slot] = at;
+        else starts.push_back(at);
+        ++passed;
+    }
 };
 
 std::array<std::unique_ptr<Unit>, unitCount> units;
@@ -143,7 +163,7 @@ Status readText(Unit& u, std::string& rec) {
         u.beg = u.len;
         any = true;
     }
-    u.starts.push_back(start);
+    u.pass(start);
     return Status::ok;
 }
 
@@ -230,6 +250,15 @@ bool open(int unit, std::string_view path, Open status, Access access, int recl)
     }
     u->fd = ::fileno(u->f);
     if (u->kind == Kind::text) std::setvbuf(u->f, nullptr, _IOFBF, writeBuffer);
+    if (u->kind == Kind::direct) {
+        struct stat st {};
+        if (::fstat(u->fd, &st) != 0) {
+            openErr = "cannot open " + quoted(u->name) + ": " + std::strerror(errno);
+            std::fclose(u->f);
+            return false;
+        }
+        u->size = (long long)st.st_size;
+    }
     units[std::size_t(unit)] = std::move(u);
     return true;
 }
@@ -303,16 +332,28 @@ const std::string& lastRecord(int unit) {
 long recordsRead(int unit) {
     if (unit == keyboard) return keyboardRecords;
     const Unit* u = find(unit);
-    return u ? long(u->starts.size()) : 0;
+    return u ? u->passed : 0;
+}
+
+long recordsKept(int unit) {
+    const Unit* u = find(unit);
+    return u ? u->passed - u->oldest : 0;
 }
 
 void backspace(int unit, int n) {
     Unit* u = find(unit);
-    if (!u || u->kind != Kind::text || n <= 0 || u->starts.empty()) return;
+    if (!u || u->kind != Kind::text || n <= 0 || u->passed == 0) return;
+    long long at = u->firstAt;
+    if (n >= u->passed) {
+        u->passed = u->oldest = 0;
+    } else {
+        if (n > u->passed - u->oldest)
+            throw Error("backspace of " + std::to_string(n) + " records on unit " + std::to_string(unit) +
+                        ", which keeps the place of the last " + std::to_string(u->passed - u->oldest));
+        u->passed -= n;
+        at = u->starts[std::size_t(u->passed % backspaceDepth)];
+    }
     endWriting(*u);
-    const std::size_t k = u->starts.size() - std::min(u->starts.size(), std::size_t(n));
-    const long long at = u->starts[k];
-    u->starts.resize(k);
     seekRead(*u, at);
 }
 
@@ -320,7 +361,7 @@ void rewind(int unit) {
     Unit* u = find(unit);
     if (!u || u->kind != Kind::text) return;
     endWriting(*u);
-    u->starts.clear();
+    u->passed = u->oldest = 0;
     seekRead(*u, 0);
 }
 
@@ -353,7 +394,7 @@ void writeLine(int unit, std::string_view line) {
             ++u->wpos;
         }
     }
-    u->starts.push_back(u->wpos);
+    u->pass(u->wpos);
     if ((!line.empty() && std::fwrite(line.data(), 1, line.size(), u->f) != line.size()) ||
         std::fputc('\n', u->f) == EOF)
         writeFault(*u, errno);
@@ -391,10 +432,8 @@ Status readDirect(int unit, int rec, std::span<std::byte> buf) {
     if (!p || p->kind == Kind::text) return Status::error;
     Unit& u = directUnit(unit, rec, buf.size(), "read of");
     if (u.kind == Kind::null) return Status::end;
-    struct stat st {};
-    if (::fstat(u.fd, &st) != 0) return Status::error;
     const long long at = (long long)(rec - 1) * u.recl;
-    if (at >= (long long)st.st_size) return Status::end;
+    if (at >= u.size) return Status::end;
     std::size_t got = 0;
     while (got < buf.size()) {
         const ssize_t n = ::pread(u.fd, buf.data() + got, buf.size() - got, off_t(at + (long long)got));
@@ -430,6 +469,7 @@ void writeDirect(int unit, int rec, std::span<const std::byte> buf) {
         }
         put += std::size_t(n);
     }
+    u.size = std::max(u.size, at + u.recl);
 }
 
 }  // namespace io

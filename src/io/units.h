@@ -9,14 +9,16 @@
 //
 // Text units are sequential files of records (lines).  A record read has
 // its line end ('\n', and a '\r' before it) removed.  After some records
-// have been read, backspace steps back over the last ones and rewind goes
-// back to the first.  Writing after reading replaces the rest of the file,
-// as writing a sequential file does: what followed the position is gone.
-// Writes go to the file at once (buffered, flushed at close and on flush()).
+// have been read, backspace steps back over the last ones (at most
+// backspaceDepth of them) and rewind goes back to the first.  Writing after
+// reading replaces the rest of the file, as writing a sequential file does:
+// what followed the position is gone.  Writes go to the file at once
+// (buffered, flushed at close and on flush()).
 //
 // Direct units hold fixed-length binary records, numbered from 1.  Writing
 // record n past the end extends the file; records in the gap read as zeros.
-// Reading a record past the end is an end of file.
+// Reading a record past the end is an end of file.  A direct unit is the
+// only writer of its file while it is open: it keeps the file's size itself.
 #pragma once
 
 #include <cstddef>
@@ -73,9 +75,18 @@ void flush(int unit);
 Status readRecord(int unit, std::string& rec, std::size_t width = 0);
 // The last record read from the unit (for messages that show it).
 const std::string& lastRecord(int unit);
-// How many records have been read since the open or the last rewind.
+// How many records have been read (or written) since the open or the last
+// rewind.
 long recordsRead(int unit);
-// Steps back over the last n records read (not before the first).
+// The deepest step back a text unit keeps the place of: one year of the
+// historic gage records (a record per gage) and the record after them.
+inline constexpr int backspaceDepth = 4096;
+// How many of the records read the unit can step back over: all of them,
+// or the last backspaceDepth.
+long recordsKept(int unit);
+// Steps back over the last n records read; n at least recordsRead goes
+// back to the first.  A step back past the records kept (recordsKept) is
+// an io::Error.
 void backspace(int unit, int n = 1);
 void rewind(int unit);
 // Writes one record.

@@ -32,6 +32,10 @@ constexpr std::string_view fyiRowLine = "(2x,i5,i5,1x,a12,1x,a24,1x,a12,1x,2i5,1
 // The highest carrier loss accepted, percent.
 constexpr float lossLimit = 100.01f;
 
+// The rule types whose source a later rule may take over.
+constexpr std::int32_t carrierType = 11;
+constexpr std::int32_t splitChannelType = 19;
+
 [[noreturn]] void stop() {
     constexpr std::string_view line = "  Stopped in Oprfind, see the log file (*.log)";
     stopin(line, line);
@@ -50,22 +54,22 @@ struct Table {
 };
 
 // The table of a search kind; ids is null for kinds without one.
-Table tableOf(std::int32_t kind) {
+Table tableOf(OprKind kind) {
     const auto make = [](const Arr1<Id>& ids, std::int32_t count, std::string_view what, std::string_view file) {
         // Never more entries than the table holds.
         return Table{&ids, std::clamp(count, 0, ids.hi()), what, file};
     };
     switch (kind) {
-        case 1: return make(cid.cifsid, ind.numifr, "Instream", "(*.ifs)");
-        case 2: return make(cid.cresid, ind.numres, "Reservoir", "(*.res)");
-        case 3: return make(cid.cdivid, ind.numdiv, "Diversion", "(*.dds)");
-        case 6: return make(wel.cdividw, wel.numdivw, "Well", "(*.wel)");
-        case 7: return make(cid.cplnid, plancom.nplan, "Plan", "(*.pln)");
-        case 11: return make(cid.crifid, ind.numfrr, "Isf-Right", "(*.ifr)");
-        case 12: return make(cid.crrsid, ind.numrsr, "Res-Right", "(*.rer)");
-        case 13: return make(cid.cridid, ind.numdvr, "D-Right", "(*.ddr)");
-        case 16:
-        case 17: return make(welc.crigidw, welr.numdvrw, "W-Right", "(*.wer)");
+        case OprKind::instream: return make(cid.cifsid, ind.numifr, "Instream", "(*.ifs)");
+        case OprKind::reservoir: return make(cid.cresid, ind.numres, "Reservoir", "(*.res)");
+        case OprKind::diversion: return make(cid.cdivid, ind.numdiv, "Diversion", "(*.dds)");
+        case OprKind::well: return make(wel.cdividw, wel.numdivw, "Well", "(*.wel)");
+        case OprKind::plan: return make(cid.cplnid, plancom.nplan, "Plan", "(*.pln)");
+        case OprKind::instreamRight: return make(cid.crifid, ind.numfrr, "Isf-Right", "(*.ifr)");
+        case OprKind::reservoirRight: return make(cid.crrsid, ind.numrsr, "Res-Right", "(*.rer)");
+        case OprKind::diversionRight: return make(cid.cridid, ind.numdvr, "D-Right", "(*.ddr)");
+        case OprKind::wellRight:
+        case OprKind::wellRightOfStructure: return make(welc.crigidw, welr.numdvrw, "W-Right", "(*.wer)");
         default: return {};
     }
 }
@@ -95,10 +99,16 @@ bool rightOfStructure(const Id& right, const Id& structure) {
 
 // ---- the rule being read ------------------------------------------------------------------------
 
+// The code of a kind or a mode, as the messages print it.
+template <class Code>
+std::int32_t code(Code c) {
+    return static_cast<std::int32_t>(c);
+}
+
 // Rule k, for what is written in its tables.
-std::int32_t ruleIndex(std::int32_t k, std::int32_t kind) {
+std::int32_t ruleIndex(std::int32_t k, OprKind kind) {
     if (k < 1 || k > maxopr)
-        throw std::invalid_argument("oprfind: kind " + std::to_string(kind) + " needs a rule index, got " +
+        throw std::invalid_argument("oprfind: kind " + std::to_string(code(kind)) + " needs a rule index, got " +
                                     std::to_string(k));
     return k;
 }
@@ -112,14 +122,6 @@ void ruleOff(std::int32_t k) {
 std::int32_t earlierRules(std::int32_t k) { return std::clamp(k - 1, 0, maxopr); }
 
 // ---- messages ---------------------------------------------------------------------------------
-
-[[noreturn]] void notFoundStop(const Table& t, const Id& cidx, const Id& cref) {
-    logBlock({line({"  Oprfind; Problem  with Right ID = ", cref}),
-              line({" The Destination or Source or Reuse type = ", t.what}), line({" with ID = ", cidx}),
-              line({" is not in the ", t.what, " file ", t.file}), " Remember enter NA if none are required",
-              line({" Number of entries read from the file = ", t.count})});
-    stop();
-}
 
 void notFoundMessage(const Table& t, const Id& cidx, const Id& cref) {
     logBlock({line({"  Oprfind; Problem  with Right ID = ", cref}),
@@ -139,21 +141,21 @@ void isOff(std::int32_t ityopr, std::string_view what, const Id& cidx, const Id&
               line({"Has a source ", what, " ID      =    ", cidx}), "That is turned off"});
 }
 
-[[noreturn]] void accountNotOne(std::int32_t kind, std::int32_t iacc, const Id& cref) {
-    logBlock({line({" Oprfind; Problem with *.opr rule ID = ", cref, " Oprfind type ", kind}),
+[[noreturn]] void accountNotOne(OprKind kind, std::int32_t iacc, const Id& cref) {
+    logBlock({line({" Oprfind; Problem with *.opr rule ID = ", cref, " Oprfind type ", code(kind)}),
               line({"Destination account = ", iacc, " but it should be 1"})});
     stop();
 }
 
-[[noreturn]] void accountZero(std::int32_t kind, std::int32_t iacc, const Id& cref) {
-    logBlock({line({" Oprfind; Problem with *.opr rule ID = ", cref, " Oprfind type ", kind}),
+[[noreturn]] void accountZero(OprKind kind, std::int32_t iacc, const Id& cref) {
+    logBlock({line({" Oprfind; Problem with *.opr rule ID = ", cref, " Oprfind type ", code(kind)}),
               line({"Destination Account = ", iacc, " but it should be >0"})});
     stop();
 }
 
-[[noreturn]] void readFailed(std::int32_t kind, std::int32_t ityopr, const Id& cref) {
+[[noreturn]] void readFailed(OprKind kind, std::int32_t ityopr, const Id& cref) {
     const std::string first = line({" Oprfind; Problem with *.opr rule ID = ", cref, " itype ", ityopr});
-    if (kind == 24)
+    if (kind == OprKind::ruleOnRecord)
         logBlock({first, "Cannot read the operating rule associated with a monthly", "or annual limitation adustment"});
     else
         logBlock({first, "Cannot read monthly on/off or intervening structures",
@@ -185,23 +187,20 @@ void fyiRow(std::int32_t& nfyi, std::int32_t ityopr, const Id& cref, std::int32_
 // ---- the kinds ------------------------------------------------------------------------------
 
 struct Call {
-    std::int32_t ityopr, kind, n, k, onMode;
-    std::int32_t& nfyi;
-    std::int32_t& iout;
-    std::int32_t& iacc;
-    std::int32_t& ipos;
-    Id& cidx;
-    std::int32_t ichkacc, inostop;
-    const Id& cref;
+    const OprRule& rule;
+    OprKind kind;
+    const OprLookup& how;
+    OprFound& out;
 
-    // The stop mode of a search of a table of count entries: an empty
-    // table cannot hold the ID, which stops the run, but for plans, which
-    // a data set need not have.
-    std::int32_t mode(std::int32_t count) const {
-        if (count == 0) return kind == 7 ? 1 : 0;
-        return inostop;
+    // What a search of a table of count entries does when the ID is not
+    // there: an empty table cannot hold it, which stops the run, but for
+    // plans, which a data set need not have.
+    Missing missing(std::int32_t count) const {
+        if (count == 0) return kind == OprKind::plan ? Missing::quiet : Missing::stop;
+        return how.missing;
     }
 
+    void riverNode();
     void station(const Table& t);
     void right(const Table& t);
     void earlierRule();
@@ -211,39 +210,55 @@ struct Call {
     void ruleOnRecord();
 };
 
-// The ID is not in the table: stop, say so, or return quietly, by the
-// stop mode.
+// The ID is not in the table: stop, say so, or return quietly.
 void notFound(const Call& c, const Table& t) {
-    const std::int32_t m = c.mode(t.count);
-    if (m == 0) notFoundStop(t, c.cidx, c.cref);
-    if (m == -1 && (c.kind == 6 || c.kind == 16)) notFoundMessage(t, c.cidx, c.cref);
+    const Missing m = c.missing(t.count);
+    const bool tells = m == Missing::stop ||
+                       (m == Missing::report && (c.kind == OprKind::well || c.kind == OprKind::wellRight));
+    if (tells) notFoundMessage(t, c.out.id, c.rule.id);
+    if (m == Missing::stop) stop();
 }
 
-// Kinds 1, 2, 3, 6, 7: stations and plans.
+// A river node; one that is not found stops whatever is asked.
+void Call::riverNode() {
+    const std::int32_t is = first(cid.cstaid, std::clamp(ind.numsta, 0, maxsta), out.id);
+    if (is == 0) {
+        logBlock({line({"  Oprfind; Problem with Right ID ", rule.id}),
+                  line({" Source Stream ID = ", out.id, " in operations file (*.opr) "}),
+                  " is not in the steam network file (*.rin)"});
+        stop();
+    }
+    out.index = is;
+    out.pos = is;
+}
+
+// Stations and plans.
 void Call::station(const Table& t) {
-    const std::int32_t i = first(*t.ids, t.count, cidx);
+    const std::int32_t i = first(*t.ids, t.count, out.id);
     if (i == 0) {
         notFound(*this, t);
         return;
     }
-    iout = i;
-    ipos = i;
+    out.index = i;
+    out.pos = i;
+    const bool check = how.checkAccount;
+    std::int32_t& acc = out.account;
     bool off = false;
     std::string_view what;
     switch (kind) {
-        case 1:
-            if (ichkacc == 1 && iacc != 1) accountNotOne(kind, iacc, cref);
-            iacc = 1;
+        case OprKind::instream:
+            if (check && acc != 1) accountNotOne(kind, acc, rule.id);
+            acc = 1;
             off = ifr.ifrson(i) == 0;
             what = "Isf";
             break;
-        case 2:
-            if (ichkacc == 1) {
+        case OprKind::reservoir:
+            if (check) {
                 const std::int32_t accounts = rs1.nowner(i + 1) - rs1.nowner(i);
-                const std::int32_t a = std::abs(iacc);
+                const std::int32_t a = std::abs(acc);
                 if (a < 1 || a > accounts) {
-                    logBlock({line({"  OprFind; Problem with *.opr rule ID = ", cref}),
-                              line({"It has a source or destination account = ", iacc}),
+                    logBlock({line({"  OprFind; Problem with *.opr rule ID = ", rule.id}),
+                              line({"It has a source or destination account = ", acc}),
                               "which is not associated with this reservoir",
                               "Reconmend you revise the reservoir data (*.res)", "or operating rule (*.opr) data"});
                     stop();
@@ -252,122 +267,131 @@ void Call::station(const Table& t) {
             off = rs1.iressw(i) == 0;
             what = "Res";
             break;
-        case 3:
-            if (ichkacc == 1 && iacc != 1) accountNotOne(kind, iacc, cref);
+        case OprKind::diversion:
+            if (check && acc != 1) accountNotOne(kind, acc, rule.id);
             off = dv1.idvon(i) == 0;
             what = "Div";
             break;
-        case 6:
-            if (ichkacc == 1 && iacc != 1) accountNotOne(kind, iacc, cref);
-            iacc = 1;
+        case OprKind::well:
+            if (check && acc != 1) accountNotOne(kind, acc, rule.id);
+            acc = 1;
             off = wel.idvonw(i) == 0;
             what = "Well";
             break;
-        default:  // 7
-            iacc = 1;
+        default:  // a plan
+            acc = 1;
             off = std::lround(plancom.pon(i)) == 0;
             what = "Plan";
             break;
     }
-    if (off) isOff(ityopr, what, cidx, cref);
+    if (off) isOff(rule.type, what, out.id, rule.id);
 }
 
-// Kinds 11, 12, 13, 16, 17: rights, and the rule's tie to them.
+// Rights, and the rule's tie to them.
 void Call::right(const Table& t) {
     std::int32_t l = 0;
-    if (kind == 17) {
+    if (kind == OprKind::wellRightOfStructure) {
         for (std::int32_t i = 1; i <= t.count && l == 0; ++i)
-            if (rightOfStructure((*t.ids)(i), cidx)) l = i;
+            if (rightOfStructure((*t.ids)(i), out.id)) l = i;
     } else {
-        l = first(*t.ids, t.count, cidx);
+        l = first(*t.ids, t.count, out.id);
     }
     if (l == 0) {
         notFound(*this, t);
         return;
     }
-    iout = l;
-    ipos = l;
-    if ((kind == 13 || kind == 16 || kind == 17) && ichkacc == 1 && iacc == 0) accountZero(kind, iacc, cref);
+    out.index = l;
+    out.pos = l;
+    const bool needsAccount = kind == OprKind::diversionRight || kind == OprKind::wellRight ||
+                              kind == OprKind::wellRightOfStructure;
+    if (needsAccount && how.checkAccount && out.account == 0) accountZero(kind, out.account, rule.id);
 
-    std::int32_t& sw = kind == 11   ? ifr.iifron(l)
-                       : kind == 12 ? rs1.irsrsw(l)
-                       : kind == 13 ? dv4.idvron(l)
-                                    : welr.idvrsww(l);
+    std::int32_t& sw = kind == OprKind::instreamRight    ? ifr.iifron(l)
+                       : kind == OprKind::reservoirRight ? rs1.irsrsw(l)
+                       : kind == OprKind::diversionRight ? dv4.idvron(l)
+                                                         : welr.idvrsww(l);
     // A rule whose source right is off does not operate either.
-    if (onMode != -1 && sw == 0) {
-        ruleOff(k);
-        fyiRow(nfyi, ityopr, cref, k, cidx, sw, l, cref);
+    if (how.on != OnMode::never && sw == 0) {
+        ruleOff(rule.k);
+        fyiRow(rule.nfyi, rule.type, rule.id, rule.k, out.id, sw, l, rule.id);
     }
     // A right the rule controls operates only through the rule.
-    if (onMode == 1) {
+    if (how.on == OnMode::control) {
         const std::int32_t was = sw;
         sw = 0;
-        if (kind == 12 || kind == 13) fyiRow(nfyi, ityopr, cref, k, cidx, was, l, (*t.ids)(l));
+        if (kind == OprKind::reservoirRight || kind == OprKind::diversionRight)
+            fyiRow(rule.nfyi, rule.type, rule.id, rule.k, out.id, was, l, (*t.ids)(l));
     }
 }
 
-// Kinds 14 and 15: an earlier rule.
+// An earlier rule, or an earlier carrier rule for its source.
 void Call::earlierRule() {
-    const std::int32_t count = earlierRules(k);
+    const std::int32_t count = earlierRules(rule.k);
     std::int32_t j = 0;
     for (std::int32_t i = 1; i <= count && j == 0; ++i) {
-        if (cid.corid(i) != cidx) continue;
-        if (kind == 15 && opr2.ityopr(i) != 11 && opr2.ityopr(i) != 19) continue;
+        if (cid.corid(i) != out.id) continue;
+        const std::int32_t type = opr2.ityopr(i);
+        if (kind == OprKind::carrierRule && type != carrierType && type != splitChannelType) continue;
         j = i;
     }
     if (j == 0) {
-        if (mode(count) == 0) ruleNotFound(cidx, cref);
+        if (missing(count) == Missing::stop) ruleNotFound(out.id, rule.id);
         return;
     }
-    ipos = j;
-    if (kind == 14) {
-        iout = j;
-        if (onMode == 1 && opr2.ioprsw(j) == 0) ruleOff(k);
+    out.pos = j;
+    const bool off = opr2.ioprsw(j) == 0;
+    if (kind == OprKind::earlierRule) {
+        out.index = j;
+        if (how.on == OnMode::control && off) ruleOff(rule.k);
     } else {
-        iout = -opr2.iopsou(1, j);
-        iacc = 1;
-        if (onMode >= 1 && opr2.ioprsw(j) == 0) ruleOff(k);
+        out.index = -opr2.iopsou(1, j);
+        out.account = 1;
+        // Any on-mode of control or above ties the rule to the carrier.
+        if (code(how.on) >= code(OnMode::control) && off) ruleOff(rule.k);
     }
 }
 
-// Kind 20: the monthly switches of rule k, by the count field.
+// The monthly switches of rule k, by the count field.
 void Call::monthlySwitches() {
-    const std::int32_t r = ruleIndex(k, kind);
+    const std::int32_t r = ruleIndex(rule.k, kind);
+    const std::int32_t n = how.n;
     if (n == 0 || n == -8) {
         for (std::int32_t m = 1; m <= 12; ++m) opr1.imonsw(r, m) = 1;
         return;
     }
     if (n == 12 || n < -12) {
-        if (!io::readl(oprUnit, {opr1.imonsw.seq2(r, 1, 12)}).ok()) readFailed(kind, ityopr, cref);
+        if (!io::readl(oprUnit, {opr1.imonsw.seq2(r, 1, 12)}).ok()) readFailed(kind, rule.type, rule.id);
         return;
     }
     if (n < 0) {
-        logBlock({line({"  Oprfind;  Problem Operating Right ", cref}), line({" Do not expect ", n, " structures or"}),
-                  " month codes for this type of operating rule.",
+        logBlock({line({"  Oprfind;  Problem Operating Right ", rule.id}),
+                  line({" Do not expect ", n, " structures or"}), " month codes for this type of operating rule.",
                   " Note: a negative value indicates 12 monthly codes will",
                   " be provided plus iabs(n)-12 intervening structures"});
         stop();
     }
 }
 
-// Kinds 21 and 23: the intervening structures of rule k (with their
-// carrier losses for 23); each is the last diversion structure with the ID.
+// The intervening structures of rule k (with their carrier losses); each
+// is the last diversion structure with the ID.
 void Call::interveningStructures(bool losses) {
-    const std::int32_t r = ruleIndex(k, kind);
+    const std::int32_t r = ruleIndex(rule.k, kind);
+    const std::int32_t n = how.n;
     const std::int32_t count = n > 0 && n != 12 ? n : n < 0 ? std::abs(n) - 12 : 0;
     if (count < 1) return;
     if (count > maxintern) {
-        logBlock({line({"  Oprfind;  Problem Operating Right ", cref}),
+        logBlock({line({"  Oprfind;  Problem Operating Right ", rule.id}),
                   line({" Number of intervening structures = ", count, " exceeds the dimension of ", maxintern})});
         stop();
     }
     const std::int32_t ndiv = std::clamp(ind.numdiv, 0, cid.cdivid.hi());
-    const std::int32_t m = ndiv == 0 ? 0 : inostop;
+    const Missing m = ndiv == 0 ? Missing::stop : how.missing;
     const auto find = [&](std::int32_t i) {
         const Id id = oprc.cntern(i);
         const std::int32_t nd = last(cid.cdivid, ndiv, id);
-        if (nd == 0 && m == 0) {
-            logBlock({line({"  Oprfind;  Problem Operating Right ", cref}), line({" Cannot find intervening ID  ", id})});
+        if (nd == 0 && m == Missing::stop) {
+            logBlock({line({"  Oprfind;  Problem Operating Right ", rule.id}),
+                      line({" Cannot find intervening ID  ", id})});
             stop();
         }
         opr2.intern(r, i) = nd;
@@ -376,7 +400,7 @@ void Call::interveningStructures(bool losses) {
     if (!losses) {
         Id ids[maxintern];
         const io::ReadResult rr = io::readf(oprUnit, internRecord, {io::seq(ids, count)});
-        if (!rr.ok() || endsData(io::lastRecord(oprUnit))) readFailed(kind, ityopr, cref);
+        if (!rr.ok() || endsData(io::lastRecord(oprUnit))) readFailed(kind, rule.type, rule.id);
         for (std::int32_t i = 1; i <= count; ++i) {
             oprc.cntern(i) = io::adjustl(ids[i - 1]);
             find(i);
@@ -387,7 +411,7 @@ void Call::interveningStructures(bool losses) {
         Id id;
         float loss = 0;
         const io::ReadResult rr = io::readf(oprUnit, lossRecord, {id, loss});
-        if (!rr.ok() || endsData(io::lastRecord(oprUnit))) readFailed(kind, ityopr, cref);
+        if (!rr.ok() || endsData(io::lastRecord(oprUnit))) readFailed(kind, rule.type, rule.id);
         oprc.cntern(i) = io::adjustl(id);
         opr2.OprLossC(r, i) = loss;
         logLine(io::lastRecord(oprUnit));
@@ -395,81 +419,66 @@ void Call::interveningStructures(bool losses) {
         // A loss outside 0..100 percent would make or lose more water than
         // the structure carries.
         if (loss < 0 || loss >= lossLimit) {
-            logBlock({line({"  Oprfind;  Problem Operating Right ", cref}),
+            logBlock({line({"  Oprfind;  Problem Operating Right ", rule.id}),
                       line({"Carrier loss  =", loss, " it should be >=0 and <=100"})});
             stop();
         }
     }
 }
 
-// Kind 22: the monthly and annual maxima of rule k.
+// The monthly and annual maxima of rule k.
 void Call::maxima() {
-    const std::int32_t r = ruleIndex(k, kind);
-    if (!io::readl(oprUnit, {opr1.oprmax.seq2(r, 1, 13)}).ok()) readFailed(kind, ityopr, cref);
+    const std::int32_t r = ruleIndex(rule.k, kind);
+    if (!io::readl(oprUnit, {opr1.oprmax.seq2(r, 1, 13)}).ok()) readFailed(kind, rule.type, rule.id);
 }
 
-// Kind 24: the ID of an earlier rule on the next record.
+// The ID of an earlier rule on the next record.
 void Call::ruleOnRecord() {
     Id id;
     const io::ReadResult rr = io::readf(oprUnit, ruleRecord, {id});
-    if (!rr.ok() || endsData(io::lastRecord(oprUnit))) readFailed(kind, ityopr, cref);
-    cidx = io::adjustl(id);
-    const std::int32_t count = earlierRules(k);
-    const std::int32_t j = first(cid.corid, count, cidx);
+    if (!rr.ok() || endsData(io::lastRecord(oprUnit))) readFailed(kind, rule.type, rule.id);
+    out.id = io::adjustl(id);
+    const std::int32_t count = earlierRules(rule.k);
+    const std::int32_t j = first(cid.corid, count, out.id);
     if (j == 0) {
-        if (mode(count) == 0) ruleNotFound(cidx, cref);
+        if (missing(count) == Missing::stop) ruleNotFound(out.id, rule.id);
         return;
     }
-    iout = j;
-    ipos = j;
+    out.index = j;
+    out.pos = j;
 }
 
 }  // namespace
 
-void oprfind(const std::int32_t& ityopr, const std::int32_t& kind, const std::int32_t& n, const std::int32_t& k,
-             const std::int32_t& onMode, std::int32_t& nfyi, std::int32_t& iout, std::int32_t& iacc,
-             std::int32_t& ipos, io::Text<12>& cidx, const std::int32_t& ichkacc, const std::int32_t& inostop,
-             const io::Text<12>& cref) {
-    // Copies of the inputs, so that an output given as an input too does
-    // not change them half-way.
-    const Id ref = cref;
-    Call c{ityopr, kind, n, k, onMode, nfyi, iout, iacc, ipos, cidx, ichkacc, inostop, ref};
-    iout = 0;
-    ipos = -1;
-    switch (c.kind) {
-        case 0: {
-            const std::int32_t is = first(cid.cstaid, std::clamp(ind.numsta, 0, maxsta), cidx);
-            if (is == 0) {
-                logBlock({line({"  Oprfind; Problem with Right ID ", ref}),
-                          line({" Source Stream ID = ", cidx, " in operations file (*.opr) "}),
-                          " is not in the steam network file (*.rin)"});
-                stop();
-            }
-            iout = is;
-            ipos = is;
-            return;
-        }
-        case 1:
-        case 2:
-        case 3:
-        case 6:
-        case 7: c.station(tableOf(c.kind)); return;
-        case 11:
-        case 12:
-        case 13:
-        case 16:
-        case 17: c.right(tableOf(c.kind)); return;
-        case 14:
-        case 15: c.earlierRule(); return;
-        case 20: c.monthlySwitches(); return;
-        case 21: c.interveningStructures(false); return;
-        case 22: c.maxima(); return;
-        case 23: c.interveningStructures(true); return;
-        case 24: c.ruleOnRecord(); return;
+OprFound oprfind(const OprRule& rule, OprKind kind, const io::Text<12>& id, const OprLookup& how) {
+    OprFound out;
+    out.id = id;
+    out.account = how.account;
+    Call c{rule, kind, how, out};
+    switch (kind) {
+        case OprKind::riverNode: c.riverNode(); break;
+        case OprKind::instream:
+        case OprKind::reservoir:
+        case OprKind::diversion:
+        case OprKind::well:
+        case OprKind::plan: c.station(tableOf(kind)); break;
+        case OprKind::instreamRight:
+        case OprKind::reservoirRight:
+        case OprKind::diversionRight:
+        case OprKind::wellRight:
+        case OprKind::wellRightOfStructure: c.right(tableOf(kind)); break;
+        case OprKind::earlierRule:
+        case OprKind::carrierRule: c.earlierRule(); break;
+        case OprKind::monthlySwitches: c.monthlySwitches(); break;
+        case OprKind::intervening: c.interveningStructures(false); break;
+        case OprKind::maxima: c.maxima(); break;
+        case OprKind::interveningLosses: c.interveningStructures(true); break;
+        case OprKind::ruleOnRecord: c.ruleOnRecord(); break;
         default:
-            logBlock({line({"  Oprfind; Problem  Case ", c.kind, " not available"})});
+            logBlock({line({"  Oprfind; Problem  Case ", code(kind), " not available"})});
             stop();
     }
+    return out;
 }
 
 }  // namespace tav

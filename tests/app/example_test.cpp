@@ -1,5 +1,6 @@
 // The example data set of the repository (examples/kestrane), read by the
 // data check with its two response files.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "common/common.h"
 #include "io/clock.h"
 #include "io/console.h"
+#include "input/outdeb_records.h"
 #include "io/format.h"
 #include "testkit/testkit.h"
 
@@ -120,16 +122,91 @@ TEST_F(Example, FixedAndFreeFormatStationFilesGiveTheSameStations) {
     EXPECT_EQ(fixed, free);
 }
 
+// The files kept in tests/data/kestrane were written by the data check of
+// the example and read through against its files by hand; what they must
+// hold is asserted on its own as well, so that a file kept from a wrong run
+// cannot pass.
+//
+// The right list, from kestrane.ifr, .rer, .ddr and .wer: the eight rights
+// by administration number, and at a tie the instream right first (the
+// reader gathers instream, reservoir, diversion, then well rights, and the
+// sort keeps that order among equal numbers): 09153500_I1 before the
+// diversion right 09153501_D2 at 20000, and 09151500_I1 before the well
+// right 09154001_W1 at 30000.  Elk Lake's right is a volume ("a"); the Pine
+// Ditch Well supplements Pine Ditch (kestrane.wes) and so names it as its
+// second structure, with its type and index.
+void expectKestraneList(const std::string& xwr) {
+    struct Row {
+        const char* id;
+        const char* type;
+        const char* admin;
+        const char* unit;
+        const char* str2;
+    } want[] = {
+        {"09152001_D1", "3", "10000.00000", "c", "-1"},
+        {"09153501_D1", "3", "12000.00000", "c", "-1"},
+        {"09153001_R1", "2", "15000.00000", "a", "-1"},
+        {"09153500_I1", "1", "20000.00000", "c", "-1"},
+        {"09153501_D2", "3", "20000.00000", "c", "-1"},
+        {"09152002_W1", "6", "25000.00000", "c", "09152001"},
+        {"09151500_I1", "1", "30000.00000", "c", "-1"},
+        {"09154001_W1", "6", "30000.00000", "c", "-1"},
+    };
+    const std::vector<std::string> lines = xwrLines(xwr);
+    ASSERT_EQ(lines.size(), std::size(want));  // no rules: no blank lines
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const XwrRecord r = xwrRecord(lines[i]);
+        SCOPED_TRACE(lines[i]);
+        EXPECT_EQ(r.rank, std::to_string(i + 1));
+        EXPECT_EQ(r.id, want[i].id);
+        EXPECT_EQ(r.type, want[i].type);
+        EXPECT_EQ(r.admin, want[i].admin);
+        EXPECT_EQ(r.onOff, "1");
+        EXPECT_EQ(r.unit, want[i].unit);
+        EXPECT_EQ(r.str2, want[i].str2);
+    }
+    const XwrRecord tied = xwrRecord(lines[5]);
+    EXPECT_EQ(tied.strName2, "Pine Ditch");
+    EXPECT_EQ(tied.t + " " + tied.k, "6 1");
+    EXPECT_EQ(tied.width, 180u);
+}
+
 // The water-right list, the output request and the dimension table of the
 // example, against the files kept in tests/data/kestrane.
 TEST_F(Example, RightListOutputRequestAndDimensionTable) {
     EXPECT_EQ(run("kestrane -check"), 0);
-    EXPECT_EQ(readFile("kestrane.xwr"), readFile(testkit::dataFile("kestrane/kestrane.xwr")));
-    EXPECT_EQ(readFile("kestrane.xou"), readFile(testkit::dataFile("kestrane/kestrane.xou")));
+    const std::string xwr = readFile("kestrane.xwr");
+    EXPECT_EQ(xwr, readFile(testkit::dataFile("kestrane/kestrane.xwr")));
+    expectKestraneList(xwr);
+    const std::string xou = readFile("kestrane.xou");
+    EXPECT_EQ(xou, readFile(testkit::dataFile("kestrane/kestrane.xou")));
     const std::string log = readFile("kestrane.log");
     const std::size_t table = log.find("\f\n");
     ASSERT_NE(table, std::string::npos);
     EXPECT_EQ(log.substr(table), readFile(testkit::dataFile("kestrane/dimension.log")));
+
+    // The request file: the two ditches, the two instream stations, the
+    // lake, the two wells and the four gages (on); every one of the eight
+    // nodes carries a station, so none is listed as a bare node.
+    EXPECT_EQ(xouRecords(xou),
+              (std::vector<std::string>{"09152001 DIV 0", "09153501 DIV 0", "09153500_M ISF 0", "09151500_M ISF 0",
+                                        "09153001 RES 0", "09152002 WEL 0", "09154001 WEL 0", "09150500 FLO 1",
+                                        "09151000 FLO 1", "09153000 FLO 1", "09155000 FLO 1", "-999  "}));
+
+    // The dimension table: 8 nodes, 4 gages, 2 ditches with one user each
+    // and three rights, one lake with two accounts and one right, two
+    // instream stations and rights, two wells and rights, 8 rights in all
+    // and no rules; returns: Pine Ditch 2 and Canyon Canal 1, each well one
+    // return and one depletion; no delay tables, precipitation or
+    // evaporation stations.  The base-flow gages and the replacement
+    // reservoirs show their limits.
+    std::vector<std::string> used;
+    for (const std::string& r : dimensionRows(log)) {
+        used.push_back(columns(r, 55, 67));
+        EXPECT_EQ(std::stoi(columns(r, 44, 54)) - std::stoi(used.back()), std::stoi(columns(r, 68, 80))) << r;
+    }
+    EXPECT_EQ(used, (std::vector<std::string>{"8", "4", "26", "2", "2", "2", "3", "1", "1", "25", "2", "1", "2",
+                                              "2", "2", "2", "8", "0", "8", "3", "2", "2", "0", "0", "0", "0"}));
 }
 
 TEST_F(Example, TwoDataChecksFromTheMenuReadTheSameDataSet) {
@@ -144,7 +221,9 @@ TEST_F(Example, TwoDataChecksFromTheMenuReadTheSameDataSet) {
     EXPECT_EQ(ind.numsta, 8);
     EXPECT_EQ(ind.ntorig, 8);
     EXPECT_EQ(ind.nstrnd, 7);
-    EXPECT_EQ(readFile("kestrane.xwr"), readFile(testkit::dataFile("kestrane/kestrane.xwr")));
+    const std::string xwr = readFile("kestrane.xwr");
+    EXPECT_EQ(xwr, readFile(testkit::dataFile("kestrane/kestrane.xwr")));
+    expectKestraneList(xwr);
 }
 
 }  // namespace

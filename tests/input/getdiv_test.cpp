@@ -13,7 +13,6 @@
 #include "frame/getfn.h"
 #include "frame/messages.h"
 #include "input/getrin.h"
-#include "input/getrtn.h"
 #include "io/format.h"
 #include "io/units.h"
 
@@ -22,11 +21,14 @@ namespace {
 
 // The records as the station file lays them out.  Numbers go in as text,
 // right-justified in their fields, so a test can write a field without a
-// decimal point or with a letter in it.  The return lines are written with
-// the reader's own layouts.
+// decimal point or with a letter in it.  A return line: 36 columns left
+// blank, the return node's ID in 12, the percent in 8 and the delay table
+// in 8 (its number, or an ID in 12).
 constexpr std::string_view nodeLayout = "(a12,a24,a12,14x,f8.0)";
 constexpr std::string_view stationLayout = "(a12,a24,a12,a8,a8,a8,a8,1x,a12)";
 constexpr std::string_view userLayout = "(12x,a24,12x,a8,a8,a8,a8,a8,a8)";
+constexpr std::string_view returnLayout = "(36x,a12,f8.0,i8)";
+constexpr std::string_view returnIdLayout = "(36x,a12,f8.0,a12)";
 
 using Id = io::Text<12>;
 using Name = io::Text<24>;
@@ -46,10 +48,10 @@ std::string user(std::string_view idvcom = "1", std::string_view nret = "0", std
     return io::formatf(userLayout, {Name("user"), idvcom, nret, eff, area, irturn, aux}) + "\n";
 }
 std::string ret(std::string_view at, float pct, std::int32_t delay) {
-    return io::formatf(returnLine, {Id(at), pct, delay}) + "\n";
+    return io::formatf(returnLayout, {Id(at), pct, delay}) + "\n";
 }
 std::string retText(std::string_view at, float pct, std::string_view delay) {
-    return io::formatf(returnLineText, {Id(at), pct, Id(delay)}) + "\n";
+    return io::formatf(returnIdLayout, {Id(at), pct, Id(delay)}) + "\n";
 }
 // A structure with one owner, demand code 1 and no returns.
 std::string simple(std::string_view id, std::string_view at) { return station(id, at) + user(); }

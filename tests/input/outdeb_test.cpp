@@ -11,6 +11,7 @@
 
 #include "common/common.h"
 #include "frame/frame_fixture.h"
+#include "input/outdeb_records.h"
 #include "io/clock.h"
 #include "io/format.h"
 #include "io/units.h"
@@ -205,12 +206,102 @@ protected:
     static std::string expected(const char* name) { return testkit::readFile(testkit::dataFile(name)); }
 };
 
+// The kept files were written by outdeb on this fixture and read through
+// against it by hand; what they must hold is asserted below on its own, so
+// that a file kept from a wrong run cannot pass.
+//
+// The list of mixedOrder, worked out from the tables above: rank l is entry
+// l of the order; a rule's type code is 100 + its type and its structure #1
+// is the destination of a type 1 or 2 (O4 is of type 11 and O5 has none:
+// "-1" and no names); the reservoir right is in af ("a"); W2 sits at D1's
+// ditch and so names it as structure #2, with its type and index; D2's name
+// keeps its first 24 characters.
+void expectMixedList(const std::string& xwr) {
+    const std::vector<std::string> lines = xwrLines(xwr);
+    std::string runs;  // the ranks, "|" for a blank line between them
+    for (const std::string& l : lines) runs += (runs.empty() ? "" : " ") + (l.empty() ? "|" : xwrRecord(l).rank);
+    EXPECT_EQ(runs, "1 | 2 3 | 4 5 | 6 7 8 | 9 | 10 11 | 12");
+
+    const XwrRecord want[] = {
+        {"1", "O4_CARRY", "111", "40000.50000", "1", "-1", "-1", "", "x", "", "", "", "", "", 120},
+        {"2", "D1_SENIOR", "3", "1.00001", "1950", "D1_UPPER", "-1", "", "c", "", "Upper Ditch", "", "", "", 146},
+        {"3", "I1_RIGHT", "1", "40000.00001", "1", "I1_MINFLOW", "-1", "", "c", "", "Minimum Flow Reach", "", "", "",
+         146},
+        {"4", "O1_TORES", "102", "10000.50000", "1", "R1_LAKE", "-1", "", "x", "", "Kestrane Lake", "", "", "", 146},
+        {"5", "O2_TOISF", "101", "20000.50000", "0", "I1_MINFLOW", "-1", "", "x", "", "Minimum Flow Reach", "", "",
+         "", 146},
+        {"6", "R1_STORAGE", "2", "30000.50000", "1", "R1_LAKE", "-1", "", "a", "", "Kestrane Lake", "", "", "", 146},
+        {"7", "W2_RIGHT", "6", "45000.00000", "1", "W2_UPPER", "D1_UPPER", "", "c", "", "Upper Ditch Well",
+         "Upper Ditch", "6", "2", 180},
+        {"8", "D2_RIGHT", "3", "50000.12345", "-1990", "D2_LOWER", "-1", "", "c", "", "Lower Canal Company Ditc", "",
+         "", "", 146},
+        {"9", "O3_TODIV", "102", "30000.50000", "1", "D2_LOWER", "-1", "", "x", "", "Lower Canal Company Ditc", "",
+         "", "", 146},
+        {"10", "W1_RIGHT", "6", "60000.00000", "1", "W1_FIELD", "-1", "", "c", "", "Field Well", "", "", "", 146},
+        {"11", "D1_JUNIOR", "3", "99999.99999", "0", "D1_UPPER", "-1", "", "c", "", "Upper Ditch", "", "", "", 146},
+        {"12", "O5_NODEST", "102", "50000.50000", "1960", "-1", "-1", "", "x", "", "", "", "", "", 120},
+    };
+    std::vector<XwrRecord> got;
+    for (const std::string& l : lines)
+        if (!l.empty()) got.push_back(xwrRecord(l));
+    ASSERT_EQ(got.size(), std::size(want));
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        const XwrRecord& g = got[i];
+        const XwrRecord& w = want[i];
+        SCOPED_TRACE(w.id);
+        EXPECT_EQ(g.rank, w.rank);
+        EXPECT_EQ(g.id, w.id);
+        EXPECT_EQ(g.type, w.type);
+        EXPECT_EQ(g.admin, w.admin);
+        EXPECT_EQ(g.onOff, w.onOff);
+        EXPECT_EQ(g.str1, w.str1);
+        EXPECT_EQ(g.str2, w.str2);
+        EXPECT_EQ(g.unit, w.unit);
+        EXPECT_EQ(g.strName1, w.strName1);
+        EXPECT_EQ(g.strName2, w.strName2);
+        EXPECT_EQ(g.t + " " + g.k, w.t + " " + w.k);
+        EXPECT_EQ(g.width, w.width);
+    }
+    EXPECT_EQ(got[6].amount, "2.000");
+    EXPECT_EQ(got[5].amount, "1500.250");
+    EXPECT_EQ(got[0].name, "Carrier");
+}
+
 TEST_F(Outdeb, FullListingMatchesTheExpectedFiles) {
     mixedOrder();
     outdeb(1);
-    EXPECT_EQ(log(), expected("outdeb/mixed.log"));
-    EXPECT_EQ(file("basin.xwr"), expected("outdeb/mixed.xwr"));
-    EXPECT_EQ(file("basin.xou"), expected("outdeb/mixed.xou"));
+    const std::string logText = log();
+    EXPECT_EQ(logText, expected("outdeb/mixed.log"));
+    const std::string xwr = file("basin.xwr");
+    EXPECT_EQ(xwr, expected("outdeb/mixed.xwr"));
+    const std::string xou = testkit::readFile(dir.path() / "basin.xou");
+    EXPECT_EQ(xou, expected("outdeb/mixed.xou"));
+
+    expectMixedList(xwr);
+    EXPECT_NE(xwr.find("\n#        Number of rights =         12\n"), std::string::npos);
+
+    // The log lists each entry twice, led by its type, index and rank.
+    const std::vector<std::string> log = testkit::lines(logText);
+    const auto list = std::find_if(log.begin(), log.end(), [](const std::string& l) { return l.starts_with("#___"); });
+    ASSERT_GE(log.end() - list, 26);
+    const char* const entries[] = {"5 4 1", "3 1 2", "1 1 3", "5 1 4",  "5 2 5",  "2 1 6",
+                                   "6 2 7", "3 2 8", "5 3 9", "6 1 10", "3 3 11", "5 5 12"};
+    for (int i = 0; i < 24; ++i) {
+        const std::string& l = list[2 + i];
+        EXPECT_EQ(columns(l, 1, 8) + " " + columns(l, 9, 16) + " " + columns(l, 17, 24), entries[i / 2]) << l;
+    }
+    // The request file: the stations by group, the stream gages on, the
+    // nodes without a station (6 and 8) and the rules, then the end mark.
+    EXPECT_EQ(xouRecords(xou),
+              (std::vector<std::string>{"D1_UPPER DIV 0", "D2_LOWER DIV 0", "I1_MINFLOW ISF 0", "R1_LAKE RES 0",
+                                        "W1_FIELD WEL 0", "W2_UPPER WEL 0", "09GAGE FLO 1", "09DIV2 FLO 1",
+                                        "0100BARE OTH 0", "0100OUT OTH 0", "O1_TORES OPR 0", "O2_TOISF OPR 0",
+                                        "O3_TODIV OPR 0", "O4_CARRY OPR 0", "O5_NODEST OPR 0", "-999  "}));
+    // The dimension table: what counts() and the lists above give.
+    std::vector<std::string> used;
+    for (const std::string& r : dimensionRows(logText)) used.push_back(columns(r, 55, 67));
+    EXPECT_EQ(used, (std::vector<std::string>{"8", "2", "26", "2", "2", "2", "3",  "1", "1", "25", "2", "1", "1",
+                                              "1", "2", "2",  "7", "5", "12", "3", "2", "1", "4",  "36", "1", "1"}));
 
     // Only the gage-only node 5 and the bare nodes 6 and 8: nodes that carry a
     // station are marked, the others stay clear.
@@ -222,7 +313,14 @@ TEST_F(Outdeb, NoRulesNoSeparators) {
     ind.numopr = 0;
     plainOrder();
     outdeb(1);
-    EXPECT_EQ(file("basin.xwr"), expected("outdeb/plain.xwr"));
+    const std::string xwr = file("basin.xwr");
+    EXPECT_EQ(xwr, expected("outdeb/plain.xwr"));
+    // Checked by hand as the mixed list: the same rights in the same order,
+    // ranked 1 to 7 without a blank line.
+    std::string ids;
+    for (const std::string& l : xwrLines(xwr)) ids += (ids.empty() ? "" : " ") + (l.empty() ? "|" : xwrRecord(l).id);
+    EXPECT_EQ(ids, "D1_SENIOR I1_RIGHT R1_STORAGE W2_RIGHT D2_RIGHT W1_RIGHT D1_JUNIOR");
+    EXPECT_NE(xwr.find("\n#        Number of rights =          7\n"), std::string::npos);
     // Without rules the request file ends with the bare nodes.
     const std::string xou = testkit::readFile(dir.path() / "basin.xou");
     EXPECT_EQ(xou.find("OPR"), std::string::npos);
@@ -233,7 +331,9 @@ TEST_F(Outdeb, ListOnlyLeavesTheRequestFileAndTable) {
     mixedOrder();
     sy4.nodeuse(6) = 1.0f;  // not cleared, not written
     outdeb(0);
-    EXPECT_EQ(file("basin.xwr"), expected("outdeb/mixed.xwr"));
+    const std::string xwr = file("basin.xwr");
+    EXPECT_EQ(xwr, expected("outdeb/mixed.xwr"));
+    expectMixedList(xwr);
     EXPECT_EQ(file("basin.xou"), "");
     // The log holds the list, and stops where the dimension table begins.
     const std::string full = expected("outdeb/mixed.log");

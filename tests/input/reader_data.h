@@ -19,18 +19,8 @@
 
 namespace tav {
 
-// The lines, each ended by '\n'.
-inline std::string lines(std::initializer_list<std::string_view> ls) {
-    std::string s;
-    for (std::string_view l : ls) (s += l) += '\n';
-    return s;
-}
-
-inline std::string repeat(const std::string& s, int n) {
-    std::string t;
-    for (int i = 0; i < n; ++i) t += s;
-    return t;
-}
+using testkit::lines;
+using testkit::repeat;
 
 // Elements from..n of an array.
 template <class T>

@@ -251,6 +251,57 @@ TEST_F(Units, BackspaceAndRewindSequences) {
     }
 }
 
+TEST_F(Units, BackspaceReachesTheLastRecordsKeptAndNoFurther) {
+    // More records than a unit keeps the place of, read and then written.
+    constexpr int depth = io::backspaceDepth;
+    constexpr int total = depth + 10;
+    std::string text;
+    for (int i = 1; i <= total; ++i) text += std::to_string(i) + "\n";
+    writeFile("many.txt", text);
+    ASSERT_TRUE(io::open(11, "many.txt", Open::old));
+    std::string rec;
+    for (int i = 1; i <= total; ++i) ASSERT_EQ(io::readRecord(11, rec), Status::ok);
+    EXPECT_EQ(io::recordsRead(11), total);
+    EXPECT_EQ(io::recordsKept(11), depth);
+
+    // Back over all that is kept, then forward and back again inside it.
+    io::backspace(11, depth);
+    EXPECT_EQ(io::recordsRead(11), 10);
+    EXPECT_EQ(io::recordsKept(11), 0);
+    ASSERT_EQ(io::readRecord(11, rec), Status::ok);
+    EXPECT_EQ(rec, "11");
+    for (int i = 0; i < 99; ++i) io::readRecord(11, rec);
+    EXPECT_EQ(rec, "110");
+    io::backspace(11, 100);
+    ASSERT_EQ(io::readRecord(11, rec), Status::ok);
+    EXPECT_EQ(rec, "11");
+
+    // One deeper than kept is a fault and leaves the place alone; as far
+    // back as the first record is always a rewind.
+    EXPECT_EQ(io::recordsKept(11), 1);
+    try {
+        io::backspace(11, 2);
+        FAIL() << "no throw";
+    } catch (const io::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("unit 11"), std::string::npos) << e.what();
+    }
+    ASSERT_EQ(io::readRecord(11, rec), Status::ok);
+    EXPECT_EQ(rec, "12");
+    io::backspace(11, 12);
+    EXPECT_EQ(io::recordsRead(11), 0);
+    ASSERT_EQ(io::readRecord(11, rec), Status::ok);
+    EXPECT_EQ(rec, "1");
+
+    // Written records are kept the same way.
+    io::close(11);
+    ASSERT_TRUE(io::open(11, "written.txt", Open::replace));
+    for (int i = 1; i <= total; ++i) io::writeLine(11, std::to_string(i));
+    EXPECT_THROW(io::backspace(11, depth + 1), io::Error);
+    io::backspace(11, depth);
+    ASSERT_EQ(io::readRecord(11, rec), Status::ok);
+    EXPECT_EQ(rec, "11");
+}
+
 // ---- writing ----------------------------------------------------------------
 
 TEST_F(Units, WritingAfterReadingEndsTheFileThere) {
@@ -421,6 +472,35 @@ TEST_F(Units, DirectRecordPartlyInTheFileReadsZerosPastIt) {
     io::writeDirect(43, 1, std::as_bytes(std::span("abcdefgh", 8)));
     io::close(43);
     EXPECT_EQ(readFile("d.bin"), "abcdefghIJKL");
+}
+
+TEST_F(Units, DirectUnitsKnowTheSizeTheyWrote) {
+    // The size at the open, then what each write adds, also with another
+    // unit reading the same file afterwards.
+    writeFile("d.bin", "ABCDEFGH");
+    ASSERT_TRUE(io::open(43, "d.bin", Open::old, Access::direct, 4));
+    std::array<std::byte, 4> buf{};
+    EXPECT_EQ(io::readDirect(43, 2, buf), Status::ok);
+    EXPECT_EQ(io::readDirect(43, 3, buf), Status::end);
+    io::writeDirect(43, 4, std::as_bytes(std::span("wxyz", 4)));
+    EXPECT_EQ(io::readDirect(43, 3, buf), Status::ok);  // the gap
+    EXPECT_EQ(buf, (std::array<std::byte, 4>{}));
+    ASSERT_EQ(io::readDirect(43, 4, buf), Status::ok);
+    EXPECT_EQ(buf[3], std::byte{'z'});
+    EXPECT_EQ(io::readDirect(43, 5, buf), Status::end);
+    io::writeDirect(43, 1, std::as_bytes(std::span("abcd", 4)));  // inside: no growth
+    EXPECT_EQ(io::readDirect(43, 5, buf), Status::end);
+    io::close(43);
+    ASSERT_TRUE(io::open(44, "d.bin", Open::old, Access::direct, 4));
+    EXPECT_EQ(io::readDirect(44, 4, buf), Status::ok);
+    EXPECT_EQ(io::readDirect(44, 5, buf), Status::end);
+
+    // A scratch file starts empty.
+    ASSERT_TRUE(io::open(45, "", Open::scratch, Access::direct, 4));
+    EXPECT_EQ(io::readDirect(45, 1, buf), Status::end);
+    io::writeDirect(45, 2, buf);
+    EXPECT_EQ(io::readDirect(45, 1, buf), Status::ok);
+    EXPECT_EQ(io::readDirect(45, 3, buf), Status::end);
 }
 
 TEST_F(Units, DirectFaults) {

@@ -1,11 +1,16 @@
 # The layers of src/: each folder includes, and links, only itself and the
 # folders before it in this order; drumlex's cumodel stands on io alone.
+# The tests of tests/<folder>/ keep to the order of their folder too, and
+# every one may use the test helpers of tests/testkit, which stand on io
+# alone; tests/layers (this check) and tests/data (fixtures) are no tests.
 #
-#   cmake -DTAVI_SRC=<src dir> [-DTAVI_EXPECT=<file>] -P layers.cmake
+#   cmake -DTAVI_SRC=<src dir> [-DTAVI_TESTS=<tests dir>] [-DTAVI_EXPECT=<file>]
+#         -P layers.cmake
 #
 # Without TAVI_EXPECT it fails on any fault and lists them.  With it, the
 # faults found must be exactly the lines of that file (the check's own test,
-# on a small tree with known faults).
+# on a small tree with known faults).  Faults in the tests are named
+# tests/<path>.
 cmake_minimum_required(VERSION 3.25)
 
 set(order io common frame oprinput input river rights oprules results reports simulate baseflow app)
@@ -28,45 +33,73 @@ function(usable folder out)
   endif()
 endfunction()
 
-set(faults "")
+# The folders a test folder may use, itself included.
+function(usable_in_tests folder out)
+  if(folder STREQUAL "testkit")
+    set(${out} io testkit PARENT_SCOPE)
+    return()
+  endif()
+  usable(${folder} allowed)
+  if(allowed)
+    list(APPEND allowed testkit)
+  endif()
+  set(${out} ${allowed} PARENT_SCOPE)
+endfunction()
 
-# The includes of every source file.  A quoted include is looked for beside
-# the file first, then from src/, as the compiler does; the first folder of
-# what it finds is the folder it uses.
-file(GLOB_RECURSE sources RELATIVE ${TAVI_SRC} ${TAVI_SRC}/*.h ${TAVI_SRC}/*.cpp)
-list(SORT sources)
-foreach(f IN LISTS sources)
-  string(REGEX MATCH "^[^/]+" own "${f}")
-  if(own STREQUAL f)
-    list(APPEND faults "${f}: lies outside the folders")
-    continue()
-  endif()
-  usable(${own} allowed)
-  if(NOT allowed)
-    list(APPEND faults "${f}: folder ${own} is not in the order of layers")
-    continue()
-  endif()
-  get_filename_component(dir "${f}" DIRECTORY)
-  file(STRINGS ${TAVI_SRC}/${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
-  foreach(line IN LISTS lines)
-    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" inc "${line}")
-    if(EXISTS ${TAVI_SRC}/${dir}/${inc})
-      cmake_path(SET path NORMALIZE "${dir}/${inc}")
-    else()
-      cmake_path(SET path NORMALIZE "${inc}")
-    endif()
-    string(REGEX MATCH "^[^/]+" used "${path}")
-    if(used STREQUAL ".." OR used STREQUAL path)
-      list(APPEND faults "${f}: includes \"${inc}\", outside the folders")
+set(faults "")
+set(checked 0)
+
+# The includes of every source file below root, each named prefix + its
+# path there.  A quoted include is looked for beside the file first, then
+# from the include roots, as the compiler does; the first folder of what it
+# finds is the folder it uses.  rule names the function that gives the
+# folders a folder may use; the folders of skip are not looked at.
+function(check_includes root prefix rule skip)
+  set(found ${faults})
+  set(n ${checked})
+  file(GLOB_RECURSE sources RELATIVE ${root} ${root}/*.h ${root}/*.cpp)
+  list(SORT sources)
+  foreach(f IN LISTS sources)
+    string(REGEX MATCH "^[^/]+" own "${f}")
+    if(NOT own STREQUAL f AND own IN_LIST skip)
       continue()
     endif()
-    list(FIND allowed ${used} ok)
-    usable(${used} known)
-    if(ok LESS 0 AND (known OR EXISTS ${TAVI_SRC}/${used}))
-      list(APPEND faults "${f}: includes \"${inc}\", but ${used} is not below ${own}")
+    math(EXPR n "${n} + 1")
+    if(own STREQUAL f)
+      list(APPEND found "${prefix}${f}: lies outside the folders")
+      continue()
     endif()
+    cmake_language(CALL ${rule} ${own} allowed)
+    if(NOT allowed)
+      list(APPEND found "${prefix}${f}: folder ${own} is not in the order of layers")
+      continue()
+    endif()
+    get_filename_component(dir "${f}" DIRECTORY)
+    file(STRINGS ${root}/${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" inc "${line}")
+      if(EXISTS ${root}/${dir}/${inc})
+        cmake_path(SET path NORMALIZE "${dir}/${inc}")
+      else()
+        cmake_path(SET path NORMALIZE "${inc}")
+      endif()
+      string(REGEX MATCH "^[^/]+" used "${path}")
+      if(used STREQUAL ".." OR used STREQUAL path)
+        list(APPEND found "${prefix}${f}: includes \"${inc}\", outside the folders")
+        continue()
+      endif()
+      list(FIND allowed ${used} ok)
+      cmake_language(CALL ${rule} ${used} known)
+      if(ok LESS 0 AND (known OR EXISTS ${root}/${used} OR EXISTS ${TAVI_SRC}/${used}))
+        list(APPEND found "${prefix}${f}: includes \"${inc}\", but ${used} is not below ${own}")
+      endif()
+    endforeach()
   endforeach()
-endforeach()
+  set(faults ${found} PARENT_SCOPE)
+  set(checked ${n} PARENT_SCOPE)
+endfunction()
+
+check_includes(${TAVI_SRC} "" usable "")
 
 # The libraries each folder links: tavi_<folder> names in its CMakeLists.txt,
 # apart from its own.
@@ -106,6 +139,10 @@ foreach(f IN LISTS lists)
   endforeach()
 endforeach()
 
+if(DEFINED TAVI_TESTS)
+  check_includes(${TAVI_TESTS} "tests/" usable_in_tests "layers;data")
+endif()
+
 if(DEFINED TAVI_EXPECT)
   file(STRINGS ${TAVI_EXPECT} expected)
   if(NOT faults STREQUAL expected)
@@ -118,8 +155,8 @@ if(DEFINED TAVI_EXPECT)
 elseif(faults)
   list(JOIN faults "\n  " found)
   list(JOIN order " < " layers)
-  message(FATAL_ERROR "Includes or links that point up the layers (${layers}; cumodel on io):\n  ${found}")
+  message(FATAL_ERROR "Includes or links that point up the layers (${layers}; cumodel on io; the tests' "
+    "testkit on io, under every test folder):\n  ${found}")
 else()
-  list(LENGTH sources n)
-  message(STATUS "${n} source files include only the folders below them")
+  message(STATUS "${checked} source and test files include only the folders below them")
 endif()

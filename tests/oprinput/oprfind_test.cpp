@@ -9,15 +9,16 @@
 
 #include "common/common.h"
 #include "frame/frame_fixture.h"
-#include "input/reader_data.h"
 #include "frame/messages.h"
 #include "io/format.h"
 #include "io/units.h"
+#include "testkit/testkit.h"
 
 namespace tav {
 namespace {
 
 using Id = io::Text<12>;
+using testkit::lines;
 using Ints = std::vector<std::int32_t>;
 
 // An ID as the messages print it: all 12 characters.
@@ -32,20 +33,21 @@ const std::string stopScreen = lines({stopLine, "Stop 1"});
 constexpr std::int32_t K = 4;
 const char* const ruleId = "OP4";
 
-// The arguments of a call; the defaults are those of a plain search.
+using Kind = OprKind;
+
+// The rule and the lookup of a call; the defaults are those of a plain
+// search for rule K of type 3.
 struct Args {
     std::int32_t n = 0;
     std::int32_t k = K;
-    std::int32_t onMode = 0;
-    std::int32_t ichkacc = 0;
-    std::int32_t inostop = 0;
-    std::int32_t iacc = 0;
-    std::int32_t ityopr = 3;
+    OnMode on = OnMode::follow;
+    bool check = false;
+    Missing missing = Missing::stop;
+    std::int32_t account = 0;
+    std::int32_t type = 3;
 };
 
-struct Result {
-    std::int32_t iout = 99, iacc = 0, ipos = 99;
-    Id cidx;
+struct Result : OprFound {
     int code = -1;  // the stop code, -1 none
 };
 
@@ -135,15 +137,12 @@ protected:
         names.nameo(K) = "Rule four";
     }
 
-    static Result find(std::int32_t kind, std::string_view id, Args a = {}) {
+    static Result find(Kind kind, std::string_view id, Args a = {}) {
         Result r;
-        r.iacc = a.iacc;
-        r.cidx = id;
         std::int32_t nfyi = 0;
-        r.code = stopCode([&] {
-            oprfind(a.ityopr, kind, a.n, a.k, a.onMode, nfyi, r.iout, r.iacc, r.ipos, r.cidx, a.ichkacc, a.inostop,
-                    Id(ruleId));
-        });
+        const OprRule rule{a.type, a.k, Id(ruleId), nfyi};
+        const OprLookup how{.n = a.n, .on = a.on, .account = a.account, .checkAccount = a.check, .missing = a.missing};
+        r.code = stopCode([&] { static_cast<OprFound&>(r) = oprfind(rule, kind, Id(id), how); });
         return r;
     }
     // The follow-on records of the rule, on the operating-rule unit.
@@ -153,17 +152,17 @@ protected:
 // ---- river nodes ----------------------------------------------------------------------------
 
 TEST_F(OprfindTest, RiverNodesAreFoundFirstMatchAndAMissingOneAlwaysStops) {
-    Result r = find(0, "N1");
+    Result r = find(Kind::riverNode, "N1");
     EXPECT_EQ(r.code, -1);
-    EXPECT_EQ(r.iout, 1);
-    EXPECT_EQ(r.ipos, 1);
-    EXPECT_EQ(find(0, "N2").iout, 2);
+    EXPECT_EQ(r.index, 1);
+    EXPECT_EQ(r.pos, 1);
+    EXPECT_EQ(find(Kind::riverNode, "N2").index, 2);
     EXPECT_EQ(log(), "");
 
-    for (std::int32_t mode : {0, 1, -1}) {
-        SCOPED_TRACE(mode);
+    for (Missing m : {Missing::stop, Missing::quiet, Missing::report}) {
+        SCOPED_TRACE(int(m));
         fresh();
-        EXPECT_EQ(find(0, "NX", {.inostop = mode}).code, 1);
+        EXPECT_EQ(find(Kind::riverNode, "NX", {.missing = m}).code, 1);
         EXPECT_EQ(log(), lines({"", rule, "  Oprfind; Problem with Right ID " + v(ruleId),
                                 " Source Stream ID = " + v("NX") + " in operations file (*.opr) ",
                                 " is not in the steam network file (*.rin)"}) +
@@ -175,7 +174,7 @@ TEST_F(OprfindTest, RiverNodesAreFoundFirstMatchAndAMissingOneAlwaysStops) {
 // ---- stations and plans -----------------------------------------------------------------------
 
 struct Station {
-    std::int32_t kind;
+    Kind kind;
     const char* on;    // found, switched on
     const char* off;   // found, switched off
     const char* what;  // the not-found message
@@ -183,9 +182,11 @@ struct Station {
     const char* source;  // the warning
 };
 const Station stations[] = {
-    {1, "I1", "I2", "Instream", "(*.ifs)", "Isf"},  {2, "R1", "R2", "Reservoir", "(*.res)", "Res"},
-    {3, "D1", "D2", "Diversion", "(*.dds)", "Div"}, {6, "W1", "W2", "Well", "(*.wel)", "Well"},
-    {7, "P1", "P2", "Plan", "(*.pln)", "Plan"},
+    {Kind::instream, "I1", "I2", "Instream", "(*.ifs)", "Isf"},
+    {Kind::reservoir, "R1", "R2", "Reservoir", "(*.res)", "Res"},
+    {Kind::diversion, "D1", "D2", "Diversion", "(*.dds)", "Div"},
+    {Kind::well, "W1", "W2", "Well", "(*.wel)", "Well"},
+    {Kind::plan, "P1", "P2", "Plan", "(*.pln)", "Plan"},
 };
 
 std::string notFound(std::string_view what, std::string_view file, std::string_view id, int count) {
@@ -198,19 +199,19 @@ std::string notFound(std::string_view what, std::string_view file, std::string_v
 
 TEST_F(OprfindTest, StationsAreFoundWarnedWhenOffAndNeverSwitchAnything) {
     for (const Station& s : stations) {
-        SCOPED_TRACE(s.kind);
+        SCOPED_TRACE(int(s.kind));
         fresh();
         world();
-        Result r = find(s.kind, s.on, {.onMode = 1});
+        Result r = find(s.kind, s.on, {.on = OnMode::control});
         EXPECT_EQ(r.code, -1);
-        EXPECT_EQ(r.iout, 1);
-        EXPECT_EQ(r.ipos, 1);
+        EXPECT_EQ(r.index, 1);
+        EXPECT_EQ(r.pos, 1);
         EXPECT_EQ(log(), "");
 
-        r = find(s.kind, s.off, {.onMode = 1, .ityopr = 27});
+        r = find(s.kind, s.off, {.on = OnMode::control, .type = 27});
         EXPECT_EQ(r.code, -1);
-        EXPECT_EQ(r.iout, 2);
-        EXPECT_EQ(r.ipos, 2);
+        EXPECT_EQ(r.index, 2);
+        EXPECT_EQ(r.pos, 2);
         EXPECT_EQ(log(), lines({"", rule, "  Oprfind; Warning Operating Right " + v(ruleId) + " Type 27",
                                 "Has a source " + std::string(s.source) + " ID      =    " + v(s.off),
                                 "That is turned off"}));
@@ -220,60 +221,60 @@ TEST_F(OprfindTest, StationsAreFoundWarnedWhenOffAndNeverSwitchAnything) {
     // A plan is on from a switch that rounds to 1.
     fresh();
     plancom.pon(2) = 0.5f;
-    EXPECT_EQ(find(7, "P2").code, -1);
+    EXPECT_EQ(find(Kind::plan, "P2").code, -1);
     EXPECT_EQ(log(), "");
 }
 
 TEST_F(OprfindTest, TheFirstOfTwoEqualStructureIdsIsFound) {
     cid.cdivid(1) = "DX";
     cid.cdivid(2) = "D1";
-    EXPECT_EQ(find(3, "D1").iout, 2);
+    EXPECT_EQ(find(Kind::diversion, "D1").index, 2);
 }
 
 TEST_F(OprfindTest, AMissingStationStopsReturnsQuietlyOrIsReportedByTheStopMode) {
     const int counts[] = {2, 2, 3, 2, 2};
     for (std::size_t i = 0; i < std::size(stations); ++i) {
         const Station& s = stations[i];
-        SCOPED_TRACE(s.kind);
+        SCOPED_TRACE(int(s.kind));
         fresh();
-        Result r = find(s.kind, "NONE", {.inostop = 0});
+        Result r = find(s.kind, "NONE", {.missing = Missing::stop});
         EXPECT_EQ(r.code, 1);
         EXPECT_EQ(log(), notFound(s.what, s.file, "NONE", counts[i]) + stopLog);
         EXPECT_EQ(console.screen(), stopScreen);
 
         fresh();
-        r = find(s.kind, "NONE", {.inostop = 1, .iacc = 5});
+        r = find(s.kind, "NONE", {.missing = Missing::quiet, .account = 5});
         EXPECT_EQ(r.code, -1);
-        EXPECT_EQ(r.iout, 0);
-        EXPECT_EQ(r.ipos, -1);
-        EXPECT_EQ(r.iacc, 5);
+        EXPECT_EQ(r.index, 0);
+        EXPECT_EQ(r.pos, -1);
+        EXPECT_EQ(r.account, 5);
         EXPECT_EQ(log(), "");
 
         // -1 reports and returns for wells only.
         fresh();
-        r = find(s.kind, "NONE", {.inostop = -1});
+        r = find(s.kind, "NONE", {.missing = Missing::report});
         EXPECT_EQ(r.code, -1);
-        EXPECT_EQ(r.iout, 0);
-        EXPECT_EQ(log(), s.kind == 6 ? notFound(s.what, s.file, "NONE", counts[i]) : "");
+        EXPECT_EQ(r.index, 0);
+        EXPECT_EQ(log(), s.kind == Kind::well ? notFound(s.what, s.file, "NONE", counts[i]) : "");
     }
 }
 
 TEST_F(OprfindTest, AnEmptyTableStopsEvenWhenNotFoundMayReturnButPlansNeverStop) {
     ind.numres = 0;
-    EXPECT_EQ(find(2, "R1", {.inostop = 1}).code, 1);
+    EXPECT_EQ(find(Kind::reservoir, "R1", {.missing = Missing::quiet}).code, 1);
     EXPECT_EQ(log(), notFound("Reservoir", "(*.res)", "R1", 0) + stopLog);
 
     fresh();
     welr.numdvrw = 0;
-    EXPECT_EQ(find(16, "WR1", {.inostop = -1}).code, 1);
+    EXPECT_EQ(find(Kind::wellRight, "WR1", {.missing = Missing::report}).code, 1);
     EXPECT_EQ(log(), notFound("W-Right", "(*.wer)", "WR1", 0) + stopLog);
 
     fresh();
     plancom.nplan = 0;
-    const Result r = find(7, "P1", {.inostop = 0});
+    const Result r = find(Kind::plan, "P1", {.missing = Missing::stop});
     EXPECT_EQ(r.code, -1);
-    EXPECT_EQ(r.iout, 0);
-    EXPECT_EQ(r.ipos, -1);
+    EXPECT_EQ(r.index, 0);
+    EXPECT_EQ(r.pos, -1);
     EXPECT_EQ(log(), "");
 }
 
@@ -287,11 +288,11 @@ TEST_F(OprfindTest, AReservoirAccountMustBeOneOfTheReservoirsAccounts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.acc);
         fresh();
-        const Result r = find(2, "R1", {.ichkacc = 1, .iacc = c.acc});
-        EXPECT_EQ(r.iacc, c.acc);
+        const Result r = find(Kind::reservoir, "R1", {.check = true, .account = c.acc});
         if (c.ok) {
             EXPECT_EQ(r.code, -1);
-            EXPECT_EQ(r.iout, 1);
+            EXPECT_EQ(r.index, 1);
+            EXPECT_EQ(r.account, c.acc);
             continue;
         }
         EXPECT_EQ(r.code, 1);
@@ -303,36 +304,36 @@ TEST_F(OprfindTest, AReservoirAccountMustBeOneOfTheReservoirsAccounts) {
     }
     // R2 has one account; without the check any account passes.
     fresh();
-    EXPECT_EQ(find(2, "R2", {.ichkacc = 1, .iacc = 2}).code, 1);
+    EXPECT_EQ(find(Kind::reservoir, "R2", {.check = true, .account = 2}).code, 1);
     fresh();
-    EXPECT_EQ(find(2, "R1", {.ichkacc = 0, .iacc = 7}).code, -1);
+    EXPECT_EQ(find(Kind::reservoir, "R1", {.check = false, .account = 7}).code, -1);
 }
 
 TEST_F(OprfindTest, InstreamStructureAndWellAccountsMustBeOneAndSomeAreSetToOne) {
     struct Case {
-        std::int32_t kind;
+        Kind kind;
         const char* id;
         bool setsOne;
-    } cases[] = {{1, "I1", true}, {3, "D1", false}, {6, "W1", true}};
+    } cases[] = {{Kind::instream, "I1", true}, {Kind::diversion, "D1", false}, {Kind::well, "W1", true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(int(c.kind));
         fresh();
-        Result r = find(c.kind, c.id, {.ichkacc = 1, .iacc = 2});
+        Result r = find(c.kind, c.id, {.check = true, .account = 2});
         EXPECT_EQ(r.code, 1);
         EXPECT_EQ(log(), lines({"", rule,
                                 " Oprfind; Problem with *.opr rule ID = " + v(ruleId) + " Oprfind type " +
-                                    std::to_string(c.kind),
+                                    std::to_string(int(c.kind)),
                                 "Destination account = 2 but it should be 1"}) +
                              stopLog);
         fresh();
-        EXPECT_EQ(find(c.kind, c.id, {.ichkacc = 1, .iacc = 1}).code, -1);
-        r = find(c.kind, c.id, {.ichkacc = 0, .iacc = 5});
+        EXPECT_EQ(find(c.kind, c.id, {.check = true, .account = 1}).code, -1);
+        r = find(c.kind, c.id, {.check = false, .account = 5});
         EXPECT_EQ(r.code, -1);
-        EXPECT_EQ(r.iacc, c.setsOne ? 1 : 5);
+        EXPECT_EQ(r.account, c.setsOne ? 1 : 5);
     }
     // A plan found sets the account to 1 as well.
-    EXPECT_EQ(find(7, "P1", {.iacc = 0}).iacc, 1);
-    EXPECT_EQ(find(7, "NONE", {.inostop = 1, .iacc = 0}).iacc, 0);
+    EXPECT_EQ(find(Kind::plan, "P1", {.account = 0}).account, 1);
+    EXPECT_EQ(find(Kind::plan, "NONE", {.missing = Missing::quiet, .account = 0}).account, 0);
 }
 
 // ---- rights ------------------------------------------------------------------------------------------
@@ -351,50 +352,51 @@ std::string fyiRow(int row, std::string_view source, int sw, int pos, std::strin
 }
 
 struct RightKind {
-    std::int32_t kind;
+    Kind kind;
     const char* on;
     const char* off;
     std::int32_t offPos;
     bool secondRow;  // a right the rule turns off is listed
 };
 const RightKind rights[] = {
-    {11, "IR1", "IR2", 2, false}, {12, "RR1", "RR2", 2, true}, {13, "DR1", "DR2", 2, true},
-    {16, "WR1", "WR2", 2, false}, {17, "ST1", "WX", 5, false},
+    {Kind::instreamRight, "IR1", "IR2", 2, false},  {Kind::reservoirRight, "RR1", "RR2", 2, true},
+    {Kind::diversionRight, "DR1", "DR2", 2, true}, {Kind::wellRight, "WR1", "WR2", 2, false},
+    {Kind::wellRightOfStructure, "ST1", "WX", 5, false},
 };
 
-std::int32_t& rightSwitch(std::int32_t kind, std::int32_t l) {
+std::int32_t& rightSwitch(Kind kind, std::int32_t l) {
     switch (kind) {
-        case 11: return ifr.iifron(l);
-        case 12: return rs1.irsrsw(l);
-        case 13: return dv4.idvron(l);
+        case Kind::instreamRight: return ifr.iifron(l);
+        case Kind::reservoirRight: return rs1.irsrsw(l);
+        case Kind::diversionRight: return dv4.idvron(l);
         default: return welr.idvrsww(l);
     }
 }
 
 TEST_F(OprfindTest, ARuleWhoseRightIsOffIsSwitchedOffAndAControlledRightIsTurnedOff) {
     for (const RightKind& rk : rights) {
-        SCOPED_TRACE(rk.kind);
-        const std::int32_t onPos = rk.kind == 17 ? 4 : 1;
+        SCOPED_TRACE(int(rk.kind));
+        const std::int32_t onPos = rk.kind == Kind::wellRightOfStructure ? 4 : 1;
         const std::string offRight(welc.crigidw(5).view());
 
         // On-mode -1 switches nothing.
         fresh();
         world();
-        Result r = find(rk.kind, rk.off, {.onMode = -1});
+        Result r = find(rk.kind, rk.off, {.on = OnMode::never});
         EXPECT_EQ(r.code, -1);
-        EXPECT_EQ(r.iout, rk.offPos);
-        EXPECT_EQ(r.ipos, rk.offPos);
+        EXPECT_EQ(r.index, rk.offPos);
+        EXPECT_EQ(r.pos, rk.offPos);
         EXPECT_EQ(opr2.ioprsw(K), 1);
         EXPECT_EQ(log(), "");
-        r = find(rk.kind, rk.on, {.onMode = -1});
+        r = find(rk.kind, rk.on, {.on = OnMode::never});
         EXPECT_EQ(rightSwitch(rk.kind, onPos), 1);
 
         // On-mode 0: a right that is off switches the rule off.
-        r = find(rk.kind, rk.on, {.onMode = 0});
-        EXPECT_EQ(r.iout, onPos);
+        r = find(rk.kind, rk.on, {.on = OnMode::follow});
+        EXPECT_EQ(r.index, onPos);
         EXPECT_EQ(opr2.ioprsw(K), 1);
         EXPECT_EQ(log(), "");
-        r = find(rk.kind, rk.off, {.onMode = 0});
+        r = find(rk.kind, rk.off, {.on = OnMode::follow});
         EXPECT_EQ(opr2.ioprsw(K), 0);
         EXPECT_EQ(rightSwitch(rk.kind, rk.offPos), 0);
         EXPECT_EQ(log(), fyiHeader + fyiRow(1, rk.off, 0, rk.offPos, ruleId));
@@ -402,24 +404,20 @@ TEST_F(OprfindTest, ARuleWhoseRightIsOffIsSwitchedOffAndAControlledRightIsTurned
         // On-mode 1: the rule controls the right, which is turned off.
         fresh();
         world();
-        r = find(rk.kind, rk.on, {.onMode = 1});
-        EXPECT_EQ(r.iout, onPos);
+        r = find(rk.kind, rk.on, {.on = OnMode::control});
+        EXPECT_EQ(r.index, onPos);
         EXPECT_EQ(rightSwitch(rk.kind, onPos), 0);
         EXPECT_EQ(opr2.ioprsw(K), 1);
-        const std::string rightId(rk.kind == 17 ? "ST1W01" : rk.on);
+        const std::string rightId(rk.kind == Kind::wellRightOfStructure ? "ST1W01" : rk.on);
         EXPECT_EQ(log(), rk.secondRow ? fyiHeader + fyiRow(1, rk.on, 1, onPos, rightId) : "");
     }
 }
 
 TEST_F(OprfindTest, TheFyiTableHasOneHeaderAndNumbersItsRowsAcrossCalls) {
-    std::int32_t nfyi = 0, iout = 0, iacc = 0, ipos = 0;
-    const std::int32_t ityopr = 3, n = 0, k = K, onMode = 1, noCheck = 0, stopMode = 0;
-    Id cidx = "RR2";
-    const Id cref = ruleId;
-    const std::int32_t kind12 = 12, kind13 = 13;
-    oprfind(ityopr, kind12, n, k, onMode, nfyi, iout, iacc, ipos, cidx, noCheck, stopMode, cref);
-    cidx = "DR1";
-    oprfind(ityopr, kind13, n, k, onMode, nfyi, iout, iacc, ipos, cidx, noCheck, stopMode, cref);
+    std::int32_t nfyi = 0;
+    const OprRule rule{3, K, ruleId, nfyi};
+    oprfind(rule, Kind::reservoirRight, "RR2", {.on = OnMode::control});
+    oprfind(rule, Kind::diversionRight, "DR1", {.on = OnMode::control});
     EXPECT_EQ(nfyi, 3);
     EXPECT_EQ(log(), fyiHeader + fyiRow(1, "RR2", 0, 2, ruleId) + fyiRow(2, "RR2", 0, 2, "RR2") +
                          fyiRow(3, "DR1", 1, 1, "DR1"));
@@ -427,53 +425,72 @@ TEST_F(OprfindTest, TheFyiTableHasOneHeaderAndNumbersItsRowsAcrossCalls) {
 }
 
 TEST_F(OprfindTest, ARightAccountOfZeroStopsWithTheAccountCheck) {
-    for (std::int32_t kind : {13, 16, 17}) {
-        SCOPED_TRACE(kind);
+    struct Case {
+        Kind kind;
+        const char* id;
+    } cases[] = {{Kind::diversionRight, "DR1"}, {Kind::wellRight, "WR1"}, {Kind::wellRightOfStructure, "ST1"}};
+    for (const auto& [kind, id] : cases) {
+        SCOPED_TRACE(int(kind));
         fresh();
         world();
-        const char* id = kind == 13 ? "DR1" : kind == 16 ? "WR1" : "ST1";
-        EXPECT_EQ(find(kind, id, {.onMode = 1, .ichkacc = 1, .iacc = 0}).code, 1);
+        EXPECT_EQ(find(kind, id, {.on = OnMode::control, .check = true, .account = 0}).code, 1);
         EXPECT_EQ(log(), lines({"", rule,
                                 " Oprfind; Problem with *.opr rule ID = " + v(ruleId) + " Oprfind type " +
-                                    std::to_string(kind),
+                                    std::to_string(int(kind)),
                                 "Destination Account = 0 but it should be >0"}) +
                              stopLog);
         fresh();
         world();
-        EXPECT_EQ(find(kind, id, {.ichkacc = 1, .iacc = 2}).code, -1);
-        EXPECT_EQ(find(kind, id, {.ichkacc = 0, .iacc = 0}).code, -1);
+        EXPECT_EQ(find(kind, id, {.check = true, .account = 2}).code, -1);
+        EXPECT_EQ(find(kind, id, {.check = false, .account = 0}).code, -1);
     }
     // Instream and reservoir rights take any account.
-    EXPECT_EQ(find(11, "IR1", {.ichkacc = 1, .iacc = 0}).code, -1);
-    EXPECT_EQ(find(12, "RR1", {.ichkacc = 1, .iacc = 0}).code, -1);
+    EXPECT_EQ(find(Kind::instreamRight, "IR1", {.check = true, .account = 0}).code, -1);
+    EXPECT_EQ(find(Kind::reservoirRight, "RR1", {.check = true, .account = 0}).code, -1);
 }
 
 TEST_F(OprfindTest, MissingRightsStopOrReturnByTheStopMode) {
     struct Case {
-        std::int32_t kind;
+        Kind kind;
         const char* what;
         const char* file;
         int count;
-    } cases[] = {{11, "Isf-Right", "(*.ifr)", 2},
-                 {12, "Res-Right", "(*.rer)", 2},
-                 {13, "D-Right", "(*.ddr)", 2},
-                 {16, "W-Right", "(*.wer)", 6},
-                 {17, "W-Right", "(*.wer)", 6}};
+    } cases[] = {{Kind::instreamRight, "Isf-Right", "(*.ifr)", 2},
+                 {Kind::reservoirRight, "Res-Right", "(*.rer)", 2},
+                 {Kind::diversionRight, "D-Right", "(*.ddr)", 2},
+                 {Kind::wellRight, "W-Right", "(*.wer)", 6},
+                 {Kind::wellRightOfStructure, "W-Right", "(*.wer)", 6}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(int(c.kind));
         fresh();
         EXPECT_EQ(find(c.kind, "NONE").code, 1);
         EXPECT_EQ(log(), notFound(c.what, c.file, "NONE", c.count) + stopLog);
         fresh();
-        const Result r = find(c.kind, "NONE", {.inostop = 1});
+        const Result r = find(c.kind, "NONE", {.missing = Missing::quiet});
         EXPECT_EQ(r.code, -1);
-        EXPECT_EQ(r.iout, 0);
-        EXPECT_EQ(r.ipos, -1);
+        EXPECT_EQ(r.index, 0);
+        EXPECT_EQ(r.pos, -1);
+        EXPECT_FALSE(r.found());
         EXPECT_EQ(log(), "");
         fresh();
-        EXPECT_EQ(find(c.kind, "NONE", {.inostop = -1}).code, -1);
-        EXPECT_EQ(log(), c.kind == 16 ? notFound(c.what, c.file, "NONE", c.count) : "");
+        EXPECT_EQ(find(c.kind, "NONE", {.missing = Missing::report}).code, -1);
+        EXPECT_EQ(log(), c.kind == Kind::wellRight ? notFound(c.what, c.file, "NONE", c.count) : "");
     }
+}
+
+TEST_F(OprfindTest, ALookupWithoutOptionsSwitchesNothingAndStopsOnAMissingId) {
+    std::int32_t nfyi = 0;
+    const OprRule rule{3, K, ruleId, nfyi};
+    const OprFound off = oprfind(rule, Kind::diversionRight, "DR2");
+    EXPECT_TRUE(off.found());
+    EXPECT_EQ(off.index, 2);
+    EXPECT_EQ(off.id.view(), v("DR2"));
+    EXPECT_EQ(opr2.ioprsw(K), 1);
+    EXPECT_EQ(oprfind(rule, Kind::diversionRight, "DR1").index, 1);
+    EXPECT_EQ(dv4.idvron(1), 1);
+    EXPECT_EQ(nfyi, 0);
+    EXPECT_EQ(log(), "");
+    EXPECT_EQ(stopCode([&] { oprfind(rule, Kind::diversionRight, "NONE"); }), 1);
 }
 
 TEST_F(OprfindTest, WellRightsAreFoundByTheStructurePartOfTheirId) {
@@ -491,20 +508,20 @@ TEST_F(OprfindTest, WellRightsAreFoundByTheStructurePartOfTheirId) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        EXPECT_EQ(find(17, c.id, {.onMode = -1, .inostop = 1}).iout, c.found);
+        EXPECT_EQ(find(Kind::wellRightOfStructure, c.id, {.on = OnMode::never, .missing = Missing::quiet}).index, c.found);
     }
     // Kind 16 takes the whole right ID.
-    EXPECT_EQ(find(16, "ST1", {.inostop = 1}).iout, 0);
-    EXPECT_EQ(find(16, "ST1W01", {.inostop = 1}).iout, 4);
+    EXPECT_EQ(find(Kind::wellRight, "ST1", {.missing = Missing::quiet}).index, 0);
+    EXPECT_EQ(find(Kind::wellRight, "ST1W01", {.missing = Missing::quiet}).index, 4);
 }
 
 // ---- earlier rules --------------------------------------------------------------------------
 
 TEST_F(OprfindTest, EarlierRulesAreSearchedAboveTheRuleBeingRead) {
-    Result r = find(14, "OP2");
+    Result r = find(Kind::earlierRule, "OP2");
     EXPECT_EQ(r.code, -1);
-    EXPECT_EQ(r.iout, 2);
-    EXPECT_EQ(r.ipos, 2);
+    EXPECT_EQ(r.index, 2);
+    EXPECT_EQ(r.pos, 2);
     EXPECT_EQ(opr2.ioprsw(K), 1);  // on-mode 0 does not switch
 
     const std::string missing = [](std::string_view id) {
@@ -515,50 +532,51 @@ TEST_F(OprfindTest, EarlierRulesAreSearchedAboveTheRuleBeingRead) {
     for (const char* later : {"OP4", "OP5"}) {
         SCOPED_TRACE(later);
         fresh();
-        EXPECT_EQ(find(14, later).code, 1);
+        EXPECT_EQ(find(Kind::earlierRule, later).code, 1);
         EXPECT_EQ(log(), lines({"", rule, "  Oprfind; Problem  Operating Right " + v(ruleId),
                                 " Cannot find an Operating Right = " + v(later),
                                 " in the Operating Right (*.opr) file above this opr rule"}) +
                              stopLog);
     }
     fresh();
-    r = find(14, "OP5", {.inostop = 1});
+    r = find(Kind::earlierRule, "OP5", {.missing = Missing::quiet});
     EXPECT_EQ(r.code, -1);
-    EXPECT_EQ(r.iout, 0);
-    EXPECT_EQ(r.ipos, -1);
+    EXPECT_EQ(r.index, 0);
+    EXPECT_EQ(r.pos, -1);
     EXPECT_EQ(log(), "");
 
     // The first rule has none above it: not found stops whatever the mode.
-    EXPECT_EQ(find(14, "OP5", {.k = 1, .inostop = 1}).code, 1);
+    EXPECT_EQ(find(Kind::earlierRule, "OP5", {.k = 1, .missing = Missing::quiet}).code, 1);
     EXPECT_EQ(log(), missing + stopLog);
 
     // On-mode 1: a rule whose earlier rule is off is switched off.
     fresh();
     world();
-    EXPECT_EQ(find(14, "OP1", {.onMode = 1}).iout, 1);
+    EXPECT_EQ(find(Kind::earlierRule, "OP1", {.on = OnMode::control}).index, 1);
     EXPECT_EQ(opr2.ioprsw(K), 1);
-    EXPECT_EQ(find(14, "OP3", {.onMode = 1}).iout, 3);
+    EXPECT_EQ(find(Kind::earlierRule, "OP3", {.on = OnMode::control}).index, 3);
     EXPECT_EQ(opr2.ioprsw(K), 0);
 }
 
 TEST_F(OprfindTest, Type11And19RulesGiveMinusTheirFirstSource) {
-    Result r = find(15, "OP1", {.iacc = 0});
+    Result r = find(Kind::carrierRule, "OP1", {.account = 0});
     EXPECT_EQ(r.code, -1);
-    EXPECT_EQ(r.iout, -10);
-    EXPECT_EQ(r.ipos, 1);
-    EXPECT_EQ(r.iacc, 1);
+    EXPECT_EQ(r.index, -10);
+    EXPECT_EQ(r.pos, 1);
+    EXPECT_TRUE(r.found());  // by its position: the result is negative
+    EXPECT_EQ(r.account, 1);
     EXPECT_EQ(opr2.ioprsw(K), 1);
 
     // OP2 (type 19) is off: on-mode 1 or more switches the rule off, 0 not.
-    r = find(15, "OP2", {.onMode = 0});
-    EXPECT_EQ(r.iout, -20);
+    r = find(Kind::carrierRule, "OP2", {.on = OnMode::follow});
+    EXPECT_EQ(r.index, -20);
     EXPECT_EQ(opr2.ioprsw(K), 1);
-    r = find(15, "OP2", {.onMode = 2});
+    r = find(Kind::carrierRule, "OP2", {.on = OnMode(2)});
     EXPECT_EQ(opr2.ioprsw(K), 0);
 
     // OP3 is of type 1.
     fresh();
-    EXPECT_EQ(find(15, "OP3").code, 1);
+    EXPECT_EQ(find(Kind::carrierRule, "OP3").code, 1);
     EXPECT_EQ(log(), lines({"", rule, "  Oprfind; Problem  Operating Right " + v(ruleId),
                             " Cannot find an Operating Right = " + v("OP3"),
                             " in the Operating Right (*.opr) file above this opr rule"}) +
@@ -570,16 +588,16 @@ TEST_F(OprfindTest, Kind24ReadsTheEarlierRuleFromTheNextRecord) {
         return io::formatf("(a36,a12)", {"limit adjustment", Id(id)}) + "\n";
     };
     records(record(" OP2") + "next\n");
-    Result r = find(24, "");
+    Result r = find(Kind::ruleOnRecord, "");
     EXPECT_EQ(r.code, -1);
-    EXPECT_EQ(r.cidx.view(), v("OP2"));
-    EXPECT_EQ(r.iout, 2);
-    EXPECT_EQ(r.ipos, 2);
+    EXPECT_EQ(r.id.view(), v("OP2"));
+    EXPECT_EQ(r.index, 2);
+    EXPECT_EQ(r.pos, 2);
     EXPECT_EQ(next(oprUnit), "next");
 
     fresh();
     records(record("OP5"));
-    EXPECT_EQ(find(24, "").code, 1);
+    EXPECT_EQ(find(Kind::ruleOnRecord, "").code, 1);
     EXPECT_EQ(log(), lines({"", rule, "  Oprfind; Problem  Operating Right " + v(ruleId),
                             " Cannot find an Operating Right = " + v("OP5"),
                             " in the Operating Right (*.opr) file above this opr rule"}) +
@@ -587,16 +605,16 @@ TEST_F(OprfindTest, Kind24ReadsTheEarlierRuleFromTheNextRecord) {
 
     fresh();
     records(record("OP5"));
-    r = find(24, "", {.inostop = 1});
+    r = find(Kind::ruleOnRecord, "", {.missing = Missing::quiet});
     EXPECT_EQ(r.code, -1);
-    EXPECT_EQ(r.cidx.view(), v("OP5"));
-    EXPECT_EQ(r.iout, 0);
-    EXPECT_EQ(r.ipos, -1);
+    EXPECT_EQ(r.id.view(), v("OP5"));
+    EXPECT_EQ(r.index, 0);
+    EXPECT_EQ(r.pos, -1);
     EXPECT_EQ(log(), "");
 
     fresh();
     records("");
-    EXPECT_EQ(find(24, "", {.ityopr = 45}).code, 1);
+    EXPECT_EQ(find(Kind::ruleOnRecord, "", {.type = 45}).code, 1);
     EXPECT_EQ(log(), lines({"", rule, " Oprfind; Problem with *.opr rule ID = " + v(ruleId) + " itype 45",
                             "Cannot read the operating rule associated with a monthly",
                             "or annual limitation adustment"}) +
@@ -633,7 +651,7 @@ TEST_F(OprfindTest, MonthlySwitchesByTheCountField) {
         fresh();
         for (int i = 1; i <= 12; ++i) opr1.imonsw(K, i) = 7;
         records("1 0 1 0 1 0 1 0 1 0\n 1 1 9\nnext\n");
-        EXPECT_EQ(find(20, "", {.n = c.n}).code, -1);
+        EXPECT_EQ(find(Kind::monthlySwitches, "", {.n = c.n}).code, -1);
         EXPECT_EQ(months(), c.months);
         EXPECT_EQ(next(oprUnit), c.reads ? "next" : "1 0 1 0 1 0 1 0 1 0");
         EXPECT_EQ(log(), "");
@@ -645,7 +663,7 @@ TEST_F(OprfindTest, ANegativeCountThatIsNotACodeStops) {
         SCOPED_TRACE(n);
         fresh();
         records("1 1 1 1 1 1 1 1 1 1 1 1\n");
-        EXPECT_EQ(find(20, "", {.n = n}).code, 1);
+        EXPECT_EQ(find(Kind::monthlySwitches, "", {.n = n}).code, 1);
         EXPECT_EQ(log(), lines({"", rule, "  Oprfind;  Problem Operating Right " + v(ruleId),
                                 " Do not expect " + std::to_string(n) + " structures or",
                                 " month codes for this type of operating rule.",
@@ -658,14 +676,17 @@ TEST_F(OprfindTest, ANegativeCountThatIsNotACodeStops) {
 
 TEST_F(OprfindTest, UnreadableFollowOnRecordsStop) {
     struct Case {
-        std::int32_t kind, n;
+        Kind kind;
+        std::int32_t n;
         const char* text;
     } cases[] = {
-        {20, 12, "1 1 x 1\n"}, {20, 12, "1 1 1\n"}, {22, 0, "1 2 3\n"},   {22, 0, ""},
-        {21, 2, ""},           {23, 1, ""},         {21, 1, "\x1a\n"},
+        {Kind::monthlySwitches, 12, "1 1 x 1\n"}, {Kind::monthlySwitches, 12, "1 1 1\n"},
+        {Kind::maxima, 0, "1 2 3\n"},             {Kind::maxima, 0, ""},
+        {Kind::intervening, 2, ""},               {Kind::interveningLosses, 1, ""},
+        {Kind::intervening, 1, "\x1a\n"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.kind << " " << c.text);
+        SCOPED_TRACE(testing::Message() << int(c.kind) << " " << c.text);
         fresh();
         records(c.text);
         EXPECT_EQ(find(c.kind, "", {.n = c.n}).code, 1);
@@ -675,7 +696,7 @@ TEST_F(OprfindTest, UnreadableFollowOnRecordsStop) {
 
 TEST_F(OprfindTest, MaximaAreThirteenValues) {
     records("1 2 3 4 5 6\n7 8 9 10 11 12 1300.5 99\nnext\n");
-    EXPECT_EQ(find(22, "").code, -1);
+    EXPECT_EQ(find(Kind::maxima, "").code, -1);
     std::vector<float> m;
     for (int i = 1; i <= 13; ++i) m.push_back(opr1.oprmax(K, i));
     EXPECT_EQ(m, (std::vector<float>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1300.5f}));
@@ -701,7 +722,7 @@ TEST_F(OprfindTest, InterveningStructuresAreTheLastStructureWithTheirId) {
             oprc.cntern(i) = "";
         }
         records(internLine({"D1", " D2", "D1"}) + "next\n");
-        EXPECT_EQ(find(21, "", {.n = c.n}).code, -1);
+        EXPECT_EQ(find(Kind::intervening, "", {.n = c.n}).code, -1);
         EXPECT_EQ((Ints{opr2.intern(K, 1), opr2.intern(K, 2), opr2.intern(K, 3)}), c.intern);
         EXPECT_EQ(oprc.cntern(1).view(), v("D1"));
         EXPECT_EQ(oprc.cntern(2).view(), c.intern[1] ? v("D2") : v(""));
@@ -712,14 +733,14 @@ TEST_F(OprfindTest, InterveningStructuresAreTheLastStructureWithTheirId) {
         SCOPED_TRACE(n);
         fresh();
         records("next\n");
-        EXPECT_EQ(find(21, "", {.n = n}).code, -1);
+        EXPECT_EQ(find(Kind::intervening, "", {.n = n}).code, -1);
         EXPECT_EQ(next(oprUnit), "next");
     }
 }
 
 TEST_F(OprfindTest, AMissingInterveningStructureStopsUnlessTheStopModeSaysNot) {
     records(internLine({"D1", "DX"}));
-    EXPECT_EQ(find(21, "", {.n = 2}).code, 1);
+    EXPECT_EQ(find(Kind::intervening, "", {.n = 2}).code, 1);
     EXPECT_EQ(log(), lines({"", rule, "  Oprfind;  Problem Operating Right " + v(ruleId),
                             " Cannot find intervening ID  " + v("DX")}) +
                          stopLog);
@@ -727,7 +748,7 @@ TEST_F(OprfindTest, AMissingInterveningStructureStopsUnlessTheStopModeSaysNot) {
     fresh();
     opr2.intern(K, 2) = 9;
     records(internLine({"D1", "DX"}));
-    EXPECT_EQ(find(21, "", {.n = 2, .inostop = 1}).code, -1);
+    EXPECT_EQ(find(Kind::intervening, "", {.n = 2, .missing = Missing::quiet}).code, -1);
     EXPECT_EQ(opr2.intern(K, 1), 3);
     EXPECT_EQ(opr2.intern(K, 2), 0);
     EXPECT_EQ(log(), "");
@@ -736,7 +757,7 @@ TEST_F(OprfindTest, AMissingInterveningStructureStopsUnlessTheStopModeSaysNot) {
     fresh();
     ind.numdiv = 0;
     records(internLine({"D1"}));
-    EXPECT_EQ(find(21, "", {.n = 1, .inostop = 1}).code, 1);
+    EXPECT_EQ(find(Kind::intervening, "", {.n = 1, .missing = Missing::quiet}).code, 1);
     EXPECT_TRUE(logHas(" Cannot find intervening ID  " + v("D1")));
 }
 
@@ -745,14 +766,14 @@ TEST_F(OprfindTest, MoreInterveningStructuresThanARuleHoldsStop) {
         SCOPED_TRACE(n);
         fresh();
         records(internLine({"D1", "D1", "D1", "D1", "D1", "D1", "D1", "D1", "D1", "D1", "D1"}));
-        EXPECT_EQ(find(21, "", {.n = n}).code, 1);
+        EXPECT_EQ(find(Kind::intervening, "", {.n = n}).code, 1);
         EXPECT_EQ(log(), lines({"", rule, "  Oprfind;  Problem Operating Right " + v(ruleId),
                                 " Number of intervening structures = 11 exceeds the dimension of 10"}) +
                              stopLog);
     }
     fresh();
     records(internLine({"D1", "D1", "D1", "D1", "D1", "D1", "D1", "D1", "D1", "D1"}));
-    EXPECT_EQ(find(21, "", {.n = 10}).code, -1);
+    EXPECT_EQ(find(Kind::intervening, "", {.n = 10}).code, -1);
     EXPECT_EQ(opr2.intern(K, 10), 3);
 }
 
@@ -762,7 +783,7 @@ std::string lossLine(std::string_view id, std::string_view loss) {
 
 TEST_F(OprfindTest, InterveningStructuresWithLossesAreEchoedAndChecked) {
     records(lossLine("D2", "12.5") + lossLine(" D1", "100") + "next\n");
-    EXPECT_EQ(find(23, "", {.n = 2}).code, -1);
+    EXPECT_EQ(find(Kind::interveningLosses, "", {.n = 2}).code, -1);
     EXPECT_EQ(oprc.cntern(1).view(), v("D2"));
     EXPECT_EQ(oprc.cntern(2).view(), v("D1"));
     EXPECT_EQ(opr2.OprLossC(K, 1), 12.5f);
@@ -776,7 +797,7 @@ TEST_F(OprfindTest, InterveningStructuresWithLossesAreEchoedAndChecked) {
         SCOPED_TRACE(loss);
         fresh();
         records(lossLine("D1", loss));
-        EXPECT_EQ(find(23, "", {.n = 1}).code, 1);
+        EXPECT_EQ(find(Kind::interveningLosses, "", {.n = 1}).code, 1);
         EXPECT_EQ(log(), lossLine("D1", loss) +
                              lines({"", rule, "  Oprfind;  Problem Operating Right " + v(ruleId),
                                     "Carrier loss  = " + std::string(loss) + ".0 it should be >=0 and <=100"}) +
@@ -785,7 +806,7 @@ TEST_F(OprfindTest, InterveningStructuresWithLossesAreEchoedAndChecked) {
 
     fresh();
     records(lossLine("DX", "5"));
-    EXPECT_EQ(find(23, "", {.n = 1}).code, 1);
+    EXPECT_EQ(find(Kind::interveningLosses, "", {.n = 1}).code, 1);
     EXPECT_EQ(log(), lossLine("DX", "5") +
                          lines({"", rule, "  Oprfind;  Problem Operating Right " + v(ruleId),
                                 " Cannot find intervening ID  " + v("DX")}) +
@@ -794,8 +815,8 @@ TEST_F(OprfindTest, InterveningStructuresWithLossesAreEchoedAndChecked) {
 
 TEST_F(OprfindTest, MonthlyCodesThenOneInterveningStructureFromMinus13) {
     records("1 1 1 1 1 1 0 0 0 0 0 0\n" + internLine({"D2"}) + "next\n");
-    EXPECT_EQ(find(20, "", {.n = -13}).code, -1);
-    EXPECT_EQ(find(21, "", {.n = -13}).code, -1);
+    EXPECT_EQ(find(Kind::monthlySwitches, "", {.n = -13}).code, -1);
+    EXPECT_EQ(find(Kind::intervening, "", {.n = -13}).code, -1);
     EXPECT_EQ(months(), (Ints{1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(opr2.intern(K, 1), 2);
     EXPECT_EQ(next(oprUnit), "next");
@@ -805,7 +826,7 @@ TEST_F(OprfindTest, AnUnknownKindStops) {
     for (std::int32_t kind : {4, 5, 8, 10, 18, 19, 25, -1}) {
         SCOPED_TRACE(kind);
         fresh();
-        EXPECT_EQ(find(kind, "D1").code, 1);
+        EXPECT_EQ(find(Kind(kind), "D1").code, 1);
         EXPECT_EQ(log(), lines({"", rule, "  Oprfind; Problem  Case " + std::to_string(kind) + " not available"}) +
                              stopLog);
         EXPECT_EQ(console.screen(), stopScreen);

@@ -65,6 +65,18 @@ std::vector<std::string> lines(std::string_view text) {
     return out;
 }
 
+std::string lines(std::initializer_list<std::string_view> ls) {
+    std::string s;
+    for (std::string_view l : ls) (s += l) += '\n';
+    return s;
+}
+
+std::string repeat(std::string_view s, int n) {
+    std::string t;
+    for (int i = 0; i < n; ++i) t += s;
+    return t;
+}
+
 fs::path dataFile(std::string_view name) { return fs::path(TAVI_TEST_DATA) / name; }
 
 IoTest::IoTest() { io::closeAll(); }

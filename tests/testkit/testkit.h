@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -48,6 +49,10 @@ std::string readFile(const fs::path& p);
 void writeFile(const fs::path& p, std::string_view text);
 // The lines of a text, without their line ends.
 std::vector<std::string> lines(std::string_view text);
+// The text of lines, each ended by '\n'.
+std::string lines(std::initializer_list<std::string_view> ls);
+// A text n times over.
+std::string repeat(std::string_view s, int n);
 // A file of the test fixtures (tests/data).
 fs::path dataFile(std::string_view name);
 

@@ -1,0 +1,3 @@
+#include "cumodel/cu.h"
+#include "testkit/testkit.h"
+#include "frame/frame_fixture.h"

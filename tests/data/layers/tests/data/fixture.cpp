@@ -1,0 +1,2 @@
+// A fixture is no test.
+#include "app/main.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "common/common.h"
+#include "testkit/testkit.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "frame/frame_fixture.h"
+#include "input/datinp.h"

@@ -1,0 +1,4 @@
+#include "testkit/testkit.h"
+
+#include "io/units.h"
+#include "common/common.h"
