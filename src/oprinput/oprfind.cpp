@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/common.h"
+#include "frame/idfind.h"
 #include "frame/inpututil.h"
 #include "frame/messages.h"
 #include "io/format.h"
@@ -72,20 +73,6 @@ Table tableOf(OprKind kind) {
         case OprKind::wellRightOfStructure: return make(welc.crigidw, welr.numdvrw, "W-Right", "(*.wer)");
         default: return {};
     }
-}
-
-// The first entry of 1..count with the ID, 0 none.
-std::int32_t first(const Arr1<Id>& ids, std::int32_t count, const Id& id) {
-    for (std::int32_t i = 1; i <= count; ++i)
-        if (ids(i) == id) return i;
-    return 0;
-}
-
-// The last entry of 1..count with the ID, 0 none.
-std::int32_t last(const Arr1<Id>& ids, std::int32_t count, const Id& id) {
-    for (std::int32_t i = count; i >= 1; --i)
-        if (ids(i) == id) return i;
-    return 0;
 }
 
 // Whether a well right ID belongs to the structure ID: the same ID, or the
@@ -221,7 +208,7 @@ void notFound(const Call& c, const Table& t) {
 
 // A river node; one that is not found stops whatever is asked.
 void Call::riverNode() {
-    const std::int32_t is = first(cid.cstaid, std::clamp(ind.numsta, 0, maxsta), out.id);
+    const std::int32_t is = findFirst(cid.cstaid, std::clamp(ind.numsta, 0, maxsta), out.id);
     if (is == 0) {
         logBlock({line({"  Oprfind; Problem with Right ID ", rule.id}),
                   line({" Source Stream ID = ", out.id, " in operations file (*.opr) "}),
@@ -234,7 +221,7 @@ void Call::riverNode() {
 
 // Stations and plans.
 void Call::station(const Table& t) {
-    const std::int32_t i = first(*t.ids, t.count, out.id);
+    const std::int32_t i = findFirst(*t.ids, t.count, out.id);
     if (i == 0) {
         notFound(*this, t);
         return;
@@ -294,7 +281,7 @@ void Call::right(const Table& t) {
         for (std::int32_t i = 1; i <= t.count && l == 0; ++i)
             if (rightOfStructure((*t.ids)(i), out.id)) l = i;
     } else {
-        l = first(*t.ids, t.count, out.id);
+        l = findFirst(*t.ids, t.count, out.id);
     }
     if (l == 0) {
         notFound(*this, t);
@@ -388,7 +375,7 @@ void Call::interveningStructures(bool losses) {
     const Missing m = ndiv == 0 ? Missing::stop : how.missing;
     const auto find = [&](std::int32_t i) {
         const Id id = oprc.cntern(i);
-        const std::int32_t nd = last(cid.cdivid, ndiv, id);
+        const std::int32_t nd = findLast(cid.cdivid, ndiv, id);
         if (nd == 0 && m == Missing::stop) {
             logBlock({line({"  Oprfind;  Problem Operating Right ", rule.id}),
                       line({" Cannot find intervening ID  ", id})});
@@ -439,7 +426,7 @@ void Call::ruleOnRecord() {
     if (!rr.ok() || endsData(io::lastRecord(oprUnit))) readFailed(kind, rule.type, rule.id);
     out.id = io::adjustl(id);
     const std::int32_t count = earlierRules(rule.k);
-    const std::int32_t j = first(cid.corid, count, out.id);
+    const std::int32_t j = findFirst(cid.corid, count, out.id);
     if (j == 0) {
         if (missing(count) == Missing::stop) ruleNotFound(out.id, rule.id);
         return;
