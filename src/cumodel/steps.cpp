@@ -4,9 +4,6 @@
 
 namespace cu {
 
-void rdcli() { notbuilt(7, "reading the climate stations (*.cli)"); }
-void tmpchk() { notbuilt(8, "checking the monthly temperature file (*.tmp)"); }
-void pptchk() { notbuilt(8, "checking the monthly precipitation file (*.ppt)"); }
 void chkdaily() { notbuilt(8, "checking the daily climate files"); }
 void rdstr() { notbuilt(9, "reading the structures (*.str)"); }
 void rdcch() { notbuilt(11, "reading the crop characteristics (*.cch)"); }

@@ -5,9 +5,6 @@
 
 namespace cu {
 
-void rdcli();     // climate stations (*.cli)
-void tmpchk();    // monthly temperature file (*.tmp): stations, period
-void pptchk();    // monthly precipitation file (*.ppt): stations, period
 void chkdaily();  // daily climate files
 void rdstr();     // structures (*.str) with their stations and weights
 void rdcch();     // crop characteristics (*.cch)

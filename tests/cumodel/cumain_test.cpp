@@ -41,12 +41,12 @@ TEST_F(Cumain, NoResponseFileWritesTwoLinesAndStops) {
     EXPECT_EQ(readFile("scen.log"), "Response file not found.  Exiting program\n");
 }
 
-TEST_F(Cumain, TheStartOfARunUpToTheFirstStepNotBuilt) {
+TEST_F(Cumain, TheStartOfARunUpToItsFirstInputFile) {
     scenario("scen");
     const cutest::Run r = cumainRun("scen");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, banner);
-    const std::string notBuilt = "Step 7 of drumlex, reading the climate stations (*.cli), is not built yet.\n";
+    const std::string notBuilt = "No file of type cli (ClimateStation) is named in the response file scen.rcu\n";
     EXPECT_EQ(r.out, "Reading response file\nReading Control File\n" + notBuilt);
     EXPECT_EQ(readFile("scen.log"), banner + "Scenario name: " + pad200("scen") +
                                         "\nModel execution time: 03-05-2024  14:03:09\n"

@@ -75,12 +75,13 @@ TEST_F(Drumlex, TheExampleStopsAtTheFirstStepNotBuilt) {
     const cutest::Run r = drumlex({"kestrane"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, banner);
-    EXPECT_EQ(r.out, "Reading response file\nReading Control File\n"
-                     "Step 7 of drumlex, reading the climate stations (*.cli), is not built yet.\n");
+    const std::string stop = "Step 9 of drumlex, reading the structures (*.str), is not built yet.\n";
+    EXPECT_EQ(r.out, "Reading response file\nReading Control File\nReading climate station file\n" + stop);
     const std::string log = readFile("kestrane.log");
     EXPECT_TRUE(contains(log, "   Control filename = \n    kestrane.ccu "));
+    EXPECT_TRUE(contains(log, "   Precipitation Data filename = \n    kestrane.ppt "));
     EXPECT_TRUE(contains(log, "\nKestrane River Basin "));
-    EXPECT_TRUE(log.ends_with("Step 7 of drumlex, reading the climate stations (*.cli), is not built yet.\n"));
+    EXPECT_TRUE(log.ends_with("Reading climate station file\n" + stop));
 }
 
 }  // namespace
