@@ -42,6 +42,11 @@ void warnErr(std::string_view line) {
     errLog(line);
 }
 
+void warnOut(std::string_view line) {
+    runid.lwarn = true;
+    outLog(line);
+}
+
 void badrec(int unit, std::string_view what, const io::ReadResult& r, std::string_view record) {
     const std::string why = r.end() ? "the file ends after line " + std::to_string(io::recordsRead(unit)) : r.why;
     outLog("Problem reading " + std::string(what) + " in file " + io::nameOf(unit) + ": " + why);

@@ -30,6 +30,7 @@ std::string listed(io::OutList items);
 // standard error and in the log.
 void warnLog(std::string_view line);
 void warnErr(std::string_view line);
+void warnOut(std::string_view line);  // on standard output and in the log
 
 // A direct stop on bad input: the lines to standard output and to the log,
 // then the end of the run with exit status 1, so that a batch caller sees
