@@ -26,6 +26,7 @@ struct Monthly {
     const char* count;        // the first words of the station-count message
     const char* missing;      // after a station the file lacks
     bool periodFirst;         // the period is checked before the stations
+    bool years;               // its header's years are kept as those of the file just read
 };
 
 constexpr Monthly temperature{"tmp",
@@ -34,14 +35,16 @@ constexpr Monthly temperature{"tmp",
                               "STOP-Temperature data not available for requested simulation period",
                               "Error: Monthly temperature file ",
                               " not found in monthly temperature file. Exiting Drumlex.",
-                              false};
+                              false,
+                              true};
 constexpr Monthly precipitation{"ppt",
                                 "Stop-precip data not on calendar year basis",
                                 "Stop-precip data not on calendar year basis",
                                 "STOP-Precipitation data not available for requested simulation period",
                                 "Error: Monthly precipitation file ",
                                 " not found in monthly precipitation file. Exiting Drumlex.",
-                                true};
+                                true,
+                                false};
 
 // Passes over the lines whose first character is "#".
 void skiphash(int unit) {
@@ -59,8 +62,10 @@ void monchk(const Monthly& f) {
     openin(nin, f.key);
     skiphash(nin);
     const Tshead h = tshead(nin);
-    opts.fyr1 = h.yr1;
-    opts.fyr2 = h.yr2;
+    if (f.years) {
+        opts.fyr1 = h.yr1;
+        opts.fyr2 = h.yr2;
+    }
     if (h.ytype != "CYR") {
         io::screen(f.ytypeOut);
         logLine(f.ytypeLog);

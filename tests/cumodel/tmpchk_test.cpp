@@ -49,13 +49,13 @@ TEST_F(Tmpchk, FilesOfTheSameStationsOverTheStudy) {
     // years beyond the study.
     std::string text = monthly("CYR", 1985, 1995, {"KEST_02", "USC00051101"});
     text.insert(text.find("1985 USC"), "# the second station\n");
-    for (const bool temperature : {true, false}) {
-        SCOPED_TRACE(temperature);
-        EXPECT_EQ(check(temperature, text), -1);
-        EXPECT_EQ(cu::opts.fyr1, 1985);
-        EXPECT_EQ(cu::opts.fyr2, 1995);
-        EXPECT_FALSE(io::isOpen(cu::nin));
-    }
+    EXPECT_EQ(check(true, text), -1);
+    EXPECT_EQ(cu::opts.fyr1, 1985);  // the years of the temperature file are kept
+    EXPECT_EQ(cu::opts.fyr2, 1995);
+    EXPECT_FALSE(io::isOpen(cu::nin));
+    EXPECT_EQ(check(false, cutest::replaced(text, "12/1995", "12/1996")), -1);
+    EXPECT_EQ(cu::opts.fyr2, 1995);  // but not those of the precipitation file
+    EXPECT_FALSE(io::isOpen(cu::nin));
     EXPECT_EQ(out(), "");  // the checks write nothing when they pass
 }
 
