@@ -1,32 +1,18 @@
-// The named global blocks of the data model and their reset.
-//
-// Each block is one struct with its initial values written as member
-// initializers, and one inline global of it, declared with TAVI_BLOCK so
-// that resetModel() can put it back to those values:
-//
-//   struct Sy1 { Arr1<std::int32_t> mthday{12}; ... };
-//   TAVI_BLOCK(Sy1, sy1)
-//
-// resetModel() returns every block to its initial state, so that each mode
-// run from the menu, and each test, starts from the same model.
+// The named global blocks of tavilent's data model (io/block.h), declared
+// with TAVI_BLOCK, and the one call that resets them all.
 #pragma once
+
+#include "io/block.h"
 
 namespace tav {
 
-using BlockReset = void (*)();
+using io::BlockReset;
+using io::blockCount;
+using io::blockName;
+using io::registerBlock;
 
-// Adds a block to those that resetModel() resets; returns its number.
-int registerBlock(const char* name, BlockReset reset);
-
-void resetModel();
-
-// The names of the registered blocks, in registration order (for the log
-// and for tests).
-int blockCount();
-const char* blockName(int k);  // k = 1..blockCount()
+// Every block back to its initial state, so that each mode run from the
+// menu, and each test, starts from the same model.
+inline void resetModel() { io::resetBlocks(); }
 
 }  // namespace tav
-
-#define TAVI_BLOCK(Type, name)  \
-    inline Type name;           \
-    inline const int name##_block_ = ::tav::registerBlock(#name, [] { name = Type{}; });

@@ -4,20 +4,20 @@
 
 #include <cstdint>
 
-#include "cumodel/block.h"
 #include "cumodel/limits.h"
-#include "cumodel/table.h"
+#include "io/array.h"
+#include "io/block.h"
 
 namespace cu {
 
 struct Acre {
-    Tab<std::int32_t, maxbas, maxyr> nparce;          // parcels of structure i in year y
-    Tab<std::int32_t, maxbas, maxparc, maxyr> icrop;  // crop of parcel p
-    Tab<float, maxbas, maxparc, maxyr> parea;         // its area, acres (fraction x 100 unless iacre is 1)
-    Tab<float, maxbas, maxyr> t_area;                 // area of structure i in year y
-    Tab<float, maxyr> tareay;                         // area of the project in year y
-    Tab<float, maxyr, maxcrop> carea;                 // area of crop c in year y
+    io::Arr2<std::int32_t> nparce{maxbas, maxyr};          // parcels of structure i in year y
+    io::Arr3<std::int32_t> icrop{maxbas, maxparc, maxyr};  // crop of parcel p
+    io::Arr3<float> parea{maxbas, maxparc, maxyr};         // its area, acres (fraction x 100 unless iacre is 1)
+    io::Arr2<float> t_area{maxbas, maxyr};                 // area of structure i in year y
+    io::Arr1<float> tareay{maxyr};                         // area of the project in year y
+    io::Arr2<float> carea{maxyr, maxcrop};                 // area of crop c in year y
 };
-CU_BLOCK(Acre, acre)
+TAVI_BLOCK(Acre, acre)
 
 }  // namespace cu

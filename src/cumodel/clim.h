@@ -3,20 +3,21 @@
 
 #include <cstdint>
 
-#include "cumodel/block.h"
 #include "cumodel/limits.h"
-#include "cumodel/table.h"
+#include "io/array.h"
+#include "io/block.h"
 #include "io/text.h"
 
 namespace cu {
 
 struct Clim {
-    std::int32_t nwsta = 0;               // stations
-    Tab<io::Text<12>, maxwsta> wsid;      // identifiers
-    Tab<float, maxwsta> wslat;            // latitude, degrees north
-    Tab<float, maxwsta> wselv;            // elevation: feet, metres for the daily methods
-    Tab<float, maxdsta> wstht, wswht;     // temperature and wind measurement heights, metres (daily methods)
+    std::int32_t nwsta = 0;                // stations
+    io::Arr1<io::Text<12>> wsid{maxwsta};  // identifiers
+    io::Arr1<float> wslat{maxwsta};        // latitude, degrees north
+    io::Arr1<float> wselv{maxwsta};        // elevation: feet, metres for the daily methods
+    // Temperature and wind measurement heights, metres (daily methods).
+    io::Arr1<float> wstht{maxdsta}, wswht{maxdsta};
 };
-CU_BLOCK(Clim, clim)
+TAVI_BLOCK(Clim, clim)
 
 }  // namespace cu

@@ -3,33 +3,37 @@
 
 #include <cstdint>
 
-#include "cumodel/block.h"
 #include "cumodel/limits.h"
-#include "cumodel/table.h"
+#include "io/array.h"
+#include "io/block.h"
 #include "io/text.h"
 
 namespace cu {
 
 struct Crops {
-    std::int32_t ncrop = 0;                 // crops
-    std::int32_t iwheat = 0;                // the crop named WHEAT_FALL, 0 when none
-    Tab<io::Text<30>, maxcrop> cpname;      // names
-    Tab<io::Text<15>, maxcrop> cpsoil;      // soil text of the input summary
-    Tab<std::int32_t, maxcrop> cpord;       // the crop's own number (its position)
-    Tab<std::int32_t, maxcrop> cpplm, cppld;  // earliest planting month and day
-    Tab<std::int32_t, maxcrop> cphvm, cphvd;  // latest harvest month and day
-    Tab<std::int32_t, maxcrop> cpcut1;      // days to the first cutting
-    Tab<std::int32_t, maxcrop> cpmxln;      // longest season, days
-    Tab<float, maxcrop> cpspt, cpfat;       // spring and fall temperature thresholds, degrees F
-    Tab<float, maxcrop> cpmad;              // management allowable depletion, percent
-    Tab<float, maxcrop> cprtd;              // root depth, feet
-    Tab<float, maxcrop> cpawc;              // available water capacity
-    Tab<float, maxcrop> cpapd;              // application depth, inches
-    Tab<std::int32_t, maxcrop> cpsfm, cpffm;  // planting and harvest date method: 0 temperature,
-                                              // 1 frost-date set 1, 2 set 2
-    Tab<std::int32_t, maxcrop> cpcut2, cpcut3;  // days of the second and third cutting (alfalfa)
-    Tab<std::int32_t, maxcrop> ckind;       // coefficient curve: 0 none, 1 by date, 2 by season percent
+    std::int32_t ncrop = 0;                     // crops
+    std::int32_t iwheat = 0;                    // the crop named WHEAT_FALL, 0 when none
+    io::Arr1<io::Text<30>> cpname{maxcrop};     // names
+    io::Arr1<io::Text<15>> cpsoil{maxcrop};     // soil text of the input summary
+    io::Arr1<std::int32_t> cpord{maxcrop};      // the crop's own number (its position)
+    io::Arr1<std::int32_t> cpplm{maxcrop};      // earliest planting month
+    io::Arr1<std::int32_t> cppld{maxcrop};      // and day
+    io::Arr1<std::int32_t> cphvm{maxcrop};      // latest harvest month
+    io::Arr1<std::int32_t> cphvd{maxcrop};      // and day
+    io::Arr1<std::int32_t> cpcut1{maxcrop};     // days to the first cutting
+    io::Arr1<std::int32_t> cpmxln{maxcrop};     // longest season, days
+    io::Arr1<float> cpspt{maxcrop};             // spring temperature threshold, degrees F
+    io::Arr1<float> cpfat{maxcrop};             // fall temperature threshold, degrees F
+    io::Arr1<float> cpmad{maxcrop};             // management allowable depletion, percent
+    io::Arr1<float> cprtd{maxcrop};             // root depth, feet
+    io::Arr1<float> cpawc{maxcrop};             // available water capacity
+    io::Arr1<float> cpapd{maxcrop};             // application depth, inches
+    io::Arr1<std::int32_t> cpsfm{maxcrop};      // planting-date method: 0 temperature, 1 frost-date set 1, 2 set 2
+    io::Arr1<std::int32_t> cpffm{maxcrop};      // harvest-date method, the same codes
+    io::Arr1<std::int32_t> cpcut2{maxcrop};     // days of the second cutting (alfalfa)
+    io::Arr1<std::int32_t> cpcut3{maxcrop};     // days of the third cutting (alfalfa)
+    io::Arr1<std::int32_t> ckind{maxcrop};      // coefficient curve: 0 none, 1 by date, 2 by season percent
 };
-CU_BLOCK(Crops, crops)
+TAVI_BLOCK(Crops, crops)
 
 }  // namespace cu

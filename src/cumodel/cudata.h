@@ -1,10 +1,10 @@
 // The whole data of drumlex: every block, and resetData() that returns
 // them all to the start of a run.
+//
+// A block is one struct whose member initializers are its state at the
+// start of a run, declared with TAVI_BLOCK (io/block.h); its tables are the
+// 1-based, column-major arrays of io/array.h, sized from limits.h.
 #pragma once
-
-#include "cumodel/block.h"
-#include "cumodel/limits.h"
-#include "cumodel/table.h"
 
 #include "cumodel/acre.h"
 #include "cumodel/clim.h"
@@ -13,8 +13,17 @@
 #include "cumodel/cures.h"
 #include "cumodel/files.h"
 #include "cumodel/frost.h"
+#include "cumodel/limits.h"
 #include "cumodel/opts.h"
 #include "cumodel/runid.h"
 #include "cumodel/season.h"
 #include "cumodel/strs.h"
 #include "cumodel/wrdat.h"
+
+namespace cu {
+
+// Every block back to the start of a run; a run starts from it, and so does
+// every test.
+void resetData();
+
+}  // namespace cu

@@ -42,6 +42,26 @@ void warnErr(std::string_view line) {
     errLog(line);
 }
 
+void warnOut(std::string_view line) {
+    runid.lwarn = true;
+    outLog(line);
+}
+
+void badrec(int unit, std::string_view what, const io::ReadResult& r, std::string_view record) {
+    const std::string why = r.end() ? "the file ends after line " + std::to_string(io::recordsRead(unit)) : r.why;
+    outLog("Problem reading " + std::string(what) + " in file " + io::nameOf(unit) + ": " + why);
+    if (!record.empty()) outLog("  Problem record: " + std::string(record));
+    else if (!r.end()) outLog("  Problem record: " + io::lastRecord(unit));
+    cuend(1);
+}
+
+void overlim(int unit, std::string_view what, int limit) {
+    outLog(listed({"File ", io::nameOf(unit), ": more than", std::int32_t(limit), " ", what,
+                   ", the limit of drumlex's tables.  Exiting Drumlex."}));
+    outLog("  Problem record: " + io::lastRecord(unit));
+    cuend(1);
+}
+
 void custop(std::initializer_list<std::string_view> lines) {
     for (std::string_view l : lines) outLog(l);
     cuend(1);

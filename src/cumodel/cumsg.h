@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "io/format.h"
 #include "io/items.h"
 
 namespace cu {
@@ -29,11 +30,21 @@ std::string listed(io::OutList items);
 // standard error and in the log.
 void warnLog(std::string_view line);
 void warnErr(std::string_view line);
+void warnOut(std::string_view line);  // on standard output and in the log
 
 // A direct stop on bad input: the lines to standard output and to the log,
 // then the end of the run with exit status 1, so that a batch caller sees
 // the failure.
 [[noreturn]] void custop(std::initializer_list<std::string_view> lines);
+// A record of the input file on `unit` that cannot be read, or the end of
+// the file where more was due: what was being read, the file and why, and
+// the record (the last one read unless `record` is given), to standard
+// output and the log; then the stop of custop.
+[[noreturn]] void badrec(int unit, std::string_view what, const io::ReadResult& r, std::string_view record = {});
+// More entries in the input file on `unit` than drumlex's tables hold: the
+// file, the limit and the record that would pass it; then the stop of
+// custop, before anything of that record is stored.
+[[noreturn]] void overlim(int unit, std::string_view what, int limit);
 // The end of the run after its last lines are written: every file closed,
 // exit status `code`.
 [[noreturn]] void cuend(int code);

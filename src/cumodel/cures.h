@@ -3,21 +3,21 @@
 // step that writes them says so.  -999 marks a missing month.
 #pragma once
 
-#include "cumodel/block.h"
 #include "cumodel/limits.h"
-#include "cumodel/table.h"
+#include "io/array.h"
+#include "io/block.h"
 
 namespace cu {
 
 struct Cures {
-    Tab<float, maxbas, maxyr, nslot> etpot;   // potential crop evapotranspiration
-    Tab<float, maxbas, maxyr, nslot> effppt;  // effective precipitation
-    Tab<float, maxbas, maxyr, nslot> iwrcu;   // irrigation water requirement, the source of *.ddc
-    Tab<float, maxbas, maxyr, 12> iwrcpy;     // its copy that the water budget may change
-    Tab<float, maxbas, maxyr, nslot> wslcu;   // water-supply-limited consumptive use
-    Tab<float, maxbas, maxyr, nslot> divsup;  // surface-water supply (historic diversions)
-    Tab<float, maxbas, maxyr, 12> gwpump;     // ground-water pumping
+    io::Arr3<float> etpot{maxbas, maxyr, nslot};   // potential crop evapotranspiration
+    io::Arr3<float> effppt{maxbas, maxyr, nslot};  // effective precipitation
+    io::Arr3<float> iwrcu{maxbas, maxyr, nslot};   // irrigation water requirement, the source of *.ddc
+    io::Arr3<float> iwrcpy{maxbas, maxyr, 12};     // its copy that the water budget may change
+    io::Arr3<float> wslcu{maxbas, maxyr, nslot};   // water-supply-limited consumptive use
+    io::Arr3<float> divsup{maxbas, maxyr, nslot};  // surface-water supply (historic diversions)
+    io::Arr3<float> gwpump{maxbas, maxyr, 12};     // ground-water pumping
 };
-CU_BLOCK(Cures, cures)
+TAVI_BLOCK(Cures, cures)
 
 }  // namespace cu

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "cumodel/block.h"
 #include "cumodel/limits.h"
+#include "io/block.h"
 #include "io/text.h"
 
 namespace cu {
@@ -24,6 +24,6 @@ struct Files {
     std::int32_t ipdy = 0;     // 1 when a daily precipitation file is named
     bool ldrain = false;       // a drain file is named (tested by the control file's drain option)
 };
-CU_BLOCK(Files, files)
+TAVI_BLOCK(Files, files)
 
 }  // namespace cu

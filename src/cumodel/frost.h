@@ -2,16 +2,16 @@
 // year, as days of the year; -999 where a weighted station lacks the date.
 #pragma once
 
-#include "cumodel/block.h"
 #include "cumodel/limits.h"
-#include "cumodel/table.h"
+#include "io/array.h"
+#include "io/block.h"
 
 namespace cu {
 
 struct Frost {
-    Tab<float, maxbas, maxyr> fdspr1, fdfal1;  // spring and fall date of frost-date set 1
-    Tab<float, maxbas, maxyr> fdspr2, fdfal2;  // the same of set 2
+    io::Arr2<float> fdspr1{maxbas, maxyr}, fdfal1{maxbas, maxyr};  // spring and fall date of frost-date set 1
+    io::Arr2<float> fdspr2{maxbas, maxyr}, fdfal2{maxbas, maxyr};  // the same of set 2
 };
-CU_BLOCK(Frost, frost)
+TAVI_BLOCK(Frost, frost)
 
 }  // namespace cu

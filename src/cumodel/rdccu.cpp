@@ -55,7 +55,7 @@ void effline(const std::string& text) {
         return;
     }
     const std::string rest = text.substr(p + 1);
-    const io::ReadResult r = opts.ieffp == 5 ? io::parsel(rest, {opts.effpar.run<1>(3, 1)})
+    const io::ReadResult r = opts.ieffp == 5 ? io::parsel(rest, {opts.effpar.seq(1, 3)})
                                              : io::parsel(rest, {opts.effpar(1)});
     if (!r.ok()) ccufail(18, "parameters of the effective precipitation", r);
 }

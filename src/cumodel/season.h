@@ -5,16 +5,16 @@
 
 #include <cstdint>
 
-#include "cumodel/block.h"
 #include "cumodel/limits.h"
-#include "cumodel/table.h"
+#include "io/array.h"
+#include "io/block.h"
 
 namespace cu {
 
 struct Season {
-    Tab<std::int32_t, maxparc, maxyr> jbeg;  // planting (or green-up) day
-    Tab<std::int32_t, maxparc, maxyr> jend;  // harvest (or killing-frost) day
+    io::Arr2<std::int32_t> jbeg{maxparc, maxyr};  // planting (or green-up) day
+    io::Arr2<std::int32_t> jend{maxparc, maxyr};  // harvest (or killing-frost) day
 };
-CU_BLOCK(Season, season)
+TAVI_BLOCK(Season, season)
 
 }  // namespace cu

@@ -4,15 +4,8 @@
 
 namespace cu {
 
-void rdcli() { notbuilt(7, "reading the climate stations (*.cli)"); }
-void tmpchk() { notbuilt(8, "checking the monthly temperature file (*.tmp)"); }
-void pptchk() { notbuilt(8, "checking the monthly precipitation file (*.ppt)"); }
 void chkdaily() { notbuilt(8, "checking the daily climate files"); }
-void rdstr() { notbuilt(9, "reading the structures (*.str)"); }
-void rdcch() { notbuilt(11, "reading the crop characteristics (*.cch)"); }
 void wrdiv() { notbuilt(12, "the water-rights split of the historic diversions"); }
-void rdcds() { notbuilt(13, "reading the crop distribution (*.cds)"); }
-void rdfd() { notbuilt(14, "reading the frost dates (*.fd)"); }
 void rdkbc() { notbuilt(16, "reading the Blaney-Criddle crop coefficients (*.kbc)"); }
 void insum() { notbuilt(16, "the input summary (*.sum)"); }
 void bcmeth() { notbuilt(16, "the Blaney-Criddle method"); }

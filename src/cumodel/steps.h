@@ -5,15 +5,8 @@
 
 namespace cu {
 
-void rdcli();     // climate stations (*.cli)
-void tmpchk();    // monthly temperature file (*.tmp): stations, period
-void pptchk();    // monthly precipitation file (*.ppt): stations, period
 void chkdaily();  // daily climate files
-void rdstr();     // structures (*.str) with their stations and weights
-void rdcch();     // crop characteristics (*.cch)
 void wrdiv();     // water-rights split of the historic diversions
-void rdcds();     // crop distribution (*.cds)
-void rdfd();      // frost dates (*.fd)
 void rdkbc();     // Blaney-Criddle crop coefficients (*.kbc)
 void insum();     // input summary (*.sum)
 void bcmeth();    // Blaney-Criddle method

@@ -4,22 +4,23 @@
 
 #include <cstdint>
 
-#include "cumodel/block.h"
 #include "cumodel/limits.h"
-#include "cumodel/table.h"
+#include "io/array.h"
+#include "io/block.h"
 #include "io/text.h"
 
 namespace cu {
 
 struct Strs {
-    std::int32_t nbasin = 0;                 // structures
-    Tab<io::Text<40>, maxbas> bas_id;        // 1-12 identifier, 13-40 name
-    Tab<float, maxbas> stlat, stelv;         // latitude (degrees), elevation (feet)
-    Tab<float, maxbas> awcr;                 // available water capacity of the soil
-    Tab<float, maxbas, maxwsta> twt, pwt;    // temperature and precipitation weight of station k
-    Tab<float, maxbas, maxwsta> toro;        // degrees F added to station k's temperatures
-    Tab<float, maxbas, maxwsta> poro;        // factor on station k's precipitation (1 when read)
+    std::int32_t nbasin = 0;                       // structures
+    io::Arr1<io::Text<40>> bas_id{maxbas};         // 1-12 identifier, 13-40 name
+    io::Arr1<float> stlat{maxbas}, stelv{maxbas};  // latitude (degrees), elevation (feet)
+    io::Arr1<float> awcr{maxbas};                  // available water capacity of the soil
+    io::Arr2<float> twt{maxbas, maxwsta};          // temperature weight of station k
+    io::Arr2<float> pwt{maxbas, maxwsta};          // precipitation weight of station k
+    io::Arr2<float> toro{maxbas, maxwsta};         // degrees F added to station k's temperatures
+    io::Arr2<float> poro{maxbas, maxwsta};         // factor on station k's precipitation (1 when read)
 };
-CU_BLOCK(Strs, strs)
+TAVI_BLOCK(Strs, strs)
 
 }  // namespace cu

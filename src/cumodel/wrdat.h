@@ -3,13 +3,13 @@
 
 #include <cstdint>
 
-#include "cumodel/block.h"
+#include "io/block.h"
 
 namespace cu {
 
 struct Wrdat {
     std::int32_t ndddst = 0;  // structures of each month of the daily-diversion store
 };
-CU_BLOCK(Wrdat, wrdat)
+TAVI_BLOCK(Wrdat, wrdat)
 
 }  // namespace cu

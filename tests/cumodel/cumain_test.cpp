@@ -41,12 +41,12 @@ TEST_F(Cumain, NoResponseFileWritesTwoLinesAndStops) {
     EXPECT_EQ(readFile("scen.log"), "Response file not found.  Exiting program\n");
 }
 
-TEST_F(Cumain, TheStartOfARunUpToTheFirstStepNotBuilt) {
+TEST_F(Cumain, TheStartOfARunUpToItsFirstInputFile) {
     scenario("scen");
     const cutest::Run r = cumainRun("scen");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, banner);
-    const std::string notBuilt = "Step 7 of drumlex, reading the climate stations (*.cli), is not built yet.\n";
+    const std::string notBuilt = "No file of type cli (ClimateStation) is named in the response file scen.rcu\n";
     EXPECT_EQ(r.out, "Reading response file\nReading Control File\n" + notBuilt);
     EXPECT_EQ(readFile("scen.log"), banner + "Scenario name: " + pad200("scen") +
                                         "\nModel execution time: 03-05-2024  14:03:09\n"
@@ -165,6 +165,71 @@ TEST_F(Cumain, EachRunStartsFromFreshData) {
     EXPECT_FALSE(cu::files.ldrain);
     EXPECT_TRUE(cu::files.fnccu.blank());
     EXPECT_EQ(cu::opts.nyr1, 0);
+}
+
+// The example data set, copied to the test's directory.
+void example() {
+    const fs::path from = fs::path(TAVI_SOURCE_DIR) / "examples/kestrane-cu";
+    for (const auto& e : fs::directory_iterator(from))
+        if (e.path().extension() != ".log") fs::copy_file(e.path(), e.path().filename());
+}
+
+TEST_F(Cumain, TheExampleReadsEveryInputUpToTheMethod) {
+    example();
+    const cutest::Run r = cumainRun("kestrane");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "Reading response file\nReading Control File\nReading climate station file\n"
+                     "Processing Structure File\nReading Crop Characteristics File\nReading Acreage File\n"
+                     "Reading Frost Date File\n"
+                     "Step 16 of drumlex, reading the Blaney-Criddle crop coefficients (*.kbc), is not built yet.\n");
+    EXPECT_FALSE(cu::runid.lwarn);
+    // Two stations at 39 and 41 degrees, 5200 and 6100 feet.
+    EXPECT_EQ(cu::clim.nwsta, 2);
+    EXPECT_EQ(cu::strs.nbasin, 2);
+    // Pine Ditch takes half of each station; Canyon Canal, 1000 feet above
+    // the first, is 3.5 degrees F cooler and 1.1 times wetter.
+    EXPECT_FLOAT_EQ(cu::strs.stlat(1), 40);
+    EXPECT_FLOAT_EQ(cu::strs.stelv(1), 5650);
+    EXPECT_FLOAT_EQ(cu::strs.toro(2, 1), -3.5f);
+    EXPECT_FLOAT_EQ(cu::strs.poro(2, 1), 1.1f);
+    EXPECT_EQ(cu::crops.ncrop, 3);
+    EXPECT_EQ(cu::crops.cpname(1).str(), "ALFALFA");
+    EXPECT_EQ(cu::crops.cpcut3(1), 45);
+    EXPECT_EQ(cu::opts.fyr1, 1990);
+    // Frost dates: 04/30 and 05/10 at the two stations give Pine Ditch day
+    // 125 in 1990; the second station lacks a date in 1991.
+    EXPECT_FLOAT_EQ(cu::frost.fdspr1(1, 1), 125);
+    EXPECT_FLOAT_EQ(cu::frost.fdspr2(1, 2), -999);
+    EXPECT_FLOAT_EQ(cu::frost.fdspr2(2, 2), 128);  // 05/08 at the first station alone
+
+    // The area totals.  1990: Pine Ditch 1200 acres of alfalfa 0.6 and
+    // grass 0.4, Canyon Canal 3500 of alfalfa 0.5, corn 0.3 and grass 0.2;
+    // 1991: 1150 of 0.5 and 0.5, and 3400 of 0.5, 0.25 and 0.25.
+    EXPECT_FLOAT_EQ(cu::acre.t_area(1, 1), 1200);
+    EXPECT_FLOAT_EQ(cu::acre.t_area(2, 1), 3500);
+    EXPECT_FLOAT_EQ(cu::acre.t_area(1, 2), 1150);
+    EXPECT_FLOAT_EQ(cu::acre.t_area(2, 2), 3400);
+    EXPECT_FLOAT_EQ(cu::acre.tareay(1), 4700);
+    EXPECT_FLOAT_EQ(cu::acre.tareay(2), 4550);
+    const float crop[2][3] = {{720 + 1750, 480 + 700, 1050}, {575 + 1700, 575 + 850, 850}};
+    for (int y = 1; y <= 2; ++y)
+        for (int c = 1; c <= 3; ++c) EXPECT_FLOAT_EQ(cu::acre.carea(y, c), crop[y - 1][c - 1]) << y << " " << c;
+}
+
+TEST_F(Cumain, WithoutEffectivePrecipitationThePrecipitationFileIsNotOpened) {
+    example();
+    writeFile("kestrane.rcu", cutest::replaced(readFile("kestrane.rcu"), "Precipitation_Monthly = kestrane.ppt\n", ""));
+    const cutest::Run with = cumainRun("kestrane");
+    EXPECT_EQ(with.status, 1);
+    EXPECT_TRUE(contains(with.out, "No file of type ppt (Precipitation_Monthly) is named")) << with.out;
+
+    writeFile("kestrane.ccu", cutest::replaced(readFile("kestrane.ccu"), "1       effective precipitation: 1 SCS",
+                                               "0       effective precipitation: none"));
+    const cutest::Run without = cumainRun("kestrane");
+    EXPECT_TRUE(without.out.ends_with("Reading Frost Date File\nStep 16 of drumlex, reading the Blaney-Criddle "
+                                      "crop coefficients (*.kbc), is not built yet.\n"))
+        << without.out;
+    EXPECT_EQ(cu::opts.ieffp, 0);
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ using testkit::readFile;
 using testkit::writeFile;
 
 bool contains(std::string_view text, std::string_view part);
+// `text` with the first `from` in it replaced by `to` (a failure when it
+// lacks one).
+std::string replaced(std::string text, const std::string& from, const std::string& to);
 
 // Base of the tests: a scratch directory, standard output and the keyboard
 // (testkit's console) and standard error captured, the data reset before
@@ -41,9 +44,25 @@ protected:
     }
     // Opens `text`, written to `name`, on a unit.
     void openText(int unit, const std::string& name, std::string_view text);
+    void clearErr() { err_.str(""); }
 
 private:
     std::ostringstream err_;
+};
+
+// Base of the tests of an input reader: the log open on run.log, and the
+// reader's files written under the names the response file would give.
+class CuRead : public CuTest {
+protected:
+    CuRead();
+    // What the log holds so far.
+    std::string log();
+    // Writes `text` as scen.<key> and names it for the response-file type
+    // `key`.
+    void input(std::string_view key, std::string_view text);
+    // A fresh start for the next case of a table: the data reset, the
+    // screens and the log emptied.
+    void again();
 };
 
 }  // namespace cutest

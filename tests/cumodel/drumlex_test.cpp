@@ -75,12 +75,19 @@ TEST_F(Drumlex, TheExampleStopsAtTheFirstStepNotBuilt) {
     const cutest::Run r = drumlex({"kestrane"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, banner);
-    EXPECT_EQ(r.out, "Reading response file\nReading Control File\n"
-                     "Step 7 of drumlex, reading the climate stations (*.cli), is not built yet.\n");
+    const std::string stop =
+        "Step 16 of drumlex, reading the Blaney-Criddle crop coefficients (*.kbc), is not built yet.\n";
+    EXPECT_EQ(r.out, "Reading response file\nReading Control File\nReading climate station file\n"
+                     "Processing Structure File\nReading Crop Characteristics File\nReading Acreage File\n"
+                     "Reading Frost Date File\n" + stop);
     const std::string log = readFile("kestrane.log");
     EXPECT_TRUE(contains(log, "   Control filename = \n    kestrane.ccu "));
+    EXPECT_TRUE(contains(log, "   Frost Date Data filename = \n    kestrane.fd "));
     EXPECT_TRUE(contains(log, "\nKestrane River Basin "));
-    EXPECT_TRUE(log.ends_with("Step 7 of drumlex, reading the climate stations (*.cli), is not built yet.\n"));
+    EXPECT_TRUE(contains(log, "\n Found and used orographic temperature adjustment for structure 09153501    "
+                              "Canyon Canal                .  Adding -3.5 degrees F to temperatures of station "
+                              "USC00051101 \n"));
+    EXPECT_TRUE(log.ends_with("Reading Frost Date File\n" + stop));
 }
 
 }  // namespace

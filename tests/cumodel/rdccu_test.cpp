@@ -10,6 +10,7 @@
 namespace {
 
 using cutest::contains;
+using cutest::replaced;
 using cutest::readFile;
 using cutest::writeFile;
 
@@ -61,11 +62,6 @@ protected:
             cu::rdccu1();
             if (both) cu::rdccu2();
         });
-    }
-    static std::string replaced(std::string text, const std::string& from, const std::string& to) {
-        const std::size_t at = text.find(from);
-        EXPECT_NE(at, std::string::npos) << from;
-        return text.replace(at, from.size(), to);
     }
 };
 

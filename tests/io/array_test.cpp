@@ -1,10 +1,11 @@
-#include "common/array.h"
+#include "io/array.h"
 
 #include <gtest/gtest.h>
 
+#include "io/format.h"
 #include "io/text.h"
 
-namespace tav {
+namespace io {
 namespace {
 
 TEST(Array, OneBasedAndOwnLowerBounds) {
@@ -27,7 +28,7 @@ TEST(Array, StartsAtZeroOrTheFillValue) {
     Arr2<double> z{40, 30};
     for (int j = 1; j <= 30; ++j)
         for (int i = 1; i <= 40; ++i) ASSERT_EQ(z(i, j), 0.0);
-    Arr1<io::Text<12>> ids{5};
+    Arr1<Text<12>> ids{5};
     EXPECT_EQ(ids(5).view(), "            ");
     Arr1<int> minus{4, -1};
     EXPECT_EQ(minus(4), -1);
@@ -41,10 +42,10 @@ TEST(Array, ColumnMajorLayoutAndSections) {
     EXPECT_EQ(a.data()[1], 21);
     EXPECT_EQ(a.data()[3], 12);
 
-    io::Seq<int> col = a.seq1(1, 3, 2);  // (1..3, 2)
+    Seq<int> col = a.seq1(1, 3, 2);  // (1..3, 2)
     EXPECT_EQ(col.n, 3);
     EXPECT_EQ(col.p[2 * col.stride], 32);
-    io::Seq<int> row = a.seq2(2, 1, 4);  // (2, 1..4)
+    Seq<int> row = a.seq2(2, 1, 4);  // (2, 1..4)
     EXPECT_EQ(row.n, 4);
     EXPECT_EQ(row.stride, 3);
     EXPECT_EQ(row.p[3 * row.stride], 24);
@@ -54,6 +55,22 @@ TEST(Array, ColumnMajorLayoutAndSections) {
     EXPECT_EQ(c.data()[2 * 3 * 4 - 1], 7);
     c(1, 2, 3) = 5;
     EXPECT_EQ(c.data()[0 + 2 * (1 + 3 * 2)], 5);
+}
+
+TEST(Array, ARunAlongAnyIndexIsOneItemOfARead) {
+    // (structure, year, month): the months of one structure and year.
+    Arr3<float> m{4, 2, 14};
+    ASSERT_TRUE(parsef("   1.5   2.5   3.5", "(3f6.0)", {m.seq3(4, 2, 1, 3)}).ok());
+    EXPECT_EQ(m(4, 2, 1), 1.5f);
+    EXPECT_EQ(m(4, 2, 3), 3.5f);
+    EXPECT_EQ(m(3, 2, 2), 0.0f);
+    EXPECT_EQ(m.seq3(1, 1, 1, 12).stride, 8);
+    ASSERT_TRUE(parsef("   7   8", "(2f4.0)", {m.seq2(1, 1, 2, 14)}).ok());
+    EXPECT_EQ(m(1, 1, 14), 7.0f);
+    EXPECT_EQ(m(1, 2, 14), 8.0f);
+    const Arr3<float>& read = m;
+    EXPECT_EQ(formatf("(4f4.0)", {read.seq1(1, 4, 2, 1)}), "  0.  0.  0.  2.");
+    EXPECT_EQ(read.seq3(1, 1, 2, 1).n, 0);
 }
 
 #ifdef TAVI_CHECKED
@@ -67,6 +84,8 @@ TEST(Array, IndexOutsideItsBoundsIsCaught) {
     EXPECT_THROW(b(0, 6), std::out_of_range);
     EXPECT_THROW(c(1, 1, 3), std::out_of_range);
     EXPECT_THROW(a.seq(2, 4), std::out_of_range);
+    EXPECT_THROW(c.seq3(1, 1, 1, 3), std::out_of_range);  // runs past the third extent
+    EXPECT_THROW(c.seq2(3, 1, 2, 1), std::out_of_range);
     EXPECT_NO_THROW(b(0, 5));
     try {
         a(4);
@@ -97,4 +116,4 @@ TEST(Array, MovesWithoutCopying) {
 }
 
 }  // namespace
-}  // namespace tav
+}  // namespace io

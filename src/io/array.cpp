@@ -1,10 +1,10 @@
-#include "common/array.h"
+#include "io/array.h"
 
-namespace tav {
+namespace io {
 
 void indexFault(int which, int i, const Dim& d) {
     throw std::out_of_range("array index " + std::to_string(which) + " is " + std::to_string(i) +
                             ", outside " + std::to_string(d.lo) + ".." + std::to_string(d.hi));
 }
 
-}  // namespace tav
+}  // namespace io

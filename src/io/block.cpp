@@ -1,8 +1,8 @@
-#include "common/block.h"
+#include "io/block.h"
 
 #include <vector>
 
-namespace tav {
+namespace io {
 
 namespace {
 struct Entry {
@@ -22,11 +22,11 @@ int registerBlock(const char* name, BlockReset reset) {
     return int(registry().size());
 }
 
-void resetModel() {
+void resetBlocks() {
     for (const Entry& e : registry()) e.reset();
 }
 
 int blockCount() { return int(registry().size()); }
 const char* blockName(int k) { return registry().at(std::size_t(k - 1)).name; }
 
-}  // namespace tav
+}  // namespace io

@@ -1,4 +1,4 @@
-#include "common/store.h"
+#include "io/store.h"
 
 #include <cstdlib>
 #include <new>
@@ -9,7 +9,7 @@
 #define TAVI_HAVE_MMAP 1
 #endif
 
-namespace tav {
+namespace io {
 
 namespace {
 constexpr std::size_t mapThreshold = std::size_t(1) << 20;
@@ -64,4 +64,4 @@ void ZeroStore::release() {
 
 std::size_t ZeroStore::reserved() { return reservedBytes; }
 
-}  // namespace tav
+}  // namespace io

@@ -1,0 +1,18 @@
+#include "cumodel/tshead.h"
+
+#include "cumodel/cumsg.h"
+#include "cumodel/opts.h"
+#include "io/format.h"
+
+namespace cu {
+
+Tshead tshead(int unit) {
+    Tshead h;
+    const io::ReadResult r = io::readf(unit, tsheadfmt, {h.yr1, h.yr2, h.ytype});
+    if (!r.ok()) badrec(unit, "the header", r);
+    return h;
+}
+
+bool tscover(const Tshead& h) { return h.yr1 <= opts.nyr1 && opts.nyr2 <= h.yr2; }
+
+}  // namespace cu

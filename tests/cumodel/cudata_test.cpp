@@ -1,0 +1,89 @@
+#include "cumodel/cudata.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "io/block.h"
+
+namespace {
+
+// The extents of a table, index by index.
+template <class T>
+std::vector<int> extents(const io::Arr1<T>& a) { return {a.size()}; }
+template <class T>
+std::vector<int> extents(const io::Arr2<T>& a) { return {a.dim1().extent(), a.dim2().extent()}; }
+template <class T>
+std::vector<int> extents(const io::Arr3<T>& a) {
+    return {a.dim1().extent(), a.dim2().extent(), a.dim3().extent()};
+}
+
+TEST(Data, TheLimitsOfTheTables) {
+    using v = std::vector<int>;
+    EXPECT_EQ(extents(cu::acre.parea), (v{800, 50, 100}));
+    EXPECT_EQ(extents(cu::strs.twt), (v{800, 300}));
+    EXPECT_EQ(extents(cu::cures.etpot), (v{800, 100, 14}));
+    EXPECT_EQ(extents(cu::cures.gwpump), (v{800, 100, 12}));
+    EXPECT_EQ(extents(cu::acre.carea), (v{100, 70}));
+    EXPECT_EQ(extents(cu::clim.wstht), (v{70}));
+    EXPECT_EQ(extents(cu::opts.subcrp), (v{5}));
+    EXPECT_EQ(cu::acre.parea.dim1().lo, 1);
+}
+
+TEST(Data, TextsStartBlank) {
+    EXPECT_EQ(cu::clim.wsid(300).view(), std::string(12, ' '));
+    EXPECT_TRUE(cu::strs.bas_id(1).blank());
+}
+
+TEST(Data, OneCallResetsEveryBlock) {
+    std::set<std::string> names;
+    for (int k = 1; k <= io::blockCount(); ++k) names.insert(io::blockName(k));
+    EXPECT_EQ(names, (std::set<std::string>{"acre", "clim", "consts", "crops", "cures", "files", "frost", "opts",
+                                            "runid", "season", "strs", "wrdat"}));
+
+    cu::files.basnam = "scen";
+    cu::files.fnccu = "scen.ccu";
+    cu::files.ldrain = true;
+    cu::runid.lwarn = true;
+    cu::runid.title(3) = "a title";
+    cu::consts.mdays(2) = 29;
+    cu::opts.nyr1 = 1990;
+    cu::opts.iprtst(800) = 3;
+    cu::clim.nwsta = 2;
+    cu::strs.poro(800, 300) = 1.1f;
+    cu::crops.cpname(70) = "ALFALFA";
+    cu::acre.parea(800, 50, 100) = 12.5f;
+    cu::frost.fdfal2(1, 1) = 280;
+    cu::cures.iwrcu(800, 100, 14) = 99;
+    cu::season.jend(50, 100) = 300;
+    cu::wrdat.ndddst = 4;
+    cu::resetData();
+    EXPECT_TRUE(cu::files.basnam.blank());
+    EXPECT_TRUE(cu::files.fnccu.blank());
+    EXPECT_FALSE(cu::files.ldrain);
+    EXPECT_FALSE(cu::runid.lwarn);
+    EXPECT_TRUE(cu::runid.title(3).blank());
+    EXPECT_EQ(cu::consts.mdays(2), 0);
+    EXPECT_EQ(cu::opts.nyr1, 0);
+    EXPECT_EQ(cu::opts.iprtst(800), 0);
+    EXPECT_EQ(cu::clim.nwsta, 0);
+    EXPECT_EQ(cu::strs.poro(800, 300), 0.0f);
+    EXPECT_TRUE(cu::crops.cpname(70).blank());
+    EXPECT_EQ(cu::acre.parea(800, 50, 100), 0.0f);
+    EXPECT_EQ(cu::frost.fdfal2(1, 1), 0.0f);
+    EXPECT_EQ(cu::cures.iwrcu(800, 100, 14), 0.0f);
+    EXPECT_EQ(cu::season.jend(50, 100), 0);
+    EXPECT_EQ(cu::wrdat.ndddst, 0);
+}
+
+#ifdef TAVI_CHECKED
+TEST(Data, AnIndexPastALimitIsCaught) {
+    EXPECT_THROW(cu::acre.parea(800, 51, 1), std::out_of_range);
+    EXPECT_THROW(cu::strs.twt(0, 1), std::out_of_range);
+    EXPECT_THROW(cu::cures.etpot.seq3(1, 1, 1, 15), std::out_of_range);
+}
+#endif
+
+}  // namespace
