@@ -103,7 +103,7 @@ Basin& Basin::day(std::int32_t mon, std::int32_t idcyc) {
 
 // ---- delay tables --------------------------------------------------------------------
 
-std::int32_t Basin::delay(std::initializer_list<float> pct) {
+std::int32_t Basin::delay(const std::vector<float>& pct) {
     const std::int32_t t = ++ind.numdly;
     const std::int32_t n = std::int32_t(pct.size());
     ind.ndly(t) = n;

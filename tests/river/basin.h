@@ -69,7 +69,7 @@ public:
     // ---- delay tables ----
     // A table of the given percents (month or day 1 first), stored both as
     // a monthly and as a daily table at the same index; raises ndlymx.
-    std::int32_t delay(std::initializer_list<float> pct);
+    std::int32_t delay(const std::vector<float>& pct);
     // The same with n equal values.
     std::int32_t delay(std::int32_t n, float each);
 

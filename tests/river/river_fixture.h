@@ -18,14 +18,20 @@ namespace tav {
 
 class RiverTest : public FrameTest {
 protected:
-    RiverTest() {
-        b.network({{"A", "B"}, {"B", "C"}, {"C", "D"}, {"D", ""}, {"T", "C"}});
-        b.inflow("A", 100).inflow("B", 5).inflow("T", 20).settle();
-        ind.nlog = 99;
+    RiverTest() { build(); }
+    // A fresh model holding the basin alone, for the next case of a table.
+    void rebuild() {
+        resetModel();
+        b = Basin();
+        build();
     }
     Basin b;
     static constexpr std::int32_t A = 1, B = 2, C = 3, D = 4, T = 5;
 
+    void build() {
+        b.network({{"A", "B"}, {"B", "C"}, {"C", "D"}, {"D", ""}, {"T", "C"}});
+        b.inflow("A", 100).inflow("B", 5).inflow("T", 20).settle();
+    }
     // The change of each node's value (nodes 1..5) from `before` to now.
     static std::vector<float> change(const std::vector<float>& before, const std::vector<float>& now) {
         std::vector<float> d;
