@@ -89,6 +89,28 @@ inline void lagColumn(Arr2<float>& monthly, Arr2<float>& daily, float x, std::in
         spreadLag(x, idly, [&](std::int32_t s, float v) { daily(s, col) += v; });
 }
 
+// Slot s of column iord of the return ring (plane ipv of the monthly one)
+// and of the depletion ring of the run's model.
+inline float& returnRing(std::int32_t s, std::int32_t iord, std::int32_t ipv) {
+    return daycom.iday == 0 ? sy3.retur(s, iord, ipv) : sy3.retd(s, iord);
+}
+inline float& depletionRing(std::int32_t s, std::int32_t iord) {
+    return daycom.iday == 0 ? sy3.depl(s, iord) : sy3.depld(s, iord);
+}
+
+// spreadLag for the well of an augmentation plan: every share also
+// changes the plan's future obligations (pobl, daily pobld) by sign x v
+// when it lands in a later slot than the current one.
+template <class F>
+void lagOwed(float x, std::int32_t idly, std::int32_t np, float sign, F&& put) {
+    const std::int32_t current = currentSlot();
+    Arr2<float>& owed = daycom.iday == 0 ? plancom.pobl : plancom.pobld;
+    spreadLag(x, idly, [&](std::int32_t s, float v) {
+        put(s, v);
+        if (s != current) owed(s, np) += sign * v;
+    });
+}
+
 // Water arriving now at node irn: avail and river there, and avail, river
 // and avinp of every node below (negative: taken away).
 void addToRiver(std::int32_t irn, float amount);
