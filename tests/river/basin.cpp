@@ -133,7 +133,7 @@ std::int32_t Basin::delay(std::int32_t n, float each) {
     return t;
 }
 
-float Basin::append(Table t, std::int32_t s, std::initializer_list<Entry> entries) {
+float Basin::append(Table t, std::int32_t s, const std::vector<Entry>& entries) {
     // The entries of s start where the table ends now.
     EXPECT_EQ(t.first(s), t.count + 1) << "entries of structure " << s << " given out of order";
     float back = 0;
@@ -172,7 +172,7 @@ std::int32_t Basin::diversion(std::string_view id, std::string_view at, float ef
     return nd;
 }
 
-Basin& Basin::returns(std::int32_t nd, std::initializer_list<Entry> entries) {
+Basin& Basin::returns(std::int32_t nd, const std::vector<Entry>& entries) {
     dv2.pctrtn(nd) = 100 - append({ind.numrtn, dv2.nrtn, dv2.irnsta, dv2.pcttot, dv2.idlytb, maxuse}, nd, entries);
     return *this;
 }
@@ -194,13 +194,13 @@ std::int32_t Basin::well(std::string_view id, std::string_view at, std::int32_t 
     return nw;
 }
 
-Basin& Basin::wellReturns(std::int32_t nw, std::initializer_list<Entry> entries) {
+Basin& Basin::wellReturns(std::int32_t nw, const std::vector<Entry>& entries) {
     wel.pctrtnw(nw) =
         100 - append({wel.numrtnw, wel.nrtnw, wel.irnstaw, wel.pcttotw, wel.idlytbw, maxdivw}, nw, entries);
     return *this;
 }
 
-Basin& Basin::wellDepletions(std::int32_t nw, std::initializer_list<Entry> entries) {
+Basin& Basin::wellDepletions(std::int32_t nw, const std::vector<Entry>& entries) {
     wel.pctrtnw2(nw) =
         100 - append({wel.numrtnw2, wel.nrtnw2, wel.irnstaw2, wel.pcttotw2, wel.idlytbw2, maxdivw}, nw, entries);
     return *this;
@@ -224,7 +224,7 @@ std::int32_t Basin::reservoir(std::string_view id, std::string_view at, std::ini
     return nr;
 }
 
-Basin& Basin::reservoirReturns(std::int32_t nr, std::initializer_list<Entry> entries) {
+Basin& Basin::reservoirReturns(std::int32_t nr, const std::vector<Entry>& entries) {
     append({plancom.nrtnrs, plancom.nrtnr, plancom.irnstr, plancom.pcttotr, plancom.idlytbr, maxres}, nr, entries);
     return *this;
 }
@@ -241,7 +241,7 @@ std::int32_t Basin::plan(std::string_view id, std::string_view at, std::int32_t 
     return np;
 }
 
-Basin& Basin::planReturns(std::int32_t np, std::initializer_list<Entry> entries) {
+Basin& Basin::planReturns(std::int32_t np, const std::vector<Entry>& entries) {
     plancom.pctrtnp(np) =
         100 - append({plancom.numrtnp, plancom.nrtnp, plancom.irnstap, plancom.pcttotp, plancom.idlytbp, maxplan}, np,
                      entries);

@@ -80,23 +80,23 @@ public:
     std::int32_t diversion(std::string_view id, std::string_view at, float eff);
     // Its return entries; pctrtn is set from them (100 less what they bring
     // back by their tables' totals).
-    Basin& returns(std::int32_t nd, std::initializer_list<Entry> entries);
+    Basin& returns(std::int32_t nd, const std::vector<Entry>& entries);
 
     // A well structure at a node, tied to diversion nd (0 none), with
     // efficiency eff in every month and as both maximum efficiencies.
     std::int32_t well(std::string_view id, std::string_view at, std::int32_t nd, float eff);
-    Basin& wellReturns(std::int32_t nw, std::initializer_list<Entry> entries);
-    Basin& wellDepletions(std::int32_t nw, std::initializer_list<Entry> entries);
+    Basin& wellReturns(std::int32_t nw, const std::vector<Entry>& entries);
+    Basin& wellDepletions(std::int32_t nw, const std::vector<Entry>& entries);
 
     // A reservoir at a node with accounts of the given capacities (af),
     // empty.
     std::int32_t reservoir(std::string_view id, std::string_view at, std::initializer_list<float> accounts);
-    Basin& reservoirReturns(std::int32_t nr, std::initializer_list<Entry> entries);
+    Basin& reservoirReturns(std::int32_t nr, const std::vector<Entry>& entries);
 
     // A plan at a node, switched on, of the given type and return switch
     // (999: none of its own).  Types 3, 4 and 11 mark their node.
     std::int32_t plan(std::string_view id, std::string_view at, std::int32_t type, std::int32_t iprf = 999);
-    Basin& planReturns(std::int32_t np, std::initializer_list<Entry> entries);
+    Basin& planReturns(std::int32_t np, const std::vector<Entry>& entries);
 
 private:
     // A return table: its count, the pointer array over its structures
@@ -112,7 +112,7 @@ private:
     // Appends the entries of structure s and registers their nodes in the
     // structure-node list; returns the percent they bring back by their
     // tables' totals.
-    float append(Table t, std::int32_t s, std::initializer_list<Entry> entries);
+    float append(Table t, std::int32_t s, const std::vector<Entry>& entries);
     std::vector<float> total_;  // total percent of each delay table
 };
 
