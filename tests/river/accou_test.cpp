@@ -96,12 +96,7 @@ TEST_F(Accounts, AnAmountNoAccountHasRoomForStops) {
 
 TEST_F(Accounts, OwnersOfADiversionAreCredited) {
     const std::int32_t nd = b.diversion("D1", "A", 60);
-    divownc.ndowner(nd) = 1;
-    divownc.ndowner(nd + 1) = 3;
-    divownc.pctown(1) = 0.6f;
-    divownc.pctown(2) = 0.4f;
-    divownc.cdivown(1) = "Owner A";
-    divownc.cdivown(2) = "Owner B";
+    b.owners(nd, {{"Owner A", 0.6f}, {"Owner B", 0.4f}});
     const io::Text<4> jan("Jan");
 
     accdiv(ind.nlog, nd, 10, divownc.ndowner, divownc.pctown, divownc.divown, 2, 0, A, 2000, jan, divownc.cdivown);

@@ -177,6 +177,17 @@ Basin& Basin::returns(std::int32_t nd, const std::vector<Entry>& entries) {
     return *this;
 }
 
+Basin& Basin::owners(std::int32_t nd, const std::vector<std::pair<std::string_view, float>>& shares) {
+    EXPECT_EQ(divownc.ndowner(nd), divownc.numdown + 1) << "owners of structure " << nd << " given out of order";
+    for (const auto& [name, share] : shares) {
+        ++divownc.numdown;
+        divownc.cdivown(divownc.numdown) = name;
+        divownc.pctown(divownc.numdown) = share;
+    }
+    for (std::int32_t k = nd + 1; k <= maxdiv + 1; ++k) divownc.ndowner(k) = divownc.numdown + 1;
+    return *this;
+}
+
 std::int32_t Basin::well(std::string_view id, std::string_view at, std::int32_t nd, float eff) {
     const std::int32_t nw = ++wel.numdivw;
     wel.cdividw(nw) = id;

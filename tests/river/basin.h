@@ -1,7 +1,9 @@
 // Hand-made basins of a few nodes, set up in the data model directly: the
-// network, its flows, the time step, delay tables, and structures with
-// their return and depletion entries.  For the tests of the river routines
-// and of the handlers that use them.
+// network, its flows, the time step, delay tables, and structures
+// (diversions with their owners, wells, reservoirs with their accounts,
+// plans) with their return and depletion entries.  For the tests of the
+// river routines and of the handlers that use them; tests/river/
+// river_fixture.h holds a five-node basin ready made.
 //
 //   Basin b;                                   // after resetModel()
 //   b.network({{"A", "B"}, {"B", "C"}, {"C", ""}});
@@ -81,6 +83,10 @@ public:
     // Its return entries; pctrtn is set from them (100 less what they bring
     // back by their tables' totals).
     Basin& returns(std::int32_t nd, const std::vector<Entry>& entries);
+
+    // The owners of a diversion structure, each with its share (a
+    // fraction).
+    Basin& owners(std::int32_t nd, const std::vector<std::pair<std::string_view, float>>& shares);
 
     // A well structure at a node, tied to diversion nd (0 none), with
     // efficiency eff in every month and as both maximum efficiencies.
