@@ -1,4 +1,4 @@
-// Block account: reservoir account types.
+// Block account: reservoir account types and accounting.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@ namespace tav {
 
 struct Account {
     Arr1<std::int32_t> iowntyp{maxown};  // kind of right that fills the account: 1 one account, 2 several
+    Arr2<float> accr{maxacc, maxown};    // accounting columns of each account in the step, af
 };
 
 TAVI_BLOCK(Account, account)

@@ -16,6 +16,7 @@ struct Divownc {
     Arr1<std::int32_t> ndowner{maxdiv + 1};
     Arr1<io::Text<24>> cdivown{maxdown};      // owner name
     Arr1<float> pctown{maxdown};              // share: a fraction, or 100 for a single owner
+    Arr1<float> divown{maxdown};              // credited to the owner in the step, cfs
 };
 
 TAVI_BLOCK(Divownc, divownc)

@@ -19,6 +19,7 @@ struct Dv1 {
     Arr1<std::int32_t> idvcom{maxuse};       // demand data: 1, 3 monthly; 2, 4 annual; 5 none
     Arr1<float> area{maxuse};                // irrigated area, acres
     Arr1<float> dvaux{maxuse};               // last field of the user record
+    Arr1<float> rtnstr{maxdiv};              // return water lost in the step, cfs
 };
 
 TAVI_BLOCK(Dv1, dv1)

@@ -12,6 +12,9 @@ namespace tav {
 
 struct Dv2 {
     std::int32_t ireopx = 0;  // reoperation: 0 on, > 0 off, < 0 on with |ireopx| as threshold
+    std::int32_t ireop = 0;   // 1: the return or depletion just made asks for the walk again
+    float reopchk = 0;        // threshold of a restart, cfs
+    float reopret = 0;        // current share of the last return entry of the last call, cfs
 
     // Return entries of user nu are nrtn(nu) .. nrtn(nu+1)-1.
     Arr1<std::int32_t> nrtn{maxuse + 1};
@@ -20,6 +23,7 @@ struct Dv2 {
     Arr1<std::int32_t> idlytb{maxrtn};       // delay table of each entry
     Arr1<io::Text<12>> crtndl{maxrtn};       // text delay table IDs (interv -999)
     Arr1<std::int32_t> irturn{maxuse};       // use type: 3 carrier, 4 transmountain
+    Arr1<float> pctrtn{maxdiv};              // percent of a return that never comes back
 };
 
 TAVI_BLOCK(Dv2, dv2)

@@ -7,6 +7,7 @@
 
 #include "common/array.h"
 #include "common/block.h"
+#include "common/limits.h"
 
 namespace tav {
 
@@ -77,7 +78,13 @@ struct Ind {
     std::int32_t nwrtot = 0;    // structure rights of every type
     std::int32_t ntorig = 0;    // entries of the priority list: structure rights and rules
     std::int32_t numdly = 0;    // monthly delay tables
-    std::int32_t ndlymx = 0;    // values of the longest monthly delay table
+    std::int32_t ndlymx = 0;    // values of the longest delay table read (days in a daily run)
+    Arr1<std::int32_t> ndly{maxdly};  // values of each delay table
+
+    // The time step.
+    std::int32_t iyr = 0;       // study year
+    std::int32_t mon = 0;       // month of the study year, 1..12 in year-type order
+    std::int32_t imo = 0;       // slot of the current month in the monthly rings
 };
 
 TAVI_BLOCK(Ind, ind)

@@ -33,6 +33,14 @@ struct Plancom {
     Arr1<std::int32_t> iplnod{maxsta};     // reuse or accounting plan at each node, 0 none
     Arr2<float> pcredm{maxdlm, maxplan};   // monthly credit ring, cfs
     Arr2<float> pcredd{maxdld, maxplan};   // daily credit ring, cfs
+    Arr2<float> pobl{maxdlm, maxplan};     // monthly ring of future obligations, cfs
+    Arr2<float> pobld{maxdld, maxplan};    // daily ring of future obligations, cfs
+    // The step, cfs.
+    Arr1<float> psuply{maxplan};           // supply
+    Arr1<float> psuplyT{maxplan};          // supply, running total
+    Arr1<float> pdem{maxplan};             // demand (obligation)
+    Arr1<float> pdemT{maxplan};            // demand, running total
+    Arr1<float> prech{maxplan};            // put into a recharge plan
 
     // Plan return entries: those of np are nrtnp(np) .. nrtnp(np+1)-1.
     std::int32_t numrtnp = 0;

@@ -29,6 +29,7 @@ struct Rs1 {
 
     Arr1<float> ownmax{maxown};              // account capacity, af
     Arr1<float> curown{maxown};              // account content, af
+    Arr1<float> ownmon{maxown};              // booked to the account in the step, af
     Arr1<float> pcteva{maxown};              // evaporation share, percent
     Arr2<float> ownacc{2, maxown};           // per-account accumulators of the release handlers
 

@@ -3,13 +3,21 @@
 
 #include <cstdint>
 
+#include "common/array.h"
 #include "common/block.h"
+#include "common/limits.h"
 
 namespace tav {
 
 struct Soilc {
     float soild = 0;           // soil-moisture depth of the control file
     std::int32_t isoil = 0;    // soil moisture: 0 off, -1 skipped, 1 on
+    Arr1<float> soils{maxdiv};    // soil-moisture content of each structure, af
+    Arr1<float> awcr{maxdiv};     // its capacity, af
+    Arr1<float> soilx{maxdiv};    // taken into the soil by the last diversion, cfs
+    Arr1<float> soilsw{maxdivw};  // the same of the well-only structures
+    Arr1<float> awcrw{maxdivw};
+    Arr1<float> soilxw{maxdivw};
 };
 
 TAVI_BLOCK(Soilc, soilc)

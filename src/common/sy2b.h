@@ -1,4 +1,5 @@
-// Block sy2b: reservoirs on the river network.
+// Block sy2b: the flow of the river in the step, and reservoirs on the
+// network.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,12 @@ struct Sy2b {
     // (1, node) the reservoir at the node, (2, node) its position among the
     // reservoirs switched on; 0 for none.
     Arr2<std::int32_t> irsord{2, maxsta};
+
+    // By node, cfs.  Water taken at a node changes its own river and avail
+    // and the river, avail and avinp of every node below it.
+    Arr1<float> river{maxsta};  // river flow
+    Arr1<float> avail{maxsta};  // flow still available to the rights; never left below zero
+    Arr1<float> avinp{maxsta};  // inflow from the nodes above
 };
 
 TAVI_BLOCK(Sy2b, sy2b)

@@ -13,6 +13,8 @@ struct Sy4 {
     Arr1<std::int32_t> ifrloc{maxsta};  // instream station covering each node, 0 none
     Arr1<float> nodeuse{maxsta};        // 1 where a station lies at the node (output request)
     Arr1<std::int32_t> ieffdef{maxdiv}; // 1 when the monthly efficiency file held the structure
+    Arr1<float> avtemp{maxsta};         // work copy of avail (return limits, plan wells)
+    Arr1<float> avwret{maxsta};         // work array of the return limits
 };
 
 TAVI_BLOCK(Sy4, sy4)

@@ -3,12 +3,28 @@
 
 #include <cstdint>
 
+#include "common/array.h"
 #include "common/block.h"
+#include "common/limits.h"
 
 namespace tav {
 
 struct Tsfilec {
     std::int32_t itsfile = 0;  // annual time-series file: 0 off, -1 skipped, > 0 on
+
+    // Irrigation practice of the year, fractions.
+    Arr1<float> effcon{maxdiv};  // conveyance efficiency
+    Arr1<float> EffF{maxdiv};    // flood application efficiency
+    Arr1<float> EffS{maxdiv};    // sprinkler application efficiency
+    Arr1<float> AreaSF{maxdiv};  // share of the area: surface water only, flood
+    Arr1<float> AreaSS{maxdiv};  // surface water only, sprinkler
+    Arr1<float> AreaGF{maxdiv};  // ground water, flood
+    Arr1<float> AreaGS{maxdiv};  // ground water, sprinkler
+    Arr1<float> effconw{maxdivw};
+    Arr1<float> effflw{maxdivw};
+    Arr1<float> effsprw{maxdivw};
+    Arr1<float> AreaGFw{maxdivw};
+    Arr1<float> AreaGSw{maxdivw};
 };
 
 TAVI_BLOCK(Tsfilec, tsfilec)

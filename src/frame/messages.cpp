@@ -74,6 +74,12 @@ void stopin(std::string_view routine) {
     stopin("  Stopped in " + r + ", see the log file (*.log)", "  Stopped in " + r);
 }
 
+void stopSeeLog(std::string_view routine) {
+    const std::string stopped = "    Stopped in " + std::string(routine);
+    io::screen(stopped);
+    stopin("    See the *.log file", stopped);
+}
+
 void stopin(std::string_view screenLine, std::string_view logText) {
     io::screen(screenLine);
     if (!logText.empty() && io::isOpen(ind.nlog)) logLine(logText);

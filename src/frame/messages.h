@@ -52,5 +52,9 @@ bool problemRecord(std::string_view routine, int unit, std::string_view name, in
 // The same, for routines whose screen and log lines read otherwise (an
 // empty log line writes none).
 [[noreturn]] void stopin(std::string_view screenLine, std::string_view logLine);
+// The stop of the river routines: "    Stopped in <Routine>" and
+// "    See the *.log file" to the screen, "    Stopped in <Routine>" to the
+// log, "Stop 1" to the screen and exit code 1.
+[[noreturn]] void stopSeeLog(std::string_view routine);
 
 }  // namespace tav

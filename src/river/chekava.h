@@ -1,0 +1,22 @@
+// Checks that no handler has left the available flow of a node negative.
+#pragma once
+
+#include <cstdint>
+
+#include "common/array.h"
+
+namespace tav {
+
+// Returns when no node 1..numsta has avail below -0.001 cfs; otherwise
+// stops the run naming the first such node and the routine of entry icall
+// of its name table (going into or out of which the check was made).
+void chekava(std::int32_t icall, std::int32_t numsta, const Arr1<float>& avail);
+
+// avmin = the least avail over nodes 1..numsta and imcd its node (the
+// lowest on a tie; 0 when numsta < 1 or every value is 99999 or more).
+// With iout 1 an avmin below -0.001 cfs stops the run, the message giving
+// it in af by fac.
+void chekav2(std::int32_t icall, std::int32_t numsta, std::int32_t iout, float fac, const Arr1<float>& avail,
+             std::int32_t& imcd, float& avmin);
+
+}  // namespace tav

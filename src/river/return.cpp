@@ -1,0 +1,189 @@
+#include "river/return.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "frame/messages.h"
+#include "io/format.h"
+#include "io/units.h"
+#include "river/soilin.h"
+
+namespace tav {
+
+namespace {
+
+constexpr float balance = 0.001f;  // cfs by which diverted may differ from use + soil + return
+
+bool averageRule(std::int32_t ieffmax, std::int32_t ieff2) { return ieffmax < 1 || ieffmax == 2 || ieff2 == 0; }
+
+// The unmet requirement after the use: no limit when the requirement plays
+// no part, else lowered by the use.
+float averageRequirement(std::int32_t ieffmax, std::int32_t ieff2, float diwrreq, float cuact, float fac) {
+    return ieffmax < 1 || ieff2 == 0 ? -1.0f / fac : std::max(diwrreq - cuact, 0.0f);
+}
+
+// The share of divact consumed and put into the soil, percent.
+float actualEfficiency(float cuact, float tosoil, float divact) {
+    return divact <= 0.001f ? 0.0f : (cuact + tosoil) / divact * 100.0f;
+}
+
+// ---- return_ ---------------------------------------------------------------------------
+
+constexpr std::string_view returnColumns =
+    "  Return  Divert  EffAve  EffMax     Eff   IWR-1   CUmax   CUact    CUsx  Return  EFFact   TotCU   IWR-2  "
+    "Soil-1  ToSoil   Soil2   Delta";
+constexpr std::string_view returnRow = "('  Return',16f8.2)";
+
+// ---- return2 ---------------------------------------------------------------------------
+
+constexpr std::array<std::string_view, 5> typeNames = {"Diversion", "Diversion & Well", "Well Only", "NA", "NA"};
+
+constexpr std::string_view return2Columns =
+    " Year  Mon ID              ispr  Divert  ToFarm  EffAve    EffC    EffF    EffS  AreaSF  AreaSS  AreaGF  "
+    "AreaGS   AreaT  dIwrSF  dIwrSS, dIwrGF, dIwrGS,  dIwrT   IWR-1   CUmax   CUact  Return  EffMax  EffAct   "
+    "TotCU   IWR-2  Soil-1  ToSoil   Soil2   Delta";
+constexpr std::string_view return2Row = "(2i5,1x,a12,i8,2f8.0,4f8.2,5f8.3,17f8.0)";
+constexpr int return2Values = 29;  // columns after the ID
+
+std::string underscores(int groups) {
+    std::string s;
+    for (int k = 0; k < groups; ++k) s += " _______";
+    return s;
+}
+
+}  // namespace
+
+void return_(std::int32_t nlog, std::int32_t nd, std::int32_t nw, std::int32_t ieffmax, std::int32_t ieff2,
+             float divact, float effave, float effmax, float fac, float& ret, float& diwrreq, float& cuacc2,
+             float& cuacc, float& cuact, std::int32_t isoil, float& soils, float awcr, float& tosoil,
+             std::int32_t ichk, const io::Text<12>& ID) {
+    const float diwrreq1 = diwrreq, soils1 = soils;
+    tosoil = 0;
+
+    const bool average = averageRule(ieffmax, ieff2);
+    const float eff = average ? effave : effmax;
+    const float cupot = divact * eff * 0.01f;
+    cuact = average ? cupot : std::min(cupot, diwrreq);
+
+    // What the requirement left unmet may go into the soil.
+    if (isoil == 1) soilin(0, awcr, soils, 0, 0, cupot, cuact, tosoil, fac);
+    ret = std::max(divact - cuact - tosoil, 0.0f);
+    diwrreq = averageRequirement(ieffmax, ieff2, diwrreq, cuact, fac);
+    cuacc2 += cuact;
+    cuacc += cuact;
+
+    const float delta = std::fabs(divact - cuact - ret - tosoil);
+    if ((ichk >= 90 && ichk <= 100) || delta > balance) {
+        io::writeLine(nlog, "");
+        io::writeLine(nlog, "  Return; Detailed outut because iout > 0 or delta > 0");
+        io::writef(nlog, "('          ID = ',a12,' Div# = ',i5,' Well# = ',i5)", {ID, nd, nw});
+        io::writef(nlog, "('          Note ieffmax = ',i5,' and ieff2 = ',i5)", {ieffmax, ieff2});
+        io::writeLine(nlog, returnColumns);
+        io::writeLine(nlog, underscores(17));
+        io::writef(nlog, returnRow,
+                   {fac * divact, effave, effmax, eff, fac * diwrreq1, fac * cupot, fac * cuact, fac * cuacc,
+                    fac * ret, actualEfficiency(cuact, tosoil, divact), fac * cuacc2, fac * diwrreq, soils1,
+                    fac * tosoil, soils, fac * delta});
+    }
+    if (delta > balance) {
+        io::writef(nlog, "('  Return; Problem delta see above = ',f10.4)", {fac * delta});
+        stopSeeLog("Return");
+    }
+}
+
+void return2(std::int32_t nlog, std::int32_t iyr, std::int32_t mon, std::int32_t nd, std::int32_t nw,
+             std::int32_t ieffmax, std::int32_t ieff2, float divact, std::int32_t itype, float effcon, float EffF,
+             float EffS, float AreaSF, float AreaSS, float AreaGF, float AreaGS, float& dIwrSF, float& dIwrSS,
+             float& dIwrGF, float& dIwrGS, float spare, std::int32_t ispr, float effave, float effmax, float fac,
+             float& ret, float& diwrreq, float& cuacc2, float& cuacc, float& cuact, std::int32_t isoil,
+             float& soils, float awcr, float& tosoil, std::int32_t ichk, const io::Text<12>& ID,
+             const io::Text<12>& ccall) {
+    (void)spare;
+    std::int32_t iout = ID == ccall ? 2 : 0;
+    if (ichk >= 90 && ichk <= 100) iout = 1;
+
+    // The categories in the order SF, SS, GF, GS.
+    const std::array<float, 4> area = {AreaSF, AreaSS, AreaGF, AreaGS};
+    const std::array<float, 4> appEff = {EffF, EffS, EffF, EffS};
+    const std::array<float*, 4> iwr = {&dIwrSF, &dIwrSS, &dIwrGF, &dIwrGS};
+    const std::array<float, 4> iwr1 = {dIwrSF, dIwrSS, dIwrGF, dIwrGS};
+    std::array<float, 4> pot{}, act{}, soil{};
+    const float diwrreq1 = diwrreq, soils1 = soils;
+
+    tosoil = 0;
+    cuact = 0;
+    float cupot = 0;
+    // What reaches the farm and the land it serves; the average rule and a
+    // well that applies no water keep the whole diversion and the
+    // structure's land.
+    float toFarm = divact;
+    float areaT = AreaSF + AreaSS + AreaGF + AreaGS;
+
+    const bool average = averageRule(ieffmax, ieff2);
+    if (average) {
+        cupot = cuact = divact * effave * 0.01f;
+        ret = std::max(divact - cuact, 0.0f);
+        diwrreq = averageRequirement(ieffmax, ieff2, diwrreq, cuact, fac);
+    } else {
+        if (itype == 1) {
+            toFarm = effcon * divact;
+            for (std::size_t k = 0; k < 4; ++k) {
+                pot[k] = toFarm * area[k] * appEff[k];
+                act[k] = std::min(pot[k], *iwr[k]);
+                *iwr[k] -= act[k];
+                cupot += pot[k];
+                cuact += act[k];
+            }
+        } else if (itype == 2 || itype == 3) {
+            // A structure with a well: the ground-water land only, and the
+            // category requirements stay as they are.
+            areaT = AreaGF + AreaGS;
+            const std::size_t k = ispr == 1 ? 3 : 2;
+            if (ispr == 1 && iout == 1) io::writel(nlog, {" Return2;", fac * dIwrGS, EffS, fac * EffS * divact});
+            if (ispr == 0 || ispr == 1) {
+                pot[k] = act[k] = std::min(appEff[k] * divact, iwr1[k]);
+                cupot = pot[k];
+                cuact = act[k];
+            }
+        }
+        if (isoil == 1) {
+            for (std::size_t k = 0; k < 4; ++k)
+                soilin(0, awcr, soils, area[k], areaT, pot[k], act[k], soil[k], fac);
+            tosoil = soil[0] + soil[1] + soil[2] + soil[3];
+        }
+        ret = std::max(divact - cuact - tosoil, 0.0f);
+        diwrreq = std::max(diwrreq - cuact, 0.0f);
+    }
+    cuacc2 += cuact;
+    cuacc += cuact;
+
+    const float effAct = actualEfficiency(cuact, tosoil, divact);
+    // The balance of the average rule is checked as return_ checks it; the
+    // categories only for a structure with land.
+    const float delta = !average && areaT <= 0.001f ? 0.0f : std::fabs(divact - cuact - ret - tosoil);
+
+    if (iout == 2 || delta > balance) {
+        const io::Text<16> typeName(itype >= 1 && itype <= 5 ? typeNames[std::size_t(itype - 1)] : "");
+        io::writeLine(nlog, "");
+        io::writef(nlog,
+                   "('  Return2; for ID = ',a12,' Type = ',a16,' Div # = ',i5,' Well # = ',i5,' ieffmax = ',i5,"
+                   "' and ieff2 = ',i5)",
+                   {ID, typeName, nd, nw, ieffmax, ieff2});
+        io::writeLine(nlog, return2Columns);
+        io::writeLine(nlog, " ____ ____ ____________" + underscores(return2Values));
+        const float iwrT = iwr1[0] + iwr1[1] + iwr1[2] + iwr1[3];
+        io::writef(nlog, return2Row,
+                   {iyr, mon, ID, ispr, fac * divact, fac * toFarm, effave, effcon, EffF, EffS, AreaSF, AreaSS,
+                    AreaGF, AreaGS, areaT, fac * iwr1[0], fac * iwr1[1], fac * iwr1[2], fac * iwr1[3], fac * iwrT,
+                    fac * diwrreq1, fac * cupot, fac * cuact, fac * ret, effmax, effAct, fac * cuacc2,
+                    fac * diwrreq, soils1, fac * tosoil, soils, fac * delta});
+    }
+    if (delta > balance) {
+        io::writef(nlog, "('  Return2; Problem delta see above = ',f10.4)", {fac * delta});
+        stopSeeLog("Return2");
+    }
+}
+
+}  // namespace tav

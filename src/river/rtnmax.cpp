@@ -1,0 +1,74 @@
+#include "river/rtnmax.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/common.h"
+#include "frame/downstream.h"
+#include "river/dnmfso.h"
+#include "river/lagring.h"
+#include "river/takout.h"
+
+namespace tav {
+
+namespace {
+
+constexpr float noLimit = 1.0e10f;
+
+// The return fraction of a diversion: 1 - efficiency by the average or the
+// maximum rule; all of it with iflag 2.
+float returnFraction(std::int32_t iflag, std::int32_t iuse, bool average) {
+    if (iflag == 2) return 1.0f;
+    return average ? 1.0f - 0.01f * dv3.diveff(ind.mon, iuse) : 1.0f - 0.01f * effmaxc.effmax(iuse);
+}
+
+void returnLimit(std::int32_t ir1, std::int32_t ir2, std::int32_t iscd, std::int32_t ndns,
+                 float small, float cf, float fshare, bool addCurrtn, float& divmax) {
+    Arr1<float>& avtemp = sy4.avtemp;
+    Arr1<float>& avwret = sy4.avwret;
+    for (std::int32_t i = 1; i <= ind.numsta; ++i) {
+        avtemp(i) = sy2b.avail(i);
+        avwret(i) = 0;
+    }
+    if (addCurrtn) avtemp(iscd) += sy3.currtn(iscd);
+
+    // avwret: the share of a diversion that comes back in this step at or
+    // above each node, per unit of unconsumed water.
+    for (std::int32_t ir = ir1; ir <= ir2; ++ir) {
+        const std::int32_t irn = dv2.irnsta(ir);
+        if (plancom.iplnod(irn) != 0) continue;
+        const float f = firstDelay(dv2.idlytb(ir)) * dv2.pcttot(ir) * 0.0001f * fshare;
+        takou2(avwret, -f, sy2.ndnnod(irn), irn);
+    }
+
+    // The largest diversion each node allows.  A chain shorter than ndns
+    // stops in dnmfso below.
+    walkDown(iscd, ndns, [&](std::int32_t is) {
+        const float x = cf * avwret(is);
+        avwret(is) = std::fabs(x - 1.0f) > small ? avtemp(is) / (1.0f - x) : noLimit;
+    });
+    avwret(iscd) = avtemp(iscd);
+
+    std::int32_t imcd = iscd;
+    dnmfso(avwret, iscd, ndns, imcd);
+    divmax = std::max(avwret(imcd), 0.0f);
+}
+
+}  // namespace
+
+void rtnmax(std::int32_t iflag, std::int32_t iuse, std::int32_t ir1, std::int32_t ir2, std::int32_t iscd,
+            std::int32_t ndns, float small, float& divmax, std::int32_t& ieff2) {
+    if (dv2.irturn(iuse) == 3) ieff2 = 0;
+    const std::int32_t ieffmax = effmaxc.ieffmax;
+    const float cf = returnFraction(iflag, iuse, ieffmax <= 0 || ieffmax == 2 || ieff2 == 0);
+    returnLimit(ir1, ir2, iscd, ndns, small, cf, 1.0f, false, divmax);
+}
+
+void rtnmaxe(std::int32_t iflag, std::int32_t iuse, std::int32_t ir1, std::int32_t ir2, std::int32_t iscd,
+             std::int32_t ndns, float small, float fshare, float& divmax) {
+    const std::int32_t ieffmax = effmaxc.ieffmax;
+    const float cf = returnFraction(iflag, iuse, ieffmax <= 0 || ieffmax == 2);
+    returnLimit(ir1, ir2, iscd, ndns, small, cf, fshare, dv2.irturn(iuse) != 4, divmax);
+}
+
+}  // namespace tav

@@ -1,0 +1,23 @@
+// Taking water out of the river at a node and everywhere below it.
+#pragma once
+
+#include <cstdint>
+
+#include "common/array.h"
+
+namespace tav {
+
+// Takes divact (cfs; a negative amount adds water) out of the river at node
+// iscd, whose chain holds ndns nodes (callers pass ndnnod(iscd)): avail and
+// river at iscd; avail, river and avinp at the ndns - 1 nodes below (the
+// node's own inflow avinp is not changed); and the tributary inflow qtribu
+// of iscd unless iwhy is 2.  At an outlet, or with ndns 1, only avail and
+// river of iscd change.  A chain that ends before its count stops the run.
+void takout(Arr1<float>& avail, Arr1<float>& river, Arr1<float>& avinp, Arr1<float>& qtribu, float divact,
+            std::int32_t ndns, std::int32_t iscd, std::int32_t iwhy);
+
+// Takes amount out of one flow array at iscd and at the ndns - 1 nodes
+// below it.
+void takou2(Arr1<float>& flow, float amount, std::int32_t ndns, std::int32_t iscd);
+
+}  // namespace tav

@@ -1,0 +1,65 @@
+#include "river/dnmfso.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "river/river_fixture.h"
+
+namespace tav {
+namespace {
+
+using Dnmfso = RiverTest;
+
+void setAvail(const std::vector<float>& v) {
+    for (std::size_t k = 0; k < v.size(); ++k) sy2b.avail(std::int32_t(k + 1)) = v[k];
+}
+
+TEST_F(Dnmfso, FindsTheLeastFlowBelowANode) {
+    struct Case {
+        const char* what;
+        std::vector<float> avail;  // A, B, C, D, T
+        std::int32_t at, ndns, want;
+    };
+    const Case cases[] = {
+        {"the least node below", {100, 105, 40, 125, 20}, A, 4, C},
+        {"a tie keeps the upper node", {100, 30, 30, 30, 20}, A, 4, B},
+        {"the node itself when it is least", {10, 105, 40, 125, 20}, A, 4, A},
+        {"a count of 1 gives the node", {100, 105, 40, 125, 20}, A, 1, A},
+        {"a count of 0 gives the node", {100, 105, 40, 125, 20}, B, 0, B},
+        {"only the nodes counted", {100, 105, 40, 1, 20}, A, 3, C},
+        {"from a tributary", {100, 105, 40, 125, 20}, T, 3, T},
+        {"from a tributary, below it", {100, 105, 4, 125, 20}, T, 3, C},
+    };
+    for (const Case& c : cases) {
+        setAvail(c.avail);
+        std::int32_t imcd = -1;
+        dnmfso(sy2b.avail, c.at, c.ndns, imcd);
+        EXPECT_EQ(imcd, c.want) << c.what;
+    }
+}
+
+TEST_F(Dnmfso, AChainShorterThanItsCountStops) {
+    setAvail({100, 105, 40, 125, 20});
+    std::int32_t imcd = 0;
+    EXPECT_EQ(stopCode([&] { dnmfso(sy2b.avail, B, 4, imcd); }), 1);
+    EXPECT_TRUE(logHas("  DnmFso; nd, ndns imcd, iss 4 4 3 0\n")) << log();
+    EXPECT_TRUE(logHas("    Stopped in DnmFso\n")) << log();
+    EXPECT_EQ(console.screen(), "    Stopped in DnmFso\n    See the *.log file\nStop 1\n");
+}
+
+TEST_F(Dnmfso, FindsTheLeastFlowOfTheNetwork) {
+    std::int32_t imcd = 0;
+    setAvail({7, 7, 7, 7, 7});
+    dnmfsow(sy2b.avail, 5, imcd);
+    EXPECT_EQ(imcd, 1);
+    setAvail({7, 3, 9, 3, 7});
+    dnmfsow(sy2b.avail, 5, imcd);
+    EXPECT_EQ(imcd, 2);
+    dnmfsow(sy2b.avail, 0, imcd);
+    EXPECT_EQ(imcd, 1);
+}
+
+}  // namespace
+}  // namespace tav
