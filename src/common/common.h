@@ -39,6 +39,7 @@
 #include "common/sy1c.h"
 #include "common/sy2.h"
 #include "common/sy2b.h"
+#include "common/sy3.h"
 #include "common/sy4.h"
 #include "common/tsfilec.h"
 #include "common/wel.h"

@@ -20,6 +20,7 @@ struct Dv2 {
     Arr1<std::int32_t> idlytb{maxrtn};       // delay table of each entry
     Arr1<io::Text<12>> crtndl{maxrtn};       // text delay table IDs (interv -999)
     Arr1<std::int32_t> irturn{maxuse};       // use type: 3 carrier, 4 transmountain
+    Arr1<float> pctrtn{maxdiv};              // percent of a return that never comes back
 };
 
 TAVI_BLOCK(Dv2, dv2)

@@ -13,6 +13,9 @@ struct Sy4 {
     Arr1<std::int32_t> ifrloc{maxsta};  // instream station covering each node, 0 none
     Arr1<float> nodeuse{maxsta};        // 1 where a station lies at the node (output request)
     Arr1<std::int32_t> ieffdef{maxdiv}; // 1 when the monthly efficiency file held the structure
+    // Months 1..12 (13 a total) by river node, and the basin at numsta+1:
+    // the listings of the check, and scratch of the readers between them.
+    Arr2<float> chkmon{13, maxsta + 1};
 };
 
 TAVI_BLOCK(Sy4, sy4)

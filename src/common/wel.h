@@ -51,6 +51,8 @@ struct Wel {
     Arr1<float> pcttotw2{maxrtnw};
     Arr1<std::int32_t> idlytbw2{maxrtnw};
     Arr1<io::Text<12>> crtndlw2{maxrtnw};
+    Arr1<float> pctrtnw{maxdivw};   // percent of a well's return that never comes back
+    Arr1<float> pctrtnw2{maxdivw};  // percent of its pumping that depletes no river node
 };
 
 TAVI_BLOCK(Wel, wel)
