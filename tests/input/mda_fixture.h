@@ -15,6 +15,7 @@
 #include "frame/frame_fixture.h"
 #include "frame/getfn.h"
 #include "frame/messages.h"
+#include "input/mdainp.h"
 #include "io/format.h"
 #include "testkit/testkit.h"
 
@@ -55,6 +56,12 @@ protected:
     static void file(int slot, const std::string& name, const std::string& text) {
         testkit::writeFile(name, text);
         charx.filreg(slot) = name;
+    }
+
+    static int firstCall() { return stopCode([] { mdainp(20, 0); }); }
+    static int yearCall(int y) {
+        ind.iyr = y;
+        return stopCode([] { mdainp(20, 12); });
     }
 
     // The screen so far.
