@@ -24,6 +24,9 @@ struct Cid {
     Arr1<io::Text<12>> cridid{maxdvr};  // diversion right IDs
     Arr1<io::Text<12>> copid{maxrsr};   // operating rule of an out-of-priority reservoir right
     Arr1<io::Text<12>> corid{maxopr};   // operating rule IDs
+    Arr1<io::Text<12>> cprsta{maxpre};  // precipitation stations, in the order of their file
+    Arr1<io::Text<12>> cevsta{maxeva};  // evaporation stations, in the order of their file
+    Arr1<io::Text<12>> cdlyid{maxdly};  // delay table IDs of the character form
 };
 
 TAVI_BLOCK(Cid, cid)

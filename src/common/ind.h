@@ -27,6 +27,7 @@ struct Ind {
     std::int32_t iyend = 0;     // last year of the run
     std::int32_t iresop = 0;    // output unit: 1 cfs, 2 af, 3 kaf, 4 cfs daily & af monthly, 5 cms
     std::int32_t moneva = 0;    // form of the evaporation data
+    std::int32_t monpre = -1;   // form of the precipitation data: 0 monthly, 1 annual, -1 no file named
     std::int32_t iopflo = 0;    // streamflow input type
     std::int32_t numpre = 0;    // precipitation stations (positional control file)
     std::int32_t numeva = 0;    // evaporation stations (positional control file)
@@ -35,6 +36,10 @@ struct Ind {
     // first seven; the last seven keep the control file's values.
     float factor = 0, rfacto = 0, dfacto = 0, ffacto = 0, cfacto = 0, efacto = 0, pfacto = 0, wfacto = 0;
     float rfacto0 = 0, dfacto0 = 0, ffacto0 = 0, cfacto0 = 0, efacto0 = 0, pfacto0 = 0, wfacto0 = 0;
+    // The factors of the series that have none in the control file, as
+    // their headers give them: annual demands, IWR, annual and monthly
+    // instream demands, the compact forecast.  The well demands take wfacto.
+    float dfactoa = 0, dfactoi = 0, ffactoa = 0, ffactom = 0, ffactof = 0;
     std::int32_t icondem = 0;   // demand type 1..5
     std::int32_t ichk = 0;      // detailed-output switch
     std::int32_t ichk99 = 0;    // ichk as read
@@ -85,6 +90,7 @@ struct Ind {
     std::int32_t iyr = 0;       // study year
     std::int32_t mon = 0;       // month of the study year, 1..12 in year-type order
     std::int32_t imo = 0;       // slot of the current month in the monthly rings
+    std::int32_t ibinop = 0;    // 1 while the output-request file is open for the report writers
 };
 
 TAVI_BLOCK(Ind, ind)

@@ -60,6 +60,7 @@ struct Plancom {
     Arr1<float> pcttotr{maxrtnrs};            // percent
     Arr1<std::int32_t> idlytbr{maxrtnrs};     // delay table
     Arr1<std::int32_t> irnstr{maxrtnrs};      // river node
+    Arr1<float> pctrtnr{maxres};              // percent of a seepage return that never comes back
     Arr1<std::int32_t> iplnres{maxres};       // recharge plan of each reservoir, 0 none
 };
 

@@ -35,6 +35,22 @@ struct Rs1 {
 
     Arr1<float> wevap{maxevc};               // weight of each evaporation station
     Arr1<float> wprec{maxprc};               // weight of each precipitation station
+    Arr2<float> evaprt{12, maxeva};          // evaporation of each station by month
+    Arr2<float> preprt{12, maxpre};          // precipitation of each station by month
+
+    // Target contents by month, af, one column per target record k: the
+    // minimum and maximum of the year, the same of the next year, and a
+    // copy of the maximum for the recovery-program rule.
+    std::int32_t numtar = 0;                 // target records per year
+    Arr1<std::int32_t> itarsq{maxres};       // reservoir of target record k
+    Arr2<float> tarmin{12, maxres};
+    Arr2<float> tarmx{12, maxres};
+    Arr2<float> tarmin2{12, maxres};
+    Arr2<float> tarmx2{12, maxres};
+    Arr2<float> tarmxs{12, maxres};
+    std::int32_t itarser = 0;                // 1: the target file is open as a yearly series
+    std::int32_t itarone = 0;                // 1: one (maximum) target record per reservoir and year
+    Arr1<float> reseom{maxres};              // content at the end of the month before the year, af
 
     Arr2<float> contv{maxcap, maxres};       // area-capacity table: content, af
     Arr2<float> areav{maxcap, maxres};       // surface area

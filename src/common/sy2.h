@@ -17,6 +17,8 @@ struct Sy2 {
     Arr1<std::int32_t> irunod{maxsta};  // stream gage at each node (the last read), 0 none
     Arr1<std::int32_t> irudn{maxrun};   // next gage downstream of each gage, 0 none
     Arr1<float> qtribu{maxsta};         // inflow at the node itself in the step, cfs
+    Arr2<float> virinp{12, maxrun};     // flow of each gage by month of the year, cfs (a gain for gaged totals)
+    Arr2<float> virinx{12, maxrun};     // the same before the gain, cfs
     // The structure-node list: every node that receives a return or a
     // depletion; its entry number is the column of the daily rings.
     Arr1<std::int32_t> istrnd{maxrtnst};

@@ -15,6 +15,8 @@ struct Sy3 {
     // Monthly delay tables: percent of a return arriving in month k, k = 1
     // the month of the diversion.
     Arr2<float> dlyrat{maxdlm, maxdly};
+    Arr1<std::int32_t> idly{maxdly};  // ID of each table (its number in the character form)
+    Arr1<float> dlytot{maxdly};       // what each table adds up to, percent
 
     // The rings of water still to arrive, cfs, by slot and structure-node
     // entry: returns of the monthly model in two planes, depletions, and

@@ -15,6 +15,9 @@ struct Sy4 {
     Arr1<std::int32_t> ieffdef{maxdiv}; // 1 when the monthly efficiency file held the structure
     Arr1<float> avtemp{maxsta};         // work copy of avail (return limits, plan wells)
     Arr1<float> avwret{maxsta};         // work array of the return limits
+    // Months 1..12 (13 a total) by river node, and the basin at numsta+1:
+    // the listings of the check, and scratch of the readers between them.
+    Arr2<float> chkmon{13, maxsta + 1};
 };
 
 TAVI_BLOCK(Sy4, sy4)

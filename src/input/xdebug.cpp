@@ -7,7 +7,9 @@
 #include "frame/messages.h"
 #include "frame/namext.h"
 #include "frame/outtop.h"
+#include "frame/textutil.h"
 #include "input/datinp.h"
+#include "input/mdainp.h"
 #include "input/outdeb.h"
 #include "input/riginp.h"
 #include "input/rigsor.h"
@@ -62,6 +64,15 @@ void xdebug() {
     datinp(rspUnit, 0, maxsta);
     riginp(rspUnit);
     rigsor(maxnwr);
+    mdainp(rspUnit, 0);
+
+    // Every study year of the monthly series, read as a simulation reads
+    // them.
+    io::screen("");
+    for (ind.iyr = ind.iystr; ind.iyr <= ind.iyend; ++ind.iyr) {
+        io::progress(" Data check for Year = " + i5(ind.iyr));
+        mdainp(rspUnit, 12);
+    }
 
     outdeb(1);
 

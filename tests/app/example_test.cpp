@@ -75,6 +75,70 @@ TEST_F(Example, DataCheckReadsTheExample) {
     EXPECT_EQ(sy2.ndnnod(2), 6);  // from Pine Creek at Gage to the state line, both included
 }
 
+// The monthly series of the example over its three water years, against
+// values worked out by hand from its files.
+TEST_F(Example, DataCheckReadsEveryMonthlySeriesOfTheStudyPeriod) {
+    EXPECT_EQ(run("kestrane -check"), 0);
+    const std::string log = readFile("kestrane.log");
+    EXPECT_NE(log.find("\n\n  Mdainp; Number of delay tables read =     2\n"), std::string::npos) << log;
+    // Precipitation in inches against a control factor of 1.
+    EXPECT_NE(log.find("  Mdainp; WARNING FILE *.pre\n"
+                       "          HAS A UNIT CONVERSION FACTOR         =     0.0833\n"),
+              std::string::npos);
+    // Elk Creek's missing August of 1951.
+    EXPECT_NE(log.find("has missing data (-999)  temporarily set to 0.0\n1951 09153000"), std::string::npos);
+    EXPECT_EQ(ind.numdly, 2);
+    EXPECT_EQ(ind.ndlymx, 12);
+    EXPECT_FLOAT_EQ(sy3.dlytot(1), 100.0f);
+    EXPECT_FLOAT_EQ(sy3.dlyrat(12, 2), 2.0f);
+    // Every structure returns all of its water through tables of 100 %.
+    EXPECT_FLOAT_EQ(dv2.pctrtn(1), 0.0f);
+    EXPECT_FLOAT_EQ(wel.pctrtnw2(2), 0.0f);
+    EXPECT_FLOAT_EQ(plancom.pctrtnr(1), 0.0f);
+    // The last year read, 1952: 1.20 inches is 0.1 ft; evaporation in feet.
+    EXPECT_NEAR(rs1.preprt(1, 1), 0.1f, 1e-6f);
+    EXPECT_FLOAT_EQ(rs1.evaprt(1, 1), 0.28f);
+    // October at the state line: 1015 af gaged, less 560, 140 and 210 af
+    // above it, over the 31 days of October.
+    EXPECT_NEAR(sy2.virinx(1, 4), 1015.0f / (1.9835f * 31.0f), 1e-4f);
+    EXPECT_NEAR(sy2.virinp(1, 4), 105.0f / (1.9835f * 31.0f), 1e-4f);
+    // Elk Lake: the 1952 targets, and September 1951's maximum before them.
+    EXPECT_EQ(rs1.tarmx(1, 1), 4800.0f);
+    EXPECT_EQ(rs1.tarmin(1, 1), 600.0f);
+    EXPECT_EQ(rs1.reseom(1), 5000.0f);
+}
+
+TEST_F(Example, DelayTablesAsFractionsGiveTheSameTables) {
+    EXPECT_EQ(run("kestrane -check"), 0);
+    std::vector<float> percent;
+    for (int k = 1; k <= 2; ++k)
+        for (int j = 1; j <= ind.ndly(k); ++j) percent.push_back(sy3.dlyrat(j, k));
+    fs::copy_file(testkit::dataFile("kestrane/fractions.ctl"), "kestrane.ctl", fs::copy_options::overwrite_existing);
+    fs::copy_file(testkit::dataFile("kestrane/fractions.dly"), "kestrane.dly", fs::copy_options::overwrite_existing);
+    EXPECT_EQ(run("kestrane -check"), 0);
+    EXPECT_EQ(ind.interv, -100);
+    std::vector<float> fractions;
+    for (int k = 1; k <= 2; ++k)
+        for (int j = 1; j <= ind.ndly(k); ++j) fractions.push_back(sy3.dlyrat(j, k));
+    ASSERT_EQ(percent.size(), 18u);
+    for (std::size_t i = 0; i < percent.size(); ++i) EXPECT_NEAR(fractions[i], percent[i], 1e-4f) << i;
+    EXPECT_NEAR(sy3.dlytot(2), 100.0f, 1e-4f);
+}
+
+TEST_F(Example, AReturnNamingATableThatDoesNotExistStopsAfterListingEveryMiss) {
+    // Only the return table: both well depletions name table 2.
+    testkit::writeFile("kestrane.dly", " 1  6  40.0  25.0  15.0  10.0   6.0   4.0\n");
+    EXPECT_EQ(run("kestrane -check"), 1);
+    const std::string miss = "  Mdainp; Problem with return data for structure type Well Depletion  \n"
+                             "          Could not find return or depletion table id          2\n";
+    const std::string log = readFile("kestrane.log");
+    const std::size_t first = log.find(miss);
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_NE(log.find(miss, first + 1), std::string::npos);
+    EXPECT_TRUE(log.ends_with(" Stopped in Mdainp\n"));
+    EXPECT_NE(console.screen().find("  Stopped in Mdainp, see log file (*.log)\nStop 1\n"), std::string::npos);
+}
+
 TEST_F(Example, KeywordAndPositionalControlFilesGiveTheSameEcho) {
     EXPECT_EQ(run("kestrane -check"), 0);
     const std::string keyword = echo(readFile("kestrane.log"));
@@ -197,16 +261,16 @@ TEST_F(Example, RightListOutputRequestAndDimensionTable) {
     // and three rights, one lake with two accounts and one right, two
     // instream stations and rights, two wells and rights, 8 rights in all
     // and no rules; returns: Pine Ditch 2 and Canyon Canal 1, each well one
-    // return and one depletion; no delay tables, precipitation or
-    // evaporation stations.  The base-flow gages and the replacement
-    // reservoirs show their limits.
+    // return and one depletion; two delay tables, the longer of 12
+    // values, one precipitation and one evaporation station.  The
+    // base-flow gages and the replacement reservoirs show their limits.
     std::vector<std::string> used;
     for (const std::string& r : dimensionRows(log)) {
         used.push_back(columns(r, 55, 67));
         EXPECT_EQ(std::stoi(columns(r, 44, 54)) - std::stoi(used.back()), std::stoi(columns(r, 68, 80))) << r;
     }
     EXPECT_EQ(used, (std::vector<std::string>{"8", "4", "26", "2", "2", "2", "3", "1", "1", "25", "2", "1", "2",
-                                              "2", "2", "2", "8", "0", "8", "3", "2", "2", "0", "0", "0", "0"}));
+                                              "2", "2", "2", "8", "0", "8", "3", "2", "2", "2", "12", "1", "1"}));
 }
 
 TEST_F(Example, TwoDataChecksFromTheMenuReadTheSameDataSet) {
