@@ -122,6 +122,29 @@ TEST_F(Example, FixedAndFreeFormatStationFilesGiveTheSameStations) {
     EXPECT_EQ(fixed, free);
 }
 
+TEST_F(Example, CrLineEndsGiveTheSameDataCheck) {
+    // The data set as an older system writes it, every line ended by a CR
+    // alone: the same stations, rights and listings as with LF.
+    EXPECT_EQ(run("kestrane -check"), 0);
+    const std::vector<std::string> lf = stationTables();
+    const std::string xwr = readFile("kestrane.xwr"), xou = readFile("kestrane.xou");
+    for (const auto& f : fs::directory_iterator(".")) {
+        const std::string ext = f.path().extension().string();
+        if (ext == ".log" || ext == ".chk" || ext.starts_with(".x")) continue;
+        std::string text = readFile(f.path());
+        ASSERT_EQ(text.find('\r'), std::string::npos) << f.path();
+        std::replace(text.begin(), text.end(), '\n', '\r');
+        testkit::writeFile(f.path(), text);
+    }
+    EXPECT_EQ(run("kestrane -check"), 0);
+    EXPECT_EQ(ind.numsta, 8);
+    EXPECT_EQ(ind.numrun, 4);
+    EXPECT_EQ(wel.numdivw, 2);
+    EXPECT_EQ(stationTables(), lf);
+    EXPECT_EQ(readFile("kestrane.xwr"), xwr);
+    EXPECT_EQ(readFile("kestrane.xou"), xou);
+}
+
 // The files kept in tests/data/kestrane were written by the data check of
 // the example and read through against its files by hand; what they must
 // hold is asserted on its own as well, so that a file kept from a wrong run
