@@ -565,6 +565,11 @@ TEST_F(Getwel, EveryStopEndsTheRunWithItsMessage) {
     };
     const std::string badCapacity = well("W2", "M2", "", "", "1", "1x");
     const std::string badCount = supply("NA", "1", "l");
+    // A sign or a point alone is no number: not a well switched off, nor a
+    // capacity or a count of 0.
+    const std::string signSwitch = well("W2", "M2", "", "", "-");
+    const std::string pointCapacity = well("W2", "M2", "", "", "1", ".");
+    const std::string signCount = supply("NA", "1", "+");
     struct Case {
         const char* name;
         std::string w2;       // the record group of the second well
@@ -583,6 +588,9 @@ TEST_F(Getwel, EveryStopEndsTheRunWithItsMessage) {
          eof, ""},
         {"a letter in record 1", badCapacity + supply() + oneEach, readError(badCapacity), ""},
         {"a letter in record 2", well("W2") + badCount + oneEach, readError(badCount), ""},
+        {"a sign alone for the on/off switch", signSwitch + supply() + oneEach, readError(signSwitch), ""},
+        {"a point alone for the capacity", pointCapacity + supply() + oneEach, readError(pointCapacity), ""},
+        {"a sign alone for the return count", well("W2") + signCount + oneEach, readError(signCount), ""},
         {"a letter in a monthly efficiency",
          well("W2") + supply("NA", "1", "1", "1", "-1") + "1 2 3 4 5 6 7 8 9 10 11 x\n",
          readError("1 2 3 4 5 6 7 8 9 10 11 x\n"), ""},
