@@ -145,6 +145,28 @@ TEST_F(Example, CrLineEndsGiveTheSameDataCheck) {
     EXPECT_EQ(readFile("kestrane.xou"), xou);
 }
 
+TEST_F(Example, ADataCheckListingThatIsAnInputStopsTheCheck) {
+    // The well rights kept under the name of the listing of the direct
+    // demands: the check stops before it opens that listing.
+    fs::rename("kestrane.wer", "kestrane.xcd");
+    std::string rsp = readFile("kestrane.rsp");
+    rsp.replace(rsp.find("kestrane.wer"), 12, "kestrane.xcd");
+    testkit::writeFile("kestrane.rsp", rsp);
+    const std::string rights = readFile("kestrane.xcd");
+    EXPECT_EQ(run("kestrane -check"), 1);
+    EXPECT_EQ(readFile("kestrane.xcd"), rights);
+    const std::string message = "  Xdebug; Problem output file kestrane.xcd is an input of the data set:\n"
+                                "          record 28 of the response file kestrane.rsp: "
+                                "Well_Right             = kestrane.xcd\n"
+                                "          Opening it would empty it; rename that input or use another base name\n";
+    EXPECT_NE(readFile("kestrane.log").find(message + "  Stopped in Xdebug\n"), std::string::npos);
+    EXPECT_NE(console.screen().find(message + "  Stopped in Xdebug, see the log file (*.log)\nStop 1\n"),
+              std::string::npos);
+    // The listing opened before it is written; none after it.
+    EXPECT_TRUE(fs::exists("kestrane.xcb"));
+    EXPECT_FALSE(fs::exists("kestrane.xwr"));
+}
+
 // The files kept in tests/data/kestrane were written by the data check of
 // the example and read through against its files by hand; what they must
 // hold is asserted on its own as well, so that a file kept from a wrong run

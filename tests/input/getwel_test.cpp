@@ -819,9 +819,9 @@ TEST_F(Getwel, TheConvertedFilesReadBackAsTheSameWells) {
 }
 
 TEST_F(Getwel, AConversionFileThatIsAnInputIsNotWritten) {
-    const auto warning = [](std::string_view name) {
+    const auto warning = [](std::string_view name, std::string_view where) {
         return "\n  GetWel; Warning conversion file " + std::string(name) +
-               " is an input of this data set; not written\n";
+               " is an input of this data set; not written\n          " + std::string(where) + "\n";
     };
     struct Case {
         const char* name;
@@ -831,16 +831,21 @@ TEST_F(Getwel, AConversionFileThatIsAnInputIsNotWritten) {
         const char* registered;  // "" for none
         const char* skipped;     // the conversion file left alone
         bool exists;             // whether that input is there before the run
+        const char* where;       // the entry that names it
     } cases[] = {
-        {"registered under its own name", "run", "", slotWellEfficiency, "run.wef", "run.wef", true},
-        {"an input that is not there yet", "run", "", slotWellEfficiency, "run.wef", "run.wef", false},
-        {"registered with a remark", "run", "", slotDiversionStation, "run.wst  old stations", "run.wst", true},
+        {"registered under its own name", "run", "", slotWellEfficiency, "run.wef", "run.wef", true,
+         "the registry entry Well_Efficiency = run.wef"},
+        {"an input that is not there yet", "run", "", slotWellEfficiency, "run.wef", "run.wef", false,
+         "the registry entry Well_Efficiency = run.wef"},
+        {"registered with a remark", "run", "", slotDiversionStation, "run.wst  old stations", "run.wst", true,
+         "the registry entry Diversion_Station = run.wst  old stations"},
         {"a name without a directory is in the response file's", "data/run", "data/", slotWellReturn, "run.wrf",
-         "data/run.wrf", true},
+         "data/run.wrf", true, "the registry entry Well_Return = run.wrf"},
         {"another spelling of the same file", "data/run", "data/", slotWellDepletion, "./data/../data/run.wde",
-         "data/run.wde", true},
-        {"the station file itself", "run", "", slotWellStation, "run.wrf", "run.wrf", true},
-        {"the response file", "run.wde", "", 0, "", "run.wde", true},
+         "data/run.wde", true, "the registry entry Well_Depletion = ./data/../data/run.wde"},
+        {"the station file itself", "run", "", slotWellStation, "run.wrf", "run.wrf", true,
+         "the registry entry Well_Station = run.wrf"},
+        {"the response file", "run.wde", "", 0, "", "run.wde", true, "the response file run.wde itself"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -863,7 +868,7 @@ TEST_F(Getwel, AConversionFileThatIsAnInputIsNotWritten) {
             EXPECT_EQ(testkit::readFile(c.skipped), c.slot == slotWellStation ? simple("W1") : "keep\n");
         else
             EXPECT_FALSE(fs::exists(c.skipped));
-        EXPECT_EQ(log(), opening + warning(c.skipped) + counted(0, 1, 1));
+        EXPECT_EQ(log(), opening + warning(c.skipped, c.where) + counted(0, 1, 1));
         // The others are written.
         for (const char* ext : {"wst", "wef", "wrf", "wde"}) {
             const std::string f = dirName + "run." + ext;
