@@ -415,6 +415,17 @@ private:
     std::vector<AsRead> asRead_;  // per well, for the conversion
 };
 
+// Every well stands once: its rights, demands and results are found by
+// its ID.
+void oneWellPerId(const io::Text<256>& filena) {
+    std::int32_t first = 0;
+    const std::int32_t again = firstRepeat(wel.cdividw, wel.numdivw, first);
+    if (again == 0) return;
+    logLines({" GetWel; Problem two wells have the same ID = " + wel.cdividw(again).str(),
+              "         wells " + std::to_string(first) + " and " + std::to_string(again) + " of " + filena.str()});
+    stop();
+}
+
 }  // namespace
 
 bool tieWell(std::int32_t nw, std::int32_t nd) {
@@ -460,6 +471,7 @@ void getwel(std::int32_t nin, std::int32_t /*ionly*/, std::int32_t /*nwork*/) {
     const std::int32_t numdivw = wes.wells();
     io::close(nf);
     wel.numdivw = numdivw;
+    oneWellPerId(filena);
     io::writef(ind.nlog, countLine, {" GetWel; Number of Supplemental Wells = ", wel.nsupw});
     io::writef(ind.nlog, countLine, {"         Number of Sole Source Wells  = ", wel.nsolew});
     io::writef(ind.nlog, countLine, {"         Number of Wells Total        = ", wel.numdivw});

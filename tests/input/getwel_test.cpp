@@ -614,6 +614,32 @@ TEST_F(Getwel, EveryStopEndsTheRunWithItsMessage) {
     EXPECT_EQ(console.screen(), stopScreen);
 }
 
+TEST_F(Getwel, AWellIdReadAgainStops) {
+    struct Case {
+        std::string wells;
+        const char* id;
+        int first, again;
+    } cases[] = {
+        {simple("W1") + simple("W2") + simple("W1"), "W1", 1, 3},
+        {simple("W1") + simple("W2") + simple("W2") + simple("W1"), "W2", 2, 3},
+        {simple("W1") + simple("  W1"), "W1", 1, 2},  // IDs are left-justified first
+        {simple("W1") + simple("W2", "D1") + simple("W3") + simple("W2", "D2"), "W2", 2, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wells);
+        again();
+        expectStop(c.wells,
+                   lines({"", std::string(" GetWel; Problem two wells have the same ID = ") + c.id,
+                          "         wells " + std::to_string(c.first) + " and " + std::to_string(c.again) +
+                              " of well.wes"}),
+                   "");
+    }
+    // IDs differ in any character, the case too.
+    again();
+    EXPECT_EQ(run(simple("W1") + simple("w1") + simple("W1A")), -1);
+    EXPECT_EQ(wel.numdivw, 3);
+}
+
 TEST_F(Getwel, ABlankIdEndsTheWells) {
     struct Case {
         const char* name;
