@@ -561,6 +561,29 @@ TEST_F(GetCtl, KeywordFormStopsOnARequiredKeyBehindStop) {
     EXPECT_EQ(console.screen(), getctlcStopScreen);
 }
 
+TEST_F(GetCtl, KeywordFormWithEmptyTitleAndCallId) {
+    // "Title_2 =" and "Call_ID =" give a blank title and ID, with the
+    // warning lines, and the keys after them are read as before.
+    std::string file = keywordFile;
+    for (const char* key : {"Title_2 =", "Call_ID ="}) {
+        const std::size_t at = file.find(key);
+        file.replace(at, file.find('\n', at) - at, key);
+    }
+    ctl(file);
+    float gwmaxrc = -1;
+    presets(gwmaxrc);
+    sy1c.ctitle(2) = "title of an earlier run";
+    charx.ccall = "OLD";
+    EXPECT_EQ(stopCode([&] { readctl(nf, gwmaxrc); }), -1);
+    EXPECT_TRUE(sy1c.ctitle(2).blank());
+    EXPECT_TRUE(charx.ccall.blank());
+    EXPECT_TRUE(logHas(noValue + c80Line("Title_2", "")));
+    EXPECT_TRUE(logHas(noValue + c12Line("Call_ID", "")));
+    EXPECT_EQ(ind.iystr, 1950);
+    EXPECT_EQ(tsfilec.itsfile, 1);
+    EXPECT_EQ(sjripc.isjrip, -1);
+}
+
 TEST_F(GetCtl, PositionalFormReadsTitlesAndValuesInOrder) {
     std::string file = positionalFile;
     file.replace(file.find("  WYR\n"), 6, "WYR\n");     // not right-justified
