@@ -11,6 +11,7 @@
 #include "frame/inpututil.h"
 #include "frame/messages.h"
 #include "frame/namext.h"
+#include "frame/openout.h"
 #include "frame/setpar.h"
 #include "input/xdebug.h"
 #include "io/console.h"
@@ -28,6 +29,7 @@ constexpr int rspUnit = 20;
 
 // The error stop of the main program.
 [[noreturn]] void stopTavile() { stopin("Tavile"); }
+const Reader tavileReader{"Tavile", stopTavile};
 
 void writeHistory(int unit, bool whole) {
     const auto& parts = revisionHistory();
@@ -131,7 +133,7 @@ void freshModel() {
     io::Text<256> logName;
     namext(maxfn, charx.filbas, "log", logName);
     if (ind.ioptio2 != optNoLog) {
-        if (!io::open(ind.nlog, logName.trimmed(), io::Open::unknown)) {
+        if (!openout(tavileReader, ind.nlog, logName.trimmed(), io::Open::unknown)) {
             io::screen("  Tavile; Problem opening file: " + logName.str());
             io::screen("  " + io::openError());
             stopTavile();
@@ -156,7 +158,7 @@ void freshModel() {
     }
 
     namext(maxfn, charx.filbas, "chk", charx.filena);
-    if (!io::open(ind.nchk, charx.filena.trimmed(), io::Open::unknown)) {
+    if (!openout(tavileReader, ind.nchk, charx.filena.trimmed(), io::Open::unknown)) {
         bothLine("  Tavile; Problem opening file: " + charx.filena.str());
         stopTavile();
     }

@@ -1,5 +1,6 @@
 #include "frame/getfile.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -72,6 +73,14 @@ void closeUnits(std::initializer_list<std::int32_t> units) {
 void endOfFile(const Reader& r, std::int32_t unit, const io::Text<256>& filena) {
     say(r, {" " + std::string(r.name) + "; Problem. End of file # " + io::formatf("(i4)", {unit}) + " encountered",
             std::string(r.fileLead) + filena.str()});
+    stopReader(r);
+}
+
+std::int32_t intValue(const Reader& r, float x, std::string_view what) {
+    const double t = std::trunc(double(x));
+    if (t >= -2147483648.0 && t <= 2147483647.0) return std::int32_t(t);
+    say(r, {io::formatl({"  " + std::string(r.name) + "; Problem " + std::string(what) + " =", x}),
+            "          is beyond the range of an integer (-2147483648 to 2147483647)"});
     stopReader(r);
 }
 

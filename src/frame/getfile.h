@@ -57,6 +57,14 @@ void closeUnits(std::initializer_list<std::int32_t> units);
 // The stop of a reader that could not read a record of a file.
 [[noreturn]] void readError(const Reader& r, std::int32_t unit, const io::Text<256>& filena);
 
+// The integer part (truncated toward zero) of a real read from the data
+// set where the program needs an integer: a count, a code or a switch.  A
+// value beyond the integers stops the run after the lines
+//   "  <Routine>; Problem <what> = <value>"
+//   "          is beyond the range of an integer (-2147483648 to 2147483647)"
+// where `what` names the key or the field the value came from.
+std::int32_t intValue(const Reader& r, float x, std::string_view what);
+
 // The same for readers whose stops are the plain "Stopped in <Routine>".
 inline void getfile(std::string_view routine, std::int32_t iin, std::int32_t slot, io::Text<256>& filena) {
     getfile(Reader{routine}, iin, slot, filena);

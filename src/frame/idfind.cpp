@@ -53,4 +53,14 @@ std::int32_t IdIndex::last(const io::Text<12>& id) const {
     return e.empty() ? 0 : e.back();
 }
 
+std::int32_t firstRepeat(const Arr1<io::Text<12>>& ids, std::int32_t n, std::int32_t& earlier) {
+    const IdIndex index(ids, n);
+    for (std::int32_t i = 1; i <= n; ++i) {
+        earlier = index.first(ids(i));
+        if (earlier != i) return i;
+    }
+    earlier = 0;
+    return 0;
+}
+
 }  // namespace tav

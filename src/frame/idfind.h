@@ -20,6 +20,10 @@ namespace tav {
 std::int32_t findFirst(const Arr1<io::Text<12>>& ids, std::int32_t n, const io::Text<12>& id);
 std::int32_t findLast(const Arr1<io::Text<12>>& ids, std::int32_t n, const io::Text<12>& id);
 
+// The first entry of 1..n whose ID an earlier entry has (0 when every ID
+// stands once); `earlier` gets the first entry with that ID.
+std::int32_t firstRepeat(const Arr1<io::Text<12>>& ids, std::int32_t n, std::int32_t& earlier);
+
 // Entries 1..n of an ID table (n below 1: none), ordered by ID so that a
 // lookup costs a binary search.  The index refers to the table: the table
 // must not change while the index is in use.

@@ -115,7 +115,7 @@ void derived() {
         daycom.idaydem = 1;
     }
     if (ind.ichk < 0) ind.iopout = ind.ichk;
-    soilc.isoil = std::int32_t(std::trunc(soilc.soild));
+    soilc.isoil = intValue(Reader{routine}, soilc.soild, "Soil_Moisture_Depth (soild)");
     if (soilc.soild <= -0.001f) soilc.isoil = -1;
     if (soilc.soild > 0.001f) soilc.isoil = 1;
 }

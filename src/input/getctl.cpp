@@ -1,12 +1,12 @@
 #include "input/getctl.h"
 
-#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "common/common.h"
+#include "frame/getfile.h"
 #include "frame/inpututil.h"
 #include "frame/messages.h"
 #include "io/format.h"
@@ -105,8 +105,9 @@ bool readValue(std::int32_t nf, std::int32_t kind, std::int32_t& ival, float& rv
         case ctlInteger:
             // Written as a real or an integer; a value beyond the integers
             // cannot be a count or a switch.
-            if (!io::readl(nf, {x}).ok() || !(std::fabs(x) < 2147483648.0f)) return false;
-            ival = std::int32_t(std::trunc(x));
+            if (!io::readl(nf, {x}).ok()) return false;
+            ival = intValue(Reader{"Getctl", stopGetctl},
+                            x, "the integer of record " + std::to_string(io::recordsRead(nf)) + " of the control file");
             return true;
         case ctlReal:
             if (!io::readl(nf, {x}).ok()) return false;

@@ -2,11 +2,9 @@
 
 #include <array>
 #include <cmath>
-#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "common/common.h"
@@ -16,6 +14,7 @@
 #include "frame/inpututil.h"
 #include "frame/messages.h"
 #include "frame/namext.h"
+#include "frame/openout.h"
 #include "frame/outtop.h"
 #include "frame/textutil.h"
 #include "input/getris.h"
@@ -125,8 +124,6 @@ std::string listValue(const io::Text<N>& t, bool spaced = false) {
 
 // ---- the conversion files -----------------------------------------------------------------
 
-namespace fs = std::filesystem;
-
 // What a well's station record needs beyond the well tables.
 struct AsRead {
     Id daily;        // the daily ID as read (left-justified): "3" and "4" are kept as codes
@@ -134,66 +131,22 @@ struct AsRead {
     float effa = 0;  // the average efficiency as read
 };
 
-// The path a reader opens for a registered name: the remark after two
-// blanks dropped, and the response file's directory in front of a name
-// without one (as putpath does).  Empty for "-1" and a blank name.
-std::string inputPath(const io::Text<256>& registered) {
-    std::string_view name = registered.view();
-    const std::size_t remark = name.find("  ");
-    if (remark != std::string_view::npos) name = name.substr(0, remark);
-    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-    if (name.empty() || name.starts_with("-1")) return {};
-    std::string path(name);
-    if (dirEnd(path) == 0) path = std::string(charx.fpath1.trimmed()) + path.substr(0, path.find(' '));
-    return path;
-}
-
-fs::path normalPath(const std::string& p) {
-    std::error_code e;
-    fs::path c = fs::weakly_canonical(p, e);
-    if (!e) return c;
-    fs::path a = fs::absolute(p, e);
-    return (e ? fs::path(p) : a).lexically_normal();
-}
-
-// Whether two names are the same file: the same file on disk when both
-// exist, else the same path.
-bool sameFile(const std::string& a, const std::string& b) {
-    std::error_code ea, eb, e;
-    if (fs::exists(a, ea) && fs::exists(b, eb)) {
-        const bool same = fs::equivalent(a, b, e);
-        if (!e) return same;
-    }
-    return normalPath(a) == normalPath(b);
-}
-
 // The four files of the free-format family, named after the run's base
 // name.  A file whose name is an input of the data set is left alone.
 class Conversion {
 public:
-    explicit Conversion(const io::Text<256>& station) {
-        // The inputs: every registered file, the station file being read
-        // and the response file.
-        std::vector<std::string> inputs;
-        for (std::int32_t k = 1; k <= maxfile; ++k) {
-            std::string p = inputPath(charx.filreg(k));
-            if (!p.empty()) inputs.push_back(std::move(p));
-        }
-        inputs.emplace_back(station.trimmed());
-        io::Text<256> rsp;
-        rspname(charx.filbas, rsp);
-        inputs.emplace_back(rsp.trimmed());
-
+    Conversion() {
         for (File& f : files_) {
             namext(maxfn, charx.filbas, f.ext, f.name);
             const std::string name(f.name.trimmed());
-            bool input = false;
-            for (const std::string& in : inputs) input = input || sameFile(name, in);
-            if (input) {
-                logLines({"  GetWel; Warning conversion file " + name + " is an input of this data set; not written"});
+            // A copy only: one that would overwrite an input is left out.
+            const std::string where = inputEntry(name);
+            if (!where.empty()) {
+                logLines({"  GetWel; Warning conversion file " + name + " is an input of this data set; not written",
+                          "          " + where});
                 continue;
             }
-            if (!io::open(f.unit, name, io::Open::unknown)) {
+            if (!openout(reader, f.unit, name, io::Open::unknown)) {
                 logLines({"  GetWel; Warning conversion file " + name + " cannot be opened; not written"});
                 continue;
             }
@@ -462,6 +415,17 @@ private:
     std::vector<AsRead> asRead_;  // per well, for the conversion
 };
 
+// Every well stands once: its rights, demands and results are found by
+// its ID.
+void oneWellPerId(const io::Text<256>& filena) {
+    std::int32_t first = 0;
+    const std::int32_t again = firstRepeat(wel.cdividw, wel.numdivw, first);
+    if (again == 0) return;
+    logLines({" GetWel; Problem two wells have the same ID = " + wel.cdividw(again).str(),
+              "         wells " + std::to_string(first) + " and " + std::to_string(again) + " of " + filena.str()});
+    stop();
+}
+
 }  // namespace
 
 bool tieWell(std::int32_t nw, std::int32_t nd) {
@@ -497,7 +461,7 @@ void getwel(std::int32_t nin, std::int32_t /*ionly*/, std::int32_t /*nwork*/) {
         logLine("  GetWel; Problem opening file: " + filena.str());
         stop();
     }
-    Conversion conversion(filena);
+    Conversion conversion;
     wel.numrtnw = 0;
     wel.numrtnw2 = 0;
     wel.iadmnw = 0;
@@ -507,6 +471,7 @@ void getwel(std::int32_t nin, std::int32_t /*ionly*/, std::int32_t /*nwork*/) {
     const std::int32_t numdivw = wes.wells();
     io::close(nf);
     wel.numdivw = numdivw;
+    oneWellPerId(filena);
     io::writef(ind.nlog, countLine, {" GetWel; Number of Supplemental Wells = ", wel.nsupw});
     io::writef(ind.nlog, countLine, {"         Number of Sole Source Wells  = ", wel.nsolew});
     io::writef(ind.nlog, countLine, {"         Number of Wells Total        = ", wel.numdivw});

@@ -246,6 +246,14 @@ void getwel2(std::int32_t /*nin*/, std::int32_t /*ionly*/, std::int32_t /*nwork*
     for (std::int32_t nd = 1; nd <= ind.numdiv; ++nd) wel.idvwel(nd) = 0;
     WstReader stations(wst);
     wel.numdivw = stations.wells();
+    std::int32_t first = 0;
+    if (const std::int32_t again = firstRepeat(wel.cdividw, wel.numdivw, first); again != 0) {
+        // Every well stands once: its efficiencies, returns, rights and
+        // results are found by its ID.
+        logBlock({" GetWel2; Problem two wells have the same ID = " + wel.cdividw(again).str(),
+                  "          wells " + std::to_string(first) + " and " + std::to_string(again) + " of " + wst.str()});
+        stop();
+    }
     for (std::int32_t nw = 1; nw <= wel.numdivw; ++nw) sy4.ieffdef(nw) = 0;
 
     if (haveWef)

@@ -6,6 +6,7 @@
 #include "frame/inpututil.h"
 #include "frame/messages.h"
 #include "frame/namext.h"
+#include "frame/openout.h"
 #include "frame/outtop.h"
 #include "frame/textutil.h"
 #include "input/datinp.h"
@@ -35,7 +36,7 @@ void openOutputs() {
     for (const Output& o : outputs) {
         io::Text<256> name;
         namext(maxfn, charx.filbas, o.ext, name);
-        if (!io::open(o.unit, name.trimmed(), io::Open::replace)) {
+        if (!openout(Reader{"Xdebug"}, o.unit, name.trimmed(), io::Open::replace)) {
             logBlock({"  Xdebug; Problem opening file: ", name.str()});
             stopin("Xdebug");
         }

@@ -840,17 +840,22 @@ enum class Scan { ok, bad, range };
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // An integer: blanks anywhere are ignored, a sign may lead; all blank is 0.
+// A sign without a digit is no number.
 Scan scanInt(std::string_view f, std::int32_t& out) {
     const char* p = f.data();
     const char* e = p + f.size();
     while (p < e && *p == ' ') ++p;
-    bool neg = false;
-    if (p < e && (*p == '-' || *p == '+')) neg = *p++ == '-';
+    bool neg = false, sign = false;
+    if (p < e && (*p == '-' || *p == '+')) {
+        sign = true;
+        neg = *p++ == '-';
+    }
     std::int64_t v = 0;
-    bool big = false;
+    bool big = false, anyDigit = false;
     for (; p < e; ++p) {
         const char c = *p;
         if (isDigit(c)) {
+            anyDigit = true;
             v = v * 10 + (c - '0');
             if (v > 2147483648LL) {
                 big = true;
@@ -860,6 +865,7 @@ Scan scanInt(std::string_view f, std::int32_t& out) {
             return Scan::bad;
         }
     }
+    if (sign && !anyDigit) return Scan::bad;
     if (big || v > 2147483647LL + int(neg)) return Scan::range;
     out = std::int32_t(neg ? -v : v);
     return Scan::ok;
@@ -867,7 +873,8 @@ Scan scanInt(std::string_view f, std::int32_t& out) {
 
 // A real: [sign] digits [. digits] [exponent], where the exponent is a
 // letter E, D or Q with an optional sign, or just a sign, then digits.
-// Blanks anywhere are ignored.  Without a point the last `implied` digits
+// Blanks anywhere are ignored; all blank is 0, but a sign or a point
+// without a digit is no number.  Without a point the last `implied` digits
 // are decimals; without an exponent the value is divided by 10^scale.
 // value = mant * 10^dexp in one correctly rounded operation, when both
 // operands are exact in T.
@@ -892,8 +899,11 @@ Scan scanReal(std::string_view f, int implied, int scale, T& out) {
     const char* p = f.data();
     const char* e = p + f.size();
     while (p < e && *p == ' ') ++p;
-    bool neg = false;
-    if (p < e && (*p == '-' || *p == '+')) neg = *p++ == '-';
+    bool neg = false, sign = false;
+    if (p < e && (*p == '-' || *p == '+')) {
+        sign = true;
+        neg = *p++ == '-';
+    }
     const char* digits = p;
     {
         // The usual field: digits, a point, digits, trailing blanks.
@@ -957,6 +967,7 @@ Scan scanReal(std::string_view f, int implied, int scale, T& out) {
         hasExp = true;
         if (eneg) ex = -ex;
     }
+    if (!anyDigit && (sign || point)) return Scan::bad;
     if (!point) dexp -= implied;
     if (!hasExp) dexp -= scale;
     dexp += ex;
@@ -1340,7 +1351,7 @@ private:
             case ItemKind::chars: {
                 const int n = it.length();
                 const std::size_t m = std::min(tok_.size(), std::size_t(n));
-                std::memcpy(it.chars(k), tok_.data(), m);
+                copyChars(it.chars(k), tok_.substr(0, m));
                 std::memset(it.chars(k) + m, ' ', std::size_t(n) - m);
                 break;
             }

@@ -14,7 +14,8 @@
 //
 // Reading (readf / parsef):
 //   * a record shorter than the format is read as if padded with blanks;
-//   * numeric fields ignore blanks; an all-blank field reads as 0;
+//   * numeric fields ignore blanks; an all-blank field reads as 0, but a
+//     field with no digit in it ("-", "+", ".") is a read error;
 //   * Fw.d without a decimal point in the field takes d implied decimals;
 //     a sign and an exponent ("1.5E3", "1.5D3", "1.5+3") are accepted;
 //   * a character that does not belong in a number is a read error; the

@@ -134,6 +134,32 @@ long fill(Unit& u) {
     return long(n);
 }
 
+// Where the line end in b[0, n) begins: its first LF or CR (n for none).
+std::size_t lineEnd(const char* b, std::size_t n) {
+    const void* lf = std::memchr(b, '\n', n);
+    const std::size_t k = lf ? std::size_t(static_cast<const char*>(lf) - b) : n;
+    const void* cr = std::memchr(b, '\r', k);
+    return cr ? std::size_t(static_cast<const char*>(cr) - b) : k;
+}
+
+// After the CR that ended a record: an LF after it (after more CRs, as a
+// file converted twice has them) ends the same record; CRs not followed by
+// an LF are line ends of their own, of empty records.
+void pastCr(Unit& u) {
+    const long long after = u.pos();
+    for (;;) {
+        if (u.beg == u.len && fill(u) <= 0) break;
+        const char c = u.buf[u.beg];
+        if (c == '\n') {
+            ++u.beg;
+            return;
+        }
+        if (c != '\r') break;
+        ++u.beg;
+    }
+    if (u.pos() != after) seekRead(u, after);
+}
+
 Status readText(Unit& u, std::string& rec) {
     if (u.mode == Mode::writing) endWriting(u);
     if (u.mode == Mode::idle) seekRead(u, u.pos());
@@ -146,17 +172,17 @@ Status readText(Unit& u, std::string& rec) {
             if (n < 0) return Status::error;
             if (n == 0) {
                 if (!any) return Status::end;
-                break;  // a last line without its '\n'
+                break;  // a last line without its line end
             }
         }
         const char* b = u.buf.data() + u.beg;
         const std::size_t avail = u.len - u.beg;
-        const void* nl = std::memchr(b, '\n', avail);
-        if (nl) {
-            const std::size_t k = std::size_t(static_cast<const char*>(nl) - b);
+        const std::size_t k = lineEnd(b, avail);
+        if (k < avail) {
+            const bool cr = b[k] == '\r';
             rec.append(b, k);
             u.beg += k + 1;
-            if (!rec.empty() && rec.back() == '\r') rec.pop_back();
+            if (cr) pastCr(u);
             break;
         }
         rec.append(b, avail);
@@ -386,10 +412,10 @@ void writeLine(int unit, std::string_view line) {
         u->bufStart = at;
         u->wpos = at;
         u->mode = Mode::writing;
-        // After a last record read without its '\n', the new record still
-        // starts on a line of its own.
+        // After a last record read without its line end, the new record
+        // still starts on a line of its own.
         char before = '\n';
-        if (at > 0 && ::pread(u->fd, &before, 1, off_t(at - 1)) == 1 && before != '\n') {
+        if (at > 0 && ::pread(u->fd, &before, 1, off_t(at - 1)) == 1 && before != '\n' && before != '\r') {
             if (std::fputc('\n', u->f) == EOF) writeFault(*u, errno);
             ++u->wpos;
         }

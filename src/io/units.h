@@ -7,8 +7,10 @@
 // is a fault of the program rather than of the data.  A unit opened with
 // openNull takes writes and keeps nothing (a log switched off).
 //
-// Text units are sequential files of records (lines).  A record read has
-// its line end ('\n', and a '\r' before it) removed.  After some records
+// Text units are sequential files of records (lines).  A record ends at an
+// LF, at a CR and LF, or at a CR alone (the line end of older systems); a
+// file converted twice may hold CRs doubled before its LFs, and they end one
+// record.  A record read has its line end removed.  After some records
 // have been read, backspace steps back over the last ones (at most
 // backspaceDepth of them) and rewind goes back to the first.  Writing after
 // reading replaces the rest of the file, as writing a sequential file does:

@@ -186,6 +186,51 @@ TEST_F(Example, FixedAndFreeFormatStationFilesGiveTheSameStations) {
     EXPECT_EQ(fixed, free);
 }
 
+TEST_F(Example, CrLineEndsGiveTheSameDataCheck) {
+    // The data set as an older system writes it, every line ended by a CR
+    // alone: the same stations, rights and listings as with LF.
+    EXPECT_EQ(run("kestrane -check"), 0);
+    const std::vector<std::string> lf = stationTables();
+    const std::string xwr = readFile("kestrane.xwr"), xou = readFile("kestrane.xou");
+    for (const auto& f : fs::directory_iterator(".")) {
+        const std::string ext = f.path().extension().string();
+        if (ext == ".log" || ext == ".chk" || ext.starts_with(".x")) continue;
+        std::string text = readFile(f.path());
+        ASSERT_EQ(text.find('\r'), std::string::npos) << f.path();
+        std::replace(text.begin(), text.end(), '\n', '\r');
+        testkit::writeFile(f.path(), text);
+    }
+    EXPECT_EQ(run("kestrane -check"), 0);
+    EXPECT_EQ(ind.numsta, 8);
+    EXPECT_EQ(ind.numrun, 4);
+    EXPECT_EQ(wel.numdivw, 2);
+    EXPECT_EQ(stationTables(), lf);
+    EXPECT_EQ(readFile("kestrane.xwr"), xwr);
+    EXPECT_EQ(readFile("kestrane.xou"), xou);
+}
+
+TEST_F(Example, ADataCheckListingThatIsAnInputStopsTheCheck) {
+    // The well rights kept under the name of the listing of the direct
+    // demands: the check stops before it opens that listing.
+    fs::rename("kestrane.wer", "kestrane.xcd");
+    std::string rsp = readFile("kestrane.rsp");
+    rsp.replace(rsp.find("kestrane.wer"), 12, "kestrane.xcd");
+    testkit::writeFile("kestrane.rsp", rsp);
+    const std::string rights = readFile("kestrane.xcd");
+    EXPECT_EQ(run("kestrane -check"), 1);
+    EXPECT_EQ(readFile("kestrane.xcd"), rights);
+    const std::string message = "  Xdebug; Problem output file kestrane.xcd is an input of the data set:\n"
+                                "          record 28 of the response file kestrane.rsp: "
+                                "Well_Right             = kestrane.xcd\n"
+                                "          Opening it would empty it; rename that input or use another base name\n";
+    EXPECT_NE(readFile("kestrane.log").find(message + "  Stopped in Xdebug\n"), std::string::npos);
+    EXPECT_NE(console.screen().find(message + "  Stopped in Xdebug, see the log file (*.log)\nStop 1\n"),
+              std::string::npos);
+    // The listing opened before it is written; none after it.
+    EXPECT_TRUE(fs::exists("kestrane.xcb"));
+    EXPECT_FALSE(fs::exists("kestrane.xwr"));
+}
+
 // The files kept in tests/data/kestrane were written by the data check of
 // the example and read through against its files by hand; what they must
 // hold is asserted on its own as well, so that a file kept from a wrong run

@@ -125,6 +125,45 @@ TEST_F(Tavile, AMissingResponseFileStops) {
     EXPECT_TRUE(contains(readFile("tavile.log"), "  Tavile; Problem opening file: tavile.rsp\n  Stopped in Tavile\n"));
 }
 
+TEST_F(Tavile, ALogOrCheckFileThatIsAnInputStopsTheStart) {
+    // The response file names an input the way the log or the check file
+    // is named: the run stops before either is opened, the input as it was.
+    struct Case {
+        const char* name;
+        const char* line;
+        const char* typed;
+        const char* rspName;
+        const char* rsp;
+        const char* input;
+        const char* where;
+    } cases[] = {
+        {"the log", "basin -chk", "", "basin.rsp", "Control = basin.ctl\nDiversion_Right = basin.log\n", "basin.log",
+         "record 2 of the response file basin.rsp: Diversion_Right = basin.log"},
+        {"the check file", "basin -chk", "", "basin.rsp", "basin.ctl\n./basin.chk\n", "basin.chk",
+         "record 2 of the response file basin.rsp: ./basin.chk"},
+        {"the check file without a log", "basin -chk -NoLog", "", "basin.rsp", "# rights\nWell_Right = basin.chk\n",
+         "basin.chk", "record 2 of the response file basin.rsp: Well_Right = basin.chk"},
+        // A base name typed with an extension is the response file's name.
+        {"the response file", "", "basin.log\n4\n", "basin.log", "Control = basin.ctl\n", "basin.log",
+         "the response file basin.log itself"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* f : {"basin.rsp", "basin.log", "basin.chk"}) fs::remove(f);
+        writeFile(c.rspName, c.rsp);
+        if (!fs::exists(c.input)) writeFile(c.input, "an input\r\n  its last line without a line end");
+        const std::string before = readFile(c.input);
+        EXPECT_EQ(run(c.line, c.typed), 1);
+        EXPECT_EQ(readFile(c.input), before);
+        EXPECT_TRUE(shows("\n" + u72 + "\n  Tavile; Problem output file " + c.input +
+                          " is an input of the data set:\n          " + c.where +
+                          "\n          Opening it would empty it; rename that input or use another base name\n"
+                          "  Stopped in Tavile, see the log file (*.log)\nStop 1\n"))
+            << screen;
+        EXPECT_FALSE(shows("Option Specified"));
+    }
+}
+
 TEST_F(Tavile, NoLogKeepsTheLogClosed) {
     writeFile("basin.rsp", "");
     EXPECT_EQ(run("basin -sim -NoLog"), 1);

@@ -22,6 +22,19 @@ Arr1<Id> table() {
     return ids;
 }
 
+TEST(IdFind, TheFirstRepeatedId) {
+    // N1 N2 " N1" N1 N10 N2 N1 ZZ: entry 4 repeats entry 1 first.
+    const Arr1<Id> ids = table();
+    struct Case {
+        std::int32_t n, again, earlier;
+    } cases[] = {{8, 4, 1}, {4, 4, 1}, {3, 0, 0}, {0, 0, 0}};
+    for (const Case& c : cases) {
+        std::int32_t earlier = -1;
+        EXPECT_EQ(firstRepeat(ids, c.n, earlier), c.again) << c.n;
+        EXPECT_EQ(earlier, c.earlier) << c.n;
+    }
+}
+
 TEST(IdFind, FirstLastAndEveryEntryOfAnId) {
     const Arr1<Id> ids = table();
     const IdIndex index(ids, 6);

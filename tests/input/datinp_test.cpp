@@ -146,6 +146,23 @@ TEST_F(Datinp, SoilMoistureOnNeedsVariableEfficiency) {
     EXPECT_TRUE(logHas("  Datinp; For soil moisture on (isoil   =1)\n"));
 }
 
+TEST_F(Datinp, ASoilMoistureDepthBeyondTheIntegersStops) {
+    // The soil-moisture switch is the depth truncated to an integer.
+    for (const char* depth : {"1e30", "3e9", "-3e9"}) {
+        SCOPED_TRACE(depth);
+        fresh();
+        auto keys = baseKeys();
+        keys["Soil_Moisture_Depth"] = depth;
+        EXPECT_EQ(read(keys), 1);
+        const float x = std::stof(depth);
+        EXPECT_TRUE(logHas("\n" + std::string(72, '_') + "\n" +
+                           io::formatl({"  Datinp; Problem Soil_Moisture_Depth (soild) =", x}) +
+                           "\n          is beyond the range of an integer (-2147483648 to 2147483647)\n"
+                           "  Stopped in Datinp\n"))
+            << log();
+    }
+}
+
 TEST_F(Datinp, UnsupportedCombinationsStop) {
     const std::string block = "\n" + std::string(72, '_') + "\n";
     struct Case {

@@ -442,7 +442,6 @@ TEST_F(GetCtl, PositionalValueNotReadIsZeroWhenOptionalAndStopsWhenRequired) {
         {"end mark", "\x1a\n5\n", 0},
         {"not a number", "abc\n", 0},
         {"not a real", "1.5x\n", 1},
-        {"too large for an integer", "3E9\n", 0},
         {"kind without a positional read", "5\n", 3},
     };
     for (const Case& c : cases) {
@@ -460,6 +459,40 @@ TEST_F(GetCtl, PositionalValueNotReadIsZeroWhenOptionalAndStopsWhenRequired) {
         EXPECT_EQ(stopCode([&] { positional(c.kind, 0); }), 1);
         EXPECT_EQ(log(), getctlStopLog());
         EXPECT_EQ(console.screen(), getctlStopScreen);
+    }
+}
+
+TEST_F(GetCtl, PositionalIntegerBeyondTheIntegersStopsNamingItsRecord) {
+    // Optional or required, a value that no integer holds stops the run.
+    const auto problem = [](const char* record, const char* value) {
+        return "\n" + rule() + "  Getctl; Problem the integer of record " + record + " of the control file = " + value +
+               "\n          is beyond the range of an integer (-2147483648 to 2147483647)\n" + getctlStopLog();
+    };
+    struct Case {
+        const char* file;
+        const char* record;
+        const char* value;
+    } cases[] = {
+        {"3E9\n", "1", "3.0E+09"},
+        {"# switches\n-3e9\n", "2", "-3.0E+09"},
+        {"\n1e30\n", "2", "1.0E+30"},
+        {"2147483648\n", "1", "2.147484E+09"},
+    };
+    for (const Case& c : cases) {
+        for (std::int32_t iok : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << c.file << " iok " << iok);
+            fresh();
+            ctl(c.file);
+            EXPECT_EQ(stopCode([&] { positional(0, iok); }), 1);
+            EXPECT_EQ(log(), problem(c.record, c.value));
+            EXPECT_EQ(console.screen(), getctlStopScreen);
+        }
+    }
+    // The largest and the smallest the integers hold (as the reals read).
+    for (const char* v : {"2147483520.9\n", "-2147483648\n"}) {
+        fresh();
+        ctl(v);
+        EXPECT_EQ(positional(0, 0).ival, std::stoll(v)) << v;
     }
 }
 
@@ -526,6 +559,29 @@ TEST_F(GetCtl, KeywordFormStopsOnARequiredKeyBehindStop) {
         << log();
     EXPECT_FALSE(logHas("Streamflow_Type"));
     EXPECT_EQ(console.screen(), getctlcStopScreen);
+}
+
+TEST_F(GetCtl, KeywordFormWithEmptyTitleAndCallId) {
+    // "Title_2 =" and "Call_ID =" give a blank title and ID, with the
+    // warning lines, and the keys after them are read as before.
+    std::string file = keywordFile;
+    for (const char* key : {"Title_2 =", "Call_ID ="}) {
+        const std::size_t at = file.find(key);
+        file.replace(at, file.find('\n', at) - at, key);
+    }
+    ctl(file);
+    float gwmaxrc = -1;
+    presets(gwmaxrc);
+    sy1c.ctitle(2) = "title of an earlier run";
+    charx.ccall = "OLD";
+    EXPECT_EQ(stopCode([&] { readctl(nf, gwmaxrc); }), -1);
+    EXPECT_TRUE(sy1c.ctitle(2).blank());
+    EXPECT_TRUE(charx.ccall.blank());
+    EXPECT_TRUE(logHas(noValue + c80Line("Title_2", "")));
+    EXPECT_TRUE(logHas(noValue + c12Line("Call_ID", "")));
+    EXPECT_EQ(ind.iystr, 1950);
+    EXPECT_EQ(tsfilec.itsfile, 1);
+    EXPECT_EQ(sjripc.isjrip, -1);
 }
 
 TEST_F(GetCtl, PositionalFormReadsTitlesAndValuesInOrder) {

@@ -478,6 +478,31 @@ TEST_F(Getwel2, ReadErrorsShowTheRecord) {
 
 // ---- limits -----------------------------------------------------------------------------------------
 
+TEST_F(Getwel2, AWellIdReadAgainStops) {
+    struct Case {
+        std::string wells;
+        const char* id;
+        int first, again;
+    } cases[] = {
+        {well("W1") + well("W2") + well("W1"), "W1", 1, 3},
+        {well("W1") + well("W2") + well("W2") + well("W1"), "W2", 2, 3},
+        // IDs are left-justified first.
+        {well("W1") + "'  W1' 'well two' M2 1 2.5 '' 0 NA NA 1 -1 -1 50 40 1 3.5\n", "W1", 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wells);
+        again();
+        expectStop(c.wells, "",
+                   lines({"", rule, std::string(" GetWel2; Problem two wells have the same ID = ") + c.id,
+                          "          wells " + std::to_string(c.first) + " and " + std::to_string(c.again) +
+                              " of well.wst"}),
+                   "");
+    }
+    again();
+    EXPECT_EQ(run(well("W1") + well("w1")), -1);
+    EXPECT_EQ(wel.numdivw, 2);
+}
+
 TEST_F(Getwel2, AcceptsExactlyMaxdivwWells) {
     std::string many;
     for (int i = 1; i <= maxdivw; ++i) many += well("W" + std::to_string(i), i % 2 ? "D1" : "NA");

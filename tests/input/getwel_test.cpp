@@ -565,6 +565,11 @@ TEST_F(Getwel, EveryStopEndsTheRunWithItsMessage) {
     };
     const std::string badCapacity = well("W2", "M2", "", "", "1", "1x");
     const std::string badCount = supply("NA", "1", "l");
+    // A sign or a point alone is no number: not a well switched off, nor a
+    // capacity or a count of 0.
+    const std::string signSwitch = well("W2", "M2", "", "", "-");
+    const std::string pointCapacity = well("W2", "M2", "", "", "1", ".");
+    const std::string signCount = supply("NA", "1", "+");
     struct Case {
         const char* name;
         std::string w2;       // the record group of the second well
@@ -583,6 +588,9 @@ TEST_F(Getwel, EveryStopEndsTheRunWithItsMessage) {
          eof, ""},
         {"a letter in record 1", badCapacity + supply() + oneEach, readError(badCapacity), ""},
         {"a letter in record 2", well("W2") + badCount + oneEach, readError(badCount), ""},
+        {"a sign alone for the on/off switch", signSwitch + supply() + oneEach, readError(signSwitch), ""},
+        {"a point alone for the capacity", pointCapacity + supply() + oneEach, readError(pointCapacity), ""},
+        {"a sign alone for the return count", well("W2") + signCount + oneEach, readError(signCount), ""},
         {"a letter in a monthly efficiency",
          well("W2") + supply("NA", "1", "1", "1", "-1") + "1 2 3 4 5 6 7 8 9 10 11 x\n",
          readError("1 2 3 4 5 6 7 8 9 10 11 x\n"), ""},
@@ -604,6 +612,32 @@ TEST_F(Getwel, EveryStopEndsTheRunWithItsMessage) {
     EXPECT_EQ(stopCode([] { getwel(1, 0, maxsta); }), 1);
     EXPECT_EQ(log(), opening + "  GetWel; Problem opening file: missing.wes\n" + stopLog);
     EXPECT_EQ(console.screen(), stopScreen);
+}
+
+TEST_F(Getwel, AWellIdReadAgainStops) {
+    struct Case {
+        std::string wells;
+        const char* id;
+        int first, again;
+    } cases[] = {
+        {simple("W1") + simple("W2") + simple("W1"), "W1", 1, 3},
+        {simple("W1") + simple("W2") + simple("W2") + simple("W1"), "W2", 2, 3},
+        {simple("W1") + simple("  W1"), "W1", 1, 2},  // IDs are left-justified first
+        {simple("W1") + simple("W2", "D1") + simple("W3") + simple("W2", "D2"), "W2", 2, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wells);
+        again();
+        expectStop(c.wells,
+                   lines({"", std::string(" GetWel; Problem two wells have the same ID = ") + c.id,
+                          "         wells " + std::to_string(c.first) + " and " + std::to_string(c.again) +
+                              " of well.wes"}),
+                   "");
+    }
+    // IDs differ in any character, the case too.
+    again();
+    EXPECT_EQ(run(simple("W1") + simple("w1") + simple("W1A")), -1);
+    EXPECT_EQ(wel.numdivw, 3);
 }
 
 TEST_F(Getwel, ABlankIdEndsTheWells) {
@@ -811,9 +845,9 @@ TEST_F(Getwel, TheConvertedFilesReadBackAsTheSameWells) {
 }
 
 TEST_F(Getwel, AConversionFileThatIsAnInputIsNotWritten) {
-    const auto warning = [](std::string_view name) {
+    const auto warning = [](std::string_view name, std::string_view where) {
         return "\n  GetWel; Warning conversion file " + std::string(name) +
-               " is an input of this data set; not written\n";
+               " is an input of this data set; not written\n          " + std::string(where) + "\n";
     };
     struct Case {
         const char* name;
@@ -823,16 +857,21 @@ TEST_F(Getwel, AConversionFileThatIsAnInputIsNotWritten) {
         const char* registered;  // "" for none
         const char* skipped;     // the conversion file left alone
         bool exists;             // whether that input is there before the run
+        const char* where;       // the entry that names it
     } cases[] = {
-        {"registered under its own name", "run", "", slotWellEfficiency, "run.wef", "run.wef", true},
-        {"an input that is not there yet", "run", "", slotWellEfficiency, "run.wef", "run.wef", false},
-        {"registered with a remark", "run", "", slotDiversionStation, "run.wst  old stations", "run.wst", true},
+        {"registered under its own name", "run", "", slotWellEfficiency, "run.wef", "run.wef", true,
+         "the registry entry Well_Efficiency = run.wef"},
+        {"an input that is not there yet", "run", "", slotWellEfficiency, "run.wef", "run.wef", false,
+         "the registry entry Well_Efficiency = run.wef"},
+        {"registered with a remark", "run", "", slotDiversionStation, "run.wst  old stations", "run.wst", true,
+         "the registry entry Diversion_Station = run.wst  old stations"},
         {"a name without a directory is in the response file's", "data/run", "data/", slotWellReturn, "run.wrf",
-         "data/run.wrf", true},
+         "data/run.wrf", true, "the registry entry Well_Return = run.wrf"},
         {"another spelling of the same file", "data/run", "data/", slotWellDepletion, "./data/../data/run.wde",
-         "data/run.wde", true},
-        {"the station file itself", "run", "", slotWellStation, "run.wrf", "run.wrf", true},
-        {"the response file", "run.wde", "", 0, "", "run.wde", true},
+         "data/run.wde", true, "the registry entry Well_Depletion = ./data/../data/run.wde"},
+        {"the station file itself", "run", "", slotWellStation, "run.wrf", "run.wrf", true,
+         "the registry entry Well_Station = run.wrf"},
+        {"the response file", "run.wde", "", 0, "", "run.wde", true, "the response file run.wde itself"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -855,7 +894,7 @@ TEST_F(Getwel, AConversionFileThatIsAnInputIsNotWritten) {
             EXPECT_EQ(testkit::readFile(c.skipped), c.slot == slotWellStation ? simple("W1") : "keep\n");
         else
             EXPECT_FALSE(fs::exists(c.skipped));
-        EXPECT_EQ(log(), opening + warning(c.skipped) + counted(0, 1, 1));
+        EXPECT_EQ(log(), opening + warning(c.skipped, c.where) + counted(0, 1, 1));
         // The others are written.
         for (const char* ext : {"wst", "wef", "wrf", "wde"}) {
             const std::string f = dirName + "run." + ext;

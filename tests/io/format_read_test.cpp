@@ -38,6 +38,7 @@ TEST(FormatRead, Integers) {
         {"+42  ", "(i5)", 42},
         {" 4 2 ", "(i5)", 42},  // blanks are ignored, embedded ones too
         {"- 4 2", "(i5)", -42},
+        {"   -0", "(i5)", 0},
         {"     ", "(i5)", 0},
         {"", "(i5)", 0},     // the record is short: blanks
         {"  7", "(i5)", 7},  // partly short
@@ -62,6 +63,9 @@ TEST(FormatRead, Reals) {
         {"    12", "(f6.2)", 0.12},
         {"12.345", "(f6.2)", 12.345},  // the point wins
         {"  -.5 ", "(f6.2)", -0.5},
+        {"    0.", "(f6.2)", 0},
+        {"    .0", "(f6.2)", 0},
+        {"    -0", "(f6.2)", 0},
         {"  +3.", "(f5.0)", 3},
         {"1.5E3", "(f8.0)", 1500},
         {"1.5e3", "(f8.0)", 1500},
@@ -129,6 +133,14 @@ TEST(FormatRead, BadFieldsSayWhichColumnsAndWhy) {
         {"1.5E3x", "(f6.0)", "bad real \"1.5E3x\" in columns 1-6 (F6.0)"},
         {"1.5+", "(f4.0)", "bad real \"1.5+\" in columns 1-4 (F4.0)"},
         {"1e999", "(g5.1)", "real out of range \"1e999\" in columns 1-5 (G5.1)"},
+        // No digit: a sign or a point alone is no number (a blank field is 0).
+        {"    -", "(i5)", "bad integer \"-\" in columns 1-5 (I5)"},
+        {"  +  ", "(i5)", "bad integer \"+\" in columns 1-5 (I5)"},
+        {"       -", "(f8.0)", "bad real \"-\" in columns 1-8 (F8.0)"},
+        {"    +   ", "(f8.2)", "bad real \"+\" in columns 1-8 (F8.2)"},
+        {"       .", "(f8.0)", "bad real \".\" in columns 1-8 (F8.0)"},
+        {"  - .   ", "(f8.0)", "bad real \"- .\" in columns 1-8 (F8.0)"},
+        {"      -.", "(e8.2)", "bad real \"-.\" in columns 1-8 (E8.2)"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.rec << "\" " << c.fmt);

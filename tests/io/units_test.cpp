@@ -143,8 +143,17 @@ TEST_F(Units, RecordsAndTheirLineEnds) {
         {"", {}},
         {"\n", {""}},
         {"\n\r\n  \n", {"", "", "  "}},  // blank lines are records, blanks kept
-        {"x\r\r\n", {"x\r"}},            // only the CR before LF goes
-        {"a\rb\n", {"a\rb"}},
+        // A CR alone ends a record as well; CRs before an LF end one.
+        {"a\rb\n", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\rlast", {"a", "last"}},
+        {"\r", {""}},
+        {"a\r\rb\r", {"a", "", "b"}},
+        {"a\r\r", {"a", ""}},
+        {"x\r\r\n", {"x"}},
+        {"x\r\r\r\ny\r\r\n", {"x", "y"}},
+        {"a\n\rb", {"a", "", "b"}},
+        {"a\r\r\rb", {"a", "", "", "b"}},
         {std::string_view("n\0l\n", 4), {std::string("n\0l", 3)}},
     };
     for (const Case& c : cases) {
@@ -173,25 +182,33 @@ TEST_F(Units, WidthPadsShortRecordsAndKeepsLongOnes) {
     EXPECT_EQ(rec, "   ");
 }
 
+// A file's text made record by record, and the records it reads as.
+struct Built {
+    std::string text;
+    std::vector<std::string> want;
+    void add(std::string rec, std::string_view end) {
+        want.push_back(rec);
+        text += rec;
+        text += end;
+    }
+    // A record that fills the text up to offset `at`, then its line end.
+    void upTo(std::size_t at, char c, std::string_view end) { add(std::string(at - text.size(), c), end); }
+};
+
 TEST_F(Units, LongRecordsAndLineEndsAcrossBufferBoundaries) {
     // The CR/LF pairs fall on either side of the read buffer's refills
     // (2^18 bytes here; any buffer size must give the same records), and
     // one record is far longer than the buffer.
-    std::string text;
-    std::vector<std::string> want;
-    auto add = [&](std::string rec, std::string_view end) {
-        want.push_back(rec);
-        text += rec;
-        text += end;
-    };
+    Built b;
+    std::vector<std::string>& want = b.want;
     std::size_t k = 1;
     for (int shift : {0, 1, -1, 2}) {
         const std::size_t crAt = (k++ << 18) - 1 + std::size_t(shift);
-        add(std::string(crAt - text.size(), char('a' + k)), "\r\n");
+        b.upTo(crAt, char('a' + k), "\r\n");
     }
-    add("", "\n");
-    add(std::string(3 << 20, 'z'), "");
-    writeFile("big.txt", text);
+    b.add("", "\n");
+    b.add(std::string(3 << 20, 'z'), "");
+    writeFile("big.txt", b.text);
     ASSERT_TRUE(io::open(11, "big.txt", Open::old));
     EXPECT_EQ(readAll(11), want);
 
@@ -199,6 +216,40 @@ TEST_F(Units, LongRecordsAndLineEndsAcrossBufferBoundaries) {
     io::backspace(11, 1000);
     EXPECT_EQ(io::recordsRead(11), 0);
     EXPECT_EQ(readAll(11), want);
+}
+
+TEST_F(Units, CrLineEndsAcrossBufferBoundaries) {
+    // Each line end falls across a refill of the read buffer (2^18 bytes
+    // here): a lone CR as the last byte, a CR pair split by the refill
+    // (an empty record between), CRs doubled before an LF, and CRs that
+    // look ahead past the refill and find no LF.
+    Built b;
+    std::vector<std::string>& want = b.want;
+    constexpr std::size_t chunk = std::size_t(1) << 18;
+    struct End {
+        std::string_view end;
+        int empty;          // the empty records it ends as well
+        std::size_t early;  // how far before the chunk's last byte its first CR stands
+    } ends[] = {{"\r", 0, 0}, {"\r\r", 1, 0}, {"\r\r\n", 0, 0}, {"\r\r\r\n", 0, 1}, {"\r\r\r", 2, 1}, {"\r", 0, 2}};
+    std::size_t k = 1;
+    for (const End& e : ends) {
+        b.upTo(k++ * chunk - 1 - e.early, char('a' + k), e.end);
+        for (int i = 0; i < e.empty; ++i) want.push_back("");
+    }
+    b.add("end", "");
+    writeFile("big.txt", b.text);
+    ASSERT_TRUE(io::open(11, "big.txt", Open::old));
+    EXPECT_EQ(readAll(11), want);
+    EXPECT_EQ(io::recordsRead(11), long(want.size()));
+
+    // Back over the records one by one: each is found where it starts.
+    for (std::size_t n = 1; n <= want.size(); ++n) {
+        io::backspace(11, int(n));
+        std::string rec;
+        ASSERT_EQ(io::readRecord(11, rec), Status::ok);
+        EXPECT_EQ(rec, want[want.size() - n]) << n;
+        EXPECT_EQ(readAll(11).size(), n - 1);
+    }
 }
 
 TEST_F(Units, ReadingReusesTheCallersString) {
@@ -229,9 +280,11 @@ TEST_F(Units, BackspaceAndRewindSequences) {
         {"r r r r r r w r", "1 2 3 4 5 END 1", 1},
         {"r r b0 r", "1 2 3", 3},
     };
-    writeFile("five.txt", "1\n2\r\n3\n4\n5");
+    // The same records with LF, CR LF and CR line ends.
+    for (const char* text : {"1\n2\r\n3\n4\n5", "1\r2\r3\r4\r5", "1\r2\r\n3\r\r\n4\n5\r"})
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.ops);
+        SCOPED_TRACE(testing::Message() << c.ops << " in \"" << text << '"');
+        writeFile("five.txt", text);
         ASSERT_TRUE(io::open(11, "five.txt", Open::old));
         std::istringstream ops(c.ops);
         std::string op, reads, rec;
@@ -333,6 +386,33 @@ TEST_F(Units, WritingAfterReadingEndsTheFileThere) {
         }
         io::writeLine(11, "new");
         EXPECT_EQ(io::readRecord(11, rec), Status::end);  // nothing follows a write
+        io::close(11);
+        EXPECT_EQ(readFile("f.txt"), c.after);
+    }
+}
+
+TEST_F(Units, WritingAfterCrRecordsStartsANewLine) {
+    // A CR ends the record before the write: no LF is put in after it.
+    struct Case {
+        const char* ops;
+        const char* after;
+    } cases[] = {
+        {"r", "1\rnew\n"},
+        {"r r", "1\r2\r\nnew\n"},
+        {"r r r", "1\r2\r\n3\nnew\n"},  // the last line had no line end
+        {"r r r b2", "1\rnew\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ops);
+        writeFile("f.txt", "1\r2\r\n3");
+        ASSERT_TRUE(io::open(11, "f.txt", Open::old));
+        std::istringstream ops(c.ops);
+        std::string op, rec;
+        while (ops >> op) {
+            if (op == "r") io::readRecord(11, rec);
+            else io::backspace(11, std::stoi(op.substr(1)));
+        }
+        io::writeLine(11, "new");
         io::close(11);
         EXPECT_EQ(readFile("f.txt"), c.after);
     }
