@@ -30,6 +30,7 @@ run: $(BUILD)/build.ninja
 	cd examples/kestrane && ../../$(BUILD)/bin/tavilent kestrane -check
 	cd examples/kestrane-cu && { ../../$(BUILD)/bin/drumlex kestrane || \
 	  tail -n 1 kestrane.log | grep -q "is not built yet"; }
+	cd examples/kestrane-oth && ../../$(BUILD)/bin/drumlex kestrane
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -15,6 +15,7 @@
 #include "cumodel/frost.h"
 #include "cumodel/limits.h"
 #include "cumodel/opts.h"
+#include "cumodel/oth.h"
 #include "cumodel/runid.h"
 #include "cumodel/season.h"
 #include "cumodel/strs.h"

@@ -9,6 +9,7 @@
 #include "cumodel/cumsg.h"
 #include "cumodel/getcmd.h"
 #include "cumodel/initcon.h"
+#include "cumodel/othuse.h"
 #include "cumodel/rculine.h"
 #include "cumodel/rdccu.h"
 #include "cumodel/rdcch.h"

@@ -12,6 +12,7 @@ constexpr int maxdsta = 70;   // climate stations of the daily methods
 constexpr int maxsub = 5;     // names of subirrigated crops
 constexpr int maxrgt = 30;    // water rights of one structure
 constexpr int nslot = 14;     // slots of a monthly result: 12 months and two yearly values
+constexpr int maxcty = 200;   // counties of the other-uses file
 
 constexpr int lenfn = 200;    // file names and response-file lines
 constexpr int lenext = 4;     // an extension with its point, ".rcu"

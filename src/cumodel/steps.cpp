@@ -15,7 +15,6 @@ void etdaily() { notbuilt(16, "the daily evapotranspiration methods"); }
 void wsupsum() { notbuilt(17, "the farm water budget"); }
 void cusum() { notbuilt(18, "the consumptive-use summaries"); }
 void supsum(int) { notbuilt(18, "the water-supply summaries"); }
-void othuse() { notbuilt(18, "the other uses by county (*.oth)"); }
 void wrddc() { notbuilt(19, "writing the consumptive water requirement (*.ddc)"); }
 void wrgwp() { notbuilt(19, "writing the ground-water pumping (*.gwp)"); }
 

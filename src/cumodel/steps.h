@@ -16,7 +16,6 @@ void etdaily();   // daily methods
 void wsupsum();   // farm water budget
 void cusum();     // consumptive-use summaries
 void supsum(int i);  // water-supply summary of structure i
-void othuse();    // other uses by county
 void wrddc();     // consumptive water requirement for tavilent (*.ddc)
 void wrgwp();     // ground-water pumping for tavilent (*.gwp)
 

@@ -29,6 +29,9 @@ TEST(Data, TheLimitsOfTheTables) {
     EXPECT_EQ(extents(cu::acre.carea), (v{100, 70}));
     EXPECT_EQ(extents(cu::clim.wstht), (v{70}));
     EXPECT_EQ(extents(cu::opts.subcrp), (v{5}));
+    EXPECT_EQ(extents(cu::clim.wsppt), (v{300, 100, 12}));
+    EXPECT_EQ(extents(cu::oth.cnty), (v{200}));
+    EXPECT_EQ(extents(cu::oth.prjtot), (v{100, 12, 9}));
     EXPECT_EQ(cu::acre.parea.dim1().lo, 1);
 }
 
@@ -41,7 +44,7 @@ TEST(Data, OneCallResetsEveryBlock) {
     std::set<std::string> names;
     for (int k = 1; k <= io::blockCount(); ++k) names.insert(io::blockName(k));
     EXPECT_EQ(names, (std::set<std::string>{"acre", "clim", "consts", "crops", "cures", "files", "frost", "opts",
-                                            "runid", "season", "strs", "wrdat"}));
+                                            "oth", "runid", "season", "strs", "wrdat"}));
 
     cu::files.basnam = "scen";
     cu::files.fnccu = "scen.ccu";
@@ -59,6 +62,7 @@ TEST(Data, OneCallResetsEveryBlock) {
     cu::cures.iwrcu(800, 100, 14) = 99;
     cu::season.jend(50, 100) = 300;
     cu::wrdat.ndddst = 4;
+    cu::oth.prjtot(100, 12, 9) = 5;
     cu::resetData();
     EXPECT_TRUE(cu::files.basnam.blank());
     EXPECT_TRUE(cu::files.fnccu.blank());
@@ -76,6 +80,7 @@ TEST(Data, OneCallResetsEveryBlock) {
     EXPECT_EQ(cu::cures.iwrcu(800, 100, 14), 0.0f);
     EXPECT_EQ(cu::season.jend(50, 100), 0);
     EXPECT_EQ(cu::wrdat.ndddst, 0);
+    EXPECT_EQ(cu::oth.prjtot(100, 12, 9), 0.0f);
 }
 
 #ifdef TAVI_CHECKED

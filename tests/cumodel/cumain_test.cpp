@@ -124,8 +124,17 @@ TEST_F(Cumain, MethodTwoGoesToTheOtherUsesAfterTheMethod) {
     const cutest::Run r = cumainRun("scen");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "Reading response file\nReading Control File\nStarting summary of other uses\n"
-                     "Step 18 of drumlex, the other uses by county (*.oth), is not built yet.\n");
+                     "No file of type oth (OtherUses) is named in the response file scen.rcu\n");
     EXPECT_TRUE(contains(readFile("scen.log"), "Starting summary of other uses\n"));
+
+    // With a file of other uses that holds no county: the report and the
+    // end of the run.
+    writeFile("scen.rcu", "ccu = scen.ccu\noth = scen.oth\n");
+    writeFile("scen.oth", "   1990      1991\n");
+    const cutest::Run done = cumainRun("scen");
+    EXPECT_EQ(done.status, 0);
+    EXPECT_TRUE(done.out.ends_with("Starting summary of other uses\nSuccessful Completion\n")) << done.out;
+    EXPECT_TRUE(contains(readFile("scen.net"), " Project Total "));
 }
 
 TEST_F(Cumain, ANumberedErrorEndsTheRun) {

@@ -65,7 +65,20 @@ TEST_F(Drumlex, MethodTwoReadsOnlyTheFirstSection) {
     const cutest::Run r = drumlex({"scen"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "Reading response file\nReading Control File\nStarting summary of other uses\n"
-                     "Step 18 of drumlex, the other uses by county (*.oth), is not built yet.\n");
+                     "No file of type oth (OtherUses) is named in the response file scen.rcu\n");
+}
+
+TEST_F(Drumlex, TheExampleOfOtherUsesRunsToItsEnd) {
+    const fs::path example = fs::path(TAVI_SOURCE_DIR) / "examples/kestrane-oth";
+    for (const auto& e : fs::directory_iterator(example))
+        if (e.path().extension() != ".log" && e.path().extension() != ".net")
+            fs::copy_file(e.path(), e.path().filename());
+    const cutest::Run r = drumlex({"kestrane"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, banner);
+    EXPECT_EQ(r.out, "Reading response file\nReading Control File\nStarting summary of other uses\n"
+                     "Successful Completion with warnings. See log file.\n");
+    EXPECT_TRUE(fs::exists("kestrane.net"));
 }
 
 TEST_F(Drumlex, TheExampleStopsAtTheFirstStepNotBuilt) {
