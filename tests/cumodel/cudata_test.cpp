@@ -30,6 +30,9 @@ TEST(Data, TheLimitsOfTheTables) {
     EXPECT_EQ(extents(cu::clim.wstht), (v{70}));
     EXPECT_EQ(extents(cu::opts.subcrp), (v{5}));
     EXPECT_EQ(cu::acre.parea.dim1().lo, 1);
+    EXPECT_EQ(extents(cu::wrdat.senfrac), (v{800, 100, 12}));
+    EXPECT_EQ(extents(cu::wrdat.radm), (v{800, 30}));
+    EXPECT_EQ(extents(cu::wrdat.rettab), (v{800, 60}));
 }
 
 TEST(Data, TextsStartBlank) {
@@ -59,6 +62,7 @@ TEST(Data, OneCallResetsEveryBlock) {
     cu::cures.iwrcu(800, 100, 14) = 99;
     cu::season.jend(50, 100) = 300;
     cu::wrdat.ndddst = 4;
+    cu::wrdat.radm(800, 30) = 12345.12345;
     cu::resetData();
     EXPECT_TRUE(cu::files.basnam.blank());
     EXPECT_TRUE(cu::files.fnccu.blank());
@@ -76,6 +80,7 @@ TEST(Data, OneCallResetsEveryBlock) {
     EXPECT_EQ(cu::cures.iwrcu(800, 100, 14), 0.0f);
     EXPECT_EQ(cu::season.jend(50, 100), 0);
     EXPECT_EQ(cu::wrdat.ndddst, 0);
+    EXPECT_EQ(cu::wrdat.radm(800, 30), 0.0);
 }
 
 #ifdef TAVI_CHECKED
