@@ -13,12 +13,6 @@ using cutest::contains;
 using cutest::dayrec;
 using cutest::tsheader;
 
-std::array<float, 31> flat(float v) {
-    std::array<float, 31> q{};
-    q.fill(v);
-    return q;
-}
-
 class Ddstore : public cutest::WsRead {
 protected:
     int store(const std::string& text) {
@@ -32,7 +26,8 @@ protected:
         const char* ids[] = {"  P2", "X9", "P1"};
         for (int y = 1989; y <= yr2; ++y)
             for (int m = 1; m <= 12; ++m)
-                for (int n = 0; n < 3; ++n) s += dayrec(y, m, ids[n], flat(float((y - 1989) * 100 + m * 10 + n)));
+                for (int n = 0; n < 3; ++n)
+                    s += dayrec(y, m, ids[n], cutest::days(float((y - 1989) * 100 + m * 10 + n)));
         return s;
     }
 };
@@ -96,14 +91,15 @@ TEST_F(Ddstore, AStoreShortOfTheStudyStopsWhereItEnds) {
 
 TEST_F(Ddstore, StopsOfTheDailyDiversionFile) {
     std::string full = "# 800 structures in a month\n" + tsheader(1990, 1991);
-    for (int n = 1; n <= 800; ++n) full += dayrec(1990, 1, "S" + std::to_string(n), flat(1));
+    for (int n = 1; n <= 800; ++n) full += dayrec(1990, 1, "S" + std::to_string(n), cutest::days(1));
     struct Case {
         const char* name;
         std::string text, out;
     } cases[] = {
-        {"water years", tsheader(1990, 1991, "WYR"), "Stopping..daily diversion need to be in calendar year format WYR\n"},
+        {"water years", tsheader(1990, 1991, "WYR"),
+         "Stopping..daily diversion need to be in calendar year format WYR\n"},
         {"a period short of the study", tsheader(1990, 1990), "STOP-Daily diversions not available for all years\n"},
-        {"801 structures in a month", full + dayrec(1990, 1, "S801", flat(1)),
+        {"801 structures in a month", full + dayrec(1990, 1, "S801", cutest::days(1)),
          " File scen.ddd: more than 800 structures in a month, the limit of drumlex's tables.  Exiting Drumlex.\n"
          "  Problem record: 1990   1 S801"},
     };

@@ -1,6 +1,7 @@
 #include "cumodel/rettab.h"
 
 #include <string>
+#include <vector>
 
 #include "cumodel/cudata.h"
 #include "cutest.h"
@@ -12,7 +13,7 @@ namespace {
 using cutest::contains;
 
 // A delay table: its identifier, count and percentages, 12 a line.
-std::string dly(int id, std::initializer_list<float> pct) {
+std::string dly(int id, const std::vector<float>& pct) {
     std::string s = io::formatf("(i8,i4)", {std::int32_t(id), std::int32_t(pct.size())});
     int k = 0;
     for (float p : pct) {
@@ -70,10 +71,8 @@ TEST_F(Rettab, ThePatternOfEachStructureFromItsTables) {
 }
 
 TEST_F(Rettab, StopsOfTheDelayFiles) {
-    std::string twenty, sixty;
+    std::string twenty;
     for (int t = 1; t <= 20; ++t) twenty += dly(t, {100});
-    std::string d60 = io::formatf("(i8,i4)", {std::int32_t(9), std::int32_t(61)});
-    for (int j = 1; j <= 61; ++j) d60 += (j > 1 && (j - 1) % 12 == 0 ? "\n" + std::string(12, ' ') : "") + "    1.00";
     std::string wide = io::formatf("(a12,i2)", {io::Text<12>("P1"), std::int32_t(21)});
     for (int a = 1; a <= 21; ++a) wide += io::formatf("(f8.2,i8)", {5.0f, std::int32_t(1)});
     struct Case {
@@ -87,7 +86,7 @@ TEST_F(Rettab, StopsOfTheDelayFiles) {
         {"21 tables", twenty + dly(21, {100}), dla("P1", {{100, 1}}),
          " File scen.dly: more than 20 delay tables, the limit of drumlex's tables.  Exiting Drumlex.\n"
          "  Problem record:       21   1  100.00\n"},
-        {"61 values", d60 + "\n", dla("P1", {{100, 9}}),
+        {"61 values", dly(9, std::vector<float>(61, 1)), dla("P1", {{100, 9}}),
          " File scen.dly: more than 60 values in one delay table, the limit of drumlex's tables."},
         {"21 assignments", tables, wide + "\n",
          " File scen.dla: more than 20 delay assignments in one record, the limit of drumlex's tables."},
@@ -104,11 +103,7 @@ TEST_F(Rettab, StopsOfTheDelayFiles) {
     // Twenty tables of sixty values are what the tables hold.
     reset();
     std::string full;
-    for (int t = 1; t <= 20; ++t) {
-        full += io::formatf("(i8,i4)", {std::int32_t(t), std::int32_t(60)});
-        for (int j = 1; j <= 60; ++j) full += (j > 1 && (j - 1) % 12 == 0 ? "\n" + std::string(12, ' ') : "") + "    0.50";
-        full += "\n";
-    }
+    for (int t = 1; t <= 20; ++t) full += dly(t, std::vector<float>(60, 0.5f));
     ASSERT_EQ(read(full, dla("P1", {{100, 20}})), -1);
     EXPECT_FLOAT_EQ(cu::wrdat.rettab(1, 60), 0.005f);
 

@@ -15,14 +15,9 @@ namespace {
 namespace fs = std::filesystem;
 using cutest::contains;
 using cutest::monrec;
+using cutest::months;
 using cutest::right;
 using cutest::tsheader;
-
-std::array<float, 12> months(float first, float step = 1) {
-    std::array<float, 12> q{};
-    for (int k = 0; k < 12; ++k) q[k] = first + step * float(k);
-    return q;
-}
 
 class Wrdiv : public cutest::WsRead {
 protected:

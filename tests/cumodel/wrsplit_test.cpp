@@ -107,12 +107,8 @@ TEST_F(Wrsplit, TheSharesOfDailyDiversions) {
 // 200 af a month of P1 and 10 af of 12AD, P1's March 1991 missing.
 class Wrmodes : public cutest::WsRead {
 protected:
-    Wrmodes() { files(); }
-    void setup() override {
-        cutest::WsRead::setup();
-        files();
-    }
-    void files() {
+    Wrmodes() { extra(); }
+    void extra() override {
         cutest::structures({"P1|Pine Ditch", "12AD|Ad Ditch"});
         std::array<float, 12> p1{}, ad{};
         p1.fill(200);

@@ -39,6 +39,18 @@ std::string dayrec(int year, int month, const std::string& id, const std::array<
     return io::formatf("(i4,i4,1x,a12,31f8.2)", {year, month, io::Text<12>(id), io::seq(q.data(), 31)}) + "\n";
 }
 
+std::array<float, 12> months(float first, float step) {
+    std::array<float, 12> q{};
+    for (int k = 0; k < 12; ++k) q[k] = first + step * float(k);
+    return q;
+}
+
+std::array<float, 31> days(float v) {
+    std::array<float, 31> q{};
+    q.fill(v);
+    return q;
+}
+
 void WsRead::setup() {
     structures({"P1|Pine Ditch", "P2|Canyon Canal"});
     study(1990, 1991);

@@ -23,16 +23,22 @@ std::string right(const std::string& sid, double adm, float dec);
 // A daily diversion record: year, month, structure, the 31 days.
 std::string dayrec(int year, int month, const std::string& id, const std::array<float, 31>& q);
 
+// The twelve months first, first + step, ...; 31 days of v.
+std::array<float, 12> months(float first, float step = 1);
+std::array<float, 31> days(float v);
+
 // Base of the water-supply tests: two structures, P1 and P2, and the
-// study 1990-1991.  A fixture that adds to setup() calls its addition from
-// its own constructor as well.
+// study 1990-1991; reset() starts the next case of a table from them and
+// from what a fixture adds in extra(), which its constructor calls too.
 class WsRead : public CuRead {
 protected:
     WsRead() { setup(); }
-    virtual void setup();
+    void setup();
+    virtual void extra() {}
     void reset() {
         again();
         setup();
+        extra();
     }
 };
 
