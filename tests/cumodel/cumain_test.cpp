@@ -175,14 +175,18 @@ void example() {
         if (e.path().extension() != ".log") fs::copy_file(e.path(), e.path().filename());
 }
 
+// What a run of the example shows.
+const std::string exampleOut =
+    "Reading response file\nReading Control File\nReading climate station file\n"
+    "Processing Structure File\nReading Crop Characteristics File\nReading Acreage File\n"
+    "Reading Frost Date File\n"
+    "Step 16 of drumlex, reading the Blaney-Criddle crop coefficients (*.kbc), is not built yet.\n";
+
 TEST_F(Cumain, TheExampleReadsEveryInputUpToTheMethod) {
     example();
     const cutest::Run r = cumainRun("kestrane");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "Reading response file\nReading Control File\nReading climate station file\n"
-                     "Processing Structure File\nReading Crop Characteristics File\nReading Acreage File\n"
-                     "Reading Frost Date File\n"
-                     "Step 16 of drumlex, reading the Blaney-Criddle crop coefficients (*.kbc), is not built yet.\n");
+    EXPECT_EQ(r.out, exampleOut);
     EXPECT_FALSE(cu::runid.lwarn);
     // Two stations at 39 and 41 degrees, 5200 and 6100 feet.
     EXPECT_EQ(cu::clim.nwsta, 2);
@@ -221,11 +225,10 @@ TEST_F(Cumain, TheExampleWithTheWaterSupplySplitsItsDiversionsByRight) {
     example();
     const cutest::Run r = cumainRun("kestrane-ws");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "Reading response file\nReading Control File\nReading climate station file\n"
-                     "Processing Structure File\nReading Crop Characteristics File\n"
-                     "Reading in historic diversion file\nProcessing Monthly Diversions with Single Admin Number\n"
-                     "Reading water supply file\nReading Acreage File\nReading Frost Date File\n"
-                     "Step 16 of drumlex, reading the Blaney-Criddle crop coefficients (*.kbc), is not built yet.\n");
+    EXPECT_EQ(r.out, cutest::replaced(exampleOut, "Reading Acreage File\n",
+                                      "Reading in historic diversion file\n"
+                                      "Processing Monthly Diversions with Single Admin Number\n"
+                                      "Reading water supply file\nReading Acreage File\n"));
     EXPECT_TRUE(contains(readFile("kestrane-ws.log"), "\nReading water supply file\nReading Acreage File\n"));
     EXPECT_FALSE(cu::runid.lwarn);
     EXPECT_EQ(cu::opts.ISUPLY, 3);
