@@ -110,6 +110,7 @@ void wrdiv() {
     const bool rights = opts.ISUPLY == 2 || opts.ISUPLY == 3;
     if (rights) openin(nddr, "ddr", 13);
     cures.divsup.fill(0);
+    wrdat.nrgt.fill(0);
     if (opts.ISUPLY == 3) rdrettab();
     if (opts.ismopt == 0)
         for (int i = 1; i <= strs.nbasin; ++i) strs.awcr(i) = 0;

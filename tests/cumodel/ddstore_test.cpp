@@ -1,6 +1,8 @@
 #include "cumodel/ddstore.h"
 
 #include <array>
+#include <filesystem>
+#include <set>
 #include <string>
 
 #include "cumodel/cudata.h"
@@ -50,6 +52,11 @@ TEST_F(Ddstore, EveryRecordInItsPlace) {
     EXPECT_FLOAT_EQ(q[30], 132);  // 1990, March, P1
     cu::dddget(cu::dddrec(2, 12, 1), q);
     EXPECT_FLOAT_EQ(q[0], 320);
+    // The store is a temporary file of its own, not one in the working
+    // directory.
+    std::set<std::string> here;
+    for (const auto& e : std::filesystem::directory_iterator(".")) here.insert(e.path().filename().string());
+    EXPECT_EQ(here, (std::set<std::string>{"run.log", "scen.ddd"}));
 }
 
 TEST_F(Ddstore, ARecordOutOfTheFilesOrderStops) {
