@@ -69,6 +69,7 @@ void ddstore() {
         const io::ReadResult res = io::readf(nwrin, dddfmt, {year, month, id, io::seq(q.data(), 31)});
         if (res.end()) break;
         if (!res.ok()) badrec(nwrin, "a daily diversion record", res);
+        if (bare(io::lastRecord(nwrin)).empty()) continue;  // a blank line holds no record
         ++r;
         if (!whole && r > 1 && bare(id.view()) == bare(wrdat.dddid(1).view())) whole = true;
         if (whole) {

@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(Ddstore, EveryRecordInItsPlace) {
-    ASSERT_EQ(store(file()), -1);
+    ASSERT_EQ(store(file() + "\n"), -1);  // a blank line at the end is none
     EXPECT_EQ(out(), "Processing daily diversions-may take several minutes\n");
     EXPECT_EQ(cu::wrdat.ndddst, 3);
     EXPECT_EQ(cu::wrdat.ndddrc, 108);
