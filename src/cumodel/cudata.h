@@ -7,6 +7,7 @@
 #pragma once
 
 #include "cumodel/acre.h"
+#include "cumodel/budin.h"
 #include "cumodel/clim.h"
 #include "cumodel/consts.h"
 #include "cumodel/crops.h"
@@ -18,6 +19,7 @@
 #include "cumodel/oth.h"
 #include "cumodel/runid.h"
 #include "cumodel/season.h"
+#include "cumodel/soil.h"
 #include "cumodel/strs.h"
 #include "cumodel/wrdat.h"
 

@@ -19,6 +19,7 @@
 #include "cumodel/rdstr.h"
 #include "cumodel/steps.h"
 #include "cumodel/tmpchk.h"
+#include "cumodel/wrdiv.h"
 #include "io/clock.h"
 #include "io/console.h"
 #include "io/format.h"

@@ -11,6 +11,9 @@ constexpr int maxwsta = 300;  // climate stations
 constexpr int maxdsta = 70;   // climate stations of the daily methods
 constexpr int maxsub = 5;     // names of subirrigated crops
 constexpr int maxrgt = 30;    // water rights of one structure
+constexpr int maxdly = 20;    // return-flow delay tables
+constexpr int maxdlv = 60;    // monthly values of one delay table
+constexpr int maxdla = 20;    // delay assignments of one structure record
 constexpr int nslot = 14;     // slots of a monthly result: 12 months and two yearly values
 constexpr int maxcty = 200;   // counties of the other-uses file
 

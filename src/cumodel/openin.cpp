@@ -10,9 +10,26 @@
 
 namespace cu {
 
-void openin(int unit, std::string_view key, int code) {
+namespace {
+
+const RcuType& keytype(std::string_view key) {
     const RcuType* t = rcutype(key);
     if (!t) throw io::Error("openin: no file type " + std::string(key));
+    return *t;
+}
+
+}  // namespace
+
+void openor(int unit, std::string_view key, std::initializer_list<std::string_view> lines) {
+    const Fname& fn = files.*keytype(key).var;
+    if (!fn.blank() && io::open(unit, fn.trimmed(), io::Open::old)) return;
+    for (std::string_view l : lines) outLog(l);
+    if (!fn.blank()) outLog("  " + io::openError());
+    cuend(1);
+}
+
+void openin(int unit, std::string_view key, int code) {
+    const RcuType* t = &keytype(key);
     const Fname& fn = files.*t->var;
     const std::string type = std::string("type ") + t->key + " (" + t->name + ")";
     if (fn.blank()) {

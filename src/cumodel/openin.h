@@ -1,6 +1,7 @@
 // Opening a required input file by its response-file type.
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
 namespace cu {
@@ -11,5 +12,11 @@ namespace cu {
 // the name; then the run stops with numbered error `code`, or with exit
 // status 1 when code is 0.
 void openin(int unit, std::string_view key, int code = 0);
+
+// The same for a file with a stop message of its own: when no file is
+// named, or it cannot be opened, the `lines` go to standard output and the
+// log, then why the named file cannot be opened, and the run stops with
+// exit status 1.
+void openor(int unit, std::string_view key, std::initializer_list<std::string_view> lines);
 
 }  // namespace cu

@@ -34,7 +34,8 @@ struct Opts {
     io::Arr1<io::Text<5>> subcrp{maxsub};   // their first five characters
     std::int32_t iddcfl = 0;                // *.ddc: 0 none, 1 calendar years, above 1 water years
     std::int32_t idaily = 0;                // water-rights administration option
-    float admcut = 0;                       // administration number between senior and junior rights
+    double admcut = 0;                      // administration number between senior and junior rights (8 bytes
+                                            // keep its five decimals)
     std::int32_t Idrain = 0;                // 1 drain or return-flow supply from *.dra
     std::int32_t imiss2 = 0;                // option of the water budget
     std::int32_t ipresim = 0;               // call of the water budget: 0 single, 1 presimulation, 2 final

@@ -141,7 +141,7 @@ void rdccu2() {
     else if (opts.idaily == 0) opts.idaily = 5;
 
     need(io::readf(nccu, "(f11.0)", {opts.admcut}), 21, "administration cutoff");
-    if (opts.admcut == 0) opts.admcut = 1000000.0f;
+    if (opts.admcut == 0) opts.admcut = 1000000.0;
 
     // The last two records may be left out.
     opts.Idrain = 0;

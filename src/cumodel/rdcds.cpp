@@ -8,6 +8,7 @@
 #include "cumodel/cumsg.h"
 #include "cumodel/openin.h"
 #include "cumodel/skipcom.h"
+#include "cumodel/strfind.h"
 #include "cumodel/tshead.h"
 #include "io/array.h"
 #include "io/console.h"
@@ -87,16 +88,15 @@ void rdcds() {
         if (year < opts.nyr1 || year > opts.nyr2) continue;
 
         const int y = year - opts.nyr1 + 1;
-        for (int i = 1; i <= strs.nbasin; ++i) {
-            if (!io::textEqual(strs.bas_id(i).sub(1, 12), id.view())) continue;
-            met(i) = 1;
-            if (n >= 1) rescale(frac, n, year, id);
-            for (int p = 1; p <= n; ++p) {
-                acre.icrop(i, p, y) = crop(p);
-                acre.parea(i, p, y) = opts.iacre == 1 ? total * frac(p) : frac(p) * 100;
-            }
-            acre.nparce(i, y) = n;
+        const int i = strfind(id.view());
+        if (i == 0) continue;
+        met(i) = 1;
+        if (n >= 1) rescale(frac, n, year, id);
+        for (int p = 1; p <= n; ++p) {
+            acre.icrop(i, p, y) = crop(p);
+            acre.parea(i, p, y) = opts.iacre == 1 ? total * frac(p) : frac(p) * 100;
         }
+        acre.nparce(i, y) = n;
     }
     io::close(nin);
 

@@ -33,6 +33,13 @@ TEST(Data, TheLimitsOfTheTables) {
     EXPECT_EQ(extents(cu::oth.cnty), (v{200}));
     EXPECT_EQ(extents(cu::oth.prjtot), (v{100, 12, 9}));
     EXPECT_EQ(cu::acre.parea.dim1().lo, 1);
+    EXPECT_EQ(extents(cu::wrdat.senfrac), (v{800, 100, 12}));
+    EXPECT_EQ(extents(cu::wrdat.radm), (v{800, 30}));
+    EXPECT_EQ(extents(cu::wrdat.rettab), (v{800, 60}));
+    EXPECT_EQ(extents(cu::budin.ceff), (v{800, 101}));  // and the study-period average
+    EXPECT_EQ(extents(cu::budin.gwcap), (v{800, 100, 14}));
+    EXPECT_EQ(extents(cu::soil.smsave), (v{3, 800}));
+    EXPECT_EQ(extents(cu::soil.eomsmt), (v{101, 13}));  // the years, their sum; the months, the year
 }
 
 TEST(Data, TextsStartBlank) {
@@ -44,7 +51,7 @@ TEST(Data, OneCallResetsEveryBlock) {
     std::set<std::string> names;
     for (int k = 1; k <= io::blockCount(); ++k) names.insert(io::blockName(k));
     EXPECT_EQ(names, (std::set<std::string>{"acre", "clim", "consts", "crops", "cures", "files", "frost", "opts",
-                                            "oth", "runid", "season", "strs", "wrdat"}));
+                                            "oth", "runid", "season", "strs", "wrdat", "budin", "soil"}));
 
     cu::files.basnam = "scen";
     cu::files.fnccu = "scen.ccu";
@@ -63,6 +70,10 @@ TEST(Data, OneCallResetsEveryBlock) {
     cu::season.jend(50, 100) = 300;
     cu::wrdat.ndddst = 4;
     cu::oth.prjtot(100, 12, 9) = 5;
+    cu::wrdat.radm(800, 30) = 12345.12345;
+    cu::budin.GMODE(800, 100) = 3;
+    cu::soil.soiltot = 5;
+    cu::soil.pusho(101, 13) = 2;
     cu::resetData();
     EXPECT_TRUE(cu::files.basnam.blank());
     EXPECT_TRUE(cu::files.fnccu.blank());
@@ -81,6 +92,10 @@ TEST(Data, OneCallResetsEveryBlock) {
     EXPECT_EQ(cu::season.jend(50, 100), 0);
     EXPECT_EQ(cu::wrdat.ndddst, 0);
     EXPECT_EQ(cu::oth.prjtot(100, 12, 9), 0.0f);
+    EXPECT_EQ(cu::wrdat.radm(800, 30), 0.0);
+    EXPECT_EQ(cu::budin.GMODE(800, 100), 0);
+    EXPECT_EQ(cu::soil.soiltot, 0.0f);
+    EXPECT_EQ(cu::soil.pusho(101, 13), 0.0f);
 }
 
 #ifdef TAVI_CHECKED

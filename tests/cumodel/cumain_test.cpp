@@ -5,6 +5,7 @@
 
 #include "cumodel/cudata.h"
 #include "cumodel/cumsg.h"
+#include "cumodel/wrdat.h"
 #include "cutest.h"
 #include "runs.h"
 #include "io/clock.h"
@@ -183,14 +184,18 @@ void example() {
         if (e.path().extension() != ".log") fs::copy_file(e.path(), e.path().filename());
 }
 
+// What a run of the example shows.
+const std::string exampleOut =
+    "Reading response file\nReading Control File\nReading climate station file\n"
+    "Processing Structure File\nReading Crop Characteristics File\nReading Acreage File\n"
+    "Reading Frost Date File\n"
+    "Step 16 of drumlex, reading the Blaney-Criddle crop coefficients (*.kbc), is not built yet.\n";
+
 TEST_F(Cumain, TheExampleReadsEveryInputUpToTheMethod) {
     example();
     const cutest::Run r = cumainRun("kestrane");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "Reading response file\nReading Control File\nReading climate station file\n"
-                     "Processing Structure File\nReading Crop Characteristics File\nReading Acreage File\n"
-                     "Reading Frost Date File\n"
-                     "Step 16 of drumlex, reading the Blaney-Criddle crop coefficients (*.kbc), is not built yet.\n");
+    EXPECT_EQ(r.out, exampleOut);
     EXPECT_FALSE(cu::runid.lwarn);
     // Two stations at 39 and 41 degrees, 5200 and 6100 feet.
     EXPECT_EQ(cu::clim.nwsta, 2);
@@ -223,6 +228,45 @@ TEST_F(Cumain, TheExampleReadsEveryInputUpToTheMethod) {
     const float crop[2][3] = {{720 + 1750, 480 + 700, 1050}, {575 + 1700, 575 + 850, 850}};
     for (int y = 1; y <= 2; ++y)
         for (int c = 1; c <= 3; ++c) EXPECT_FLOAT_EQ(cu::acre.carea(y, c), crop[y - 1][c - 1]) << y << " " << c;
+}
+
+TEST_F(Cumain, TheExampleWithTheWaterSupplySplitsItsDiversionsByRight) {
+    example();
+    const cutest::Run r = cumainRun("kestrane-ws");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, cutest::replaced(exampleOut, "Reading Acreage File\n",
+                                      "Reading in historic diversion file\n"
+                                      "Processing Monthly Diversions with Single Admin Number\n"
+                                      "Reading water supply file\nReading Acreage File\n"));
+    EXPECT_TRUE(contains(readFile("kestrane-ws.log"), "\nReading water supply file\nReading Acreage File\n"));
+    EXPECT_FALSE(cu::runid.lwarn);
+    EXPECT_EQ(cu::opts.ISUPLY, 3);
+    EXPECT_FLOAT_EQ(cu::cures.divsup(1, 1, 7), 1600);
+    EXPECT_FLOAT_EQ(cu::cures.divsup(2, 2, 6), 4400);
+    EXPECT_FLOAT_EQ(cu::strs.awcr(2), 3);  // soil moisture kept
+    // Rights up to 25000 are senior: Pine Ditch 10 of its 25 cfs, Canyon
+    // Canal 40 of 60.
+    EXPECT_FLOAT_EQ(cu::wrdat.sentot(1), 10);
+    EXPECT_FLOAT_EQ(cu::wrdat.juntot(1), 15);
+    EXPECT_FLOAT_EQ(cu::wrdat.dectot(2), 60);
+    // July 1990: Pine Ditch's senior 10 cfs x 1.9835 x 31 = 614.885 af of its
+    // 1600, and 1600 - 1537.21 above its 25 cfs; Canyon Canal 2459.54 af of
+    // 5000 senior, 5000 - 3689.31 above its 60 cfs.
+    EXPECT_NEAR(cu::wrdat.senfrac(1, 1, 7), 0.384303f, 1e-6);
+    EXPECT_NEAR(cu::wrdat.othfrac(1, 1, 7), 0.0392422f, 1e-6);
+    EXPECT_NEAR(cu::wrdat.senfrac(2, 1, 7), 0.491908f, 1e-6);
+    EXPECT_NEAR(cu::wrdat.othfrac(2, 1, 7), 0.262138f, 1e-6);
+    EXPECT_EQ(cu::wrdat.senfrac(1, 2, 1), 1.0f);  // nothing diverted in January
+    // Returns: Pine Ditch all by table 1 (60, 25, 10, 5 percent), Canyon
+    // Canal half by table 1 and half by table 2 (40, 20, 10, 8, 6 ...).
+    EXPECT_FLOAT_EQ(cu::wrdat.rettab(1, 2), 0.25f);
+    EXPECT_EQ(cu::wrdat.rettab(1, 5), 0.0f);
+    EXPECT_FLOAT_EQ(cu::wrdat.rettab(2, 1), 0.5f);
+    EXPECT_FLOAT_EQ(cu::wrdat.rettab(2, 4), 0.065f);
+    EXPECT_FLOAT_EQ(cu::wrdat.rettab(2, 5), 0.03f);
+    EXPECT_EQ(readFile("senper").substr(0, 114),
+              "1990  09152001       1.000   1.000   1.000   1.000   0.683   0.425   0.384   0.473   0.850   1.000   "
+              "1.000   1.000");
 }
 
 TEST_F(Cumain, WithoutEffectivePrecipitationThePrecipitationFileIsNotOpened) {
