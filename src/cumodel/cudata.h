@@ -7,18 +7,22 @@
 #pragma once
 
 #include "cumodel/acre.h"
+#include "cumodel/bcwork.h"
 #include "cumodel/clim.h"
 #include "cumodel/consts.h"
 #include "cumodel/crops.h"
 #include "cumodel/cures.h"
 #include "cumodel/files.h"
 #include "cumodel/frost.h"
+#include "cumodel/kbc.h"
 #include "cumodel/limits.h"
 #include "cumodel/opts.h"
 #include "cumodel/runid.h"
 #include "cumodel/season.h"
+#include "cumodel/stclim.h"
 #include "cumodel/strs.h"
 #include "cumodel/wrdat.h"
+#include "cumodel/wsmon.h"
 
 namespace cu {
 

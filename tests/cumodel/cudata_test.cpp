@@ -29,6 +29,13 @@ TEST(Data, TheLimitsOfTheTables) {
     EXPECT_EQ(extents(cu::acre.carea), (v{100, 70}));
     EXPECT_EQ(extents(cu::clim.wstht), (v{70}));
     EXPECT_EQ(extents(cu::opts.subcrp), (v{5}));
+    EXPECT_EQ(extents(cu::cures.wco), (v{800, 100, 12}));
+    EXPECT_EQ(extents(cu::cures.soilcap), (v{800, 100}));
+    EXPECT_EQ(extents(cu::wsmon.wstmp), (v{300, 100, 12}));
+    EXPECT_EQ(extents(cu::kbc.kcday), (v{25, 70}));
+    EXPECT_EQ(extents(cu::kbc.kcper), (v{21, 70}));
+    EXPECT_EQ(extents(cu::bcwork.etp), (v{12, 50}));
+    EXPECT_EQ(extents(cu::stclim.tmean), (v{100, 12}));
     EXPECT_EQ(cu::acre.parea.dim1().lo, 1);
 }
 
@@ -40,8 +47,8 @@ TEST(Data, TextsStartBlank) {
 TEST(Data, OneCallResetsEveryBlock) {
     std::set<std::string> names;
     for (int k = 1; k <= io::blockCount(); ++k) names.insert(io::blockName(k));
-    EXPECT_EQ(names, (std::set<std::string>{"acre", "clim", "consts", "crops", "cures", "files", "frost", "opts",
-                                            "runid", "season", "strs", "wrdat"}));
+    EXPECT_EQ(names, (std::set<std::string>{"acre", "bcwork", "clim", "consts", "crops", "cures", "files", "frost",
+                                            "kbc", "opts", "runid", "season", "stclim", "strs", "wrdat", "wsmon"}));
 
     cu::files.basnam = "scen";
     cu::files.fnccu = "scen.ccu";
@@ -59,6 +66,9 @@ TEST(Data, OneCallResetsEveryBlock) {
     cu::cures.iwrcu(800, 100, 14) = 99;
     cu::season.jend(50, 100) = 300;
     cu::wrdat.ndddst = 4;
+    cu::kbc.kcday(25, 70) = 365;
+    cu::wsmon.wstmp(300, 100, 12) = 41.5f;
+    cu::cures.wco(800, 100, 12) = 3;
     cu::resetData();
     EXPECT_TRUE(cu::files.basnam.blank());
     EXPECT_TRUE(cu::files.fnccu.blank());
@@ -76,6 +86,9 @@ TEST(Data, OneCallResetsEveryBlock) {
     EXPECT_EQ(cu::cures.iwrcu(800, 100, 14), 0.0f);
     EXPECT_EQ(cu::season.jend(50, 100), 0);
     EXPECT_EQ(cu::wrdat.ndddst, 0);
+    EXPECT_EQ(cu::kbc.kcday(25, 70), 0);
+    EXPECT_EQ(cu::wsmon.wstmp(300, 100, 12), 0.0f);
+    EXPECT_EQ(cu::cures.wco(800, 100, 12), 0.0f);
 }
 
 #ifdef TAVI_CHECKED
