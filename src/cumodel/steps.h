@@ -7,9 +7,6 @@ namespace cu {
 
 void chkdaily();  // daily climate files
 void wrdiv();     // water-rights split of the historic diversions
-void rdkbc();     // Blaney-Criddle crop coefficients (*.kbc)
-void insum();     // input summary (*.sum)
-void bcmeth();    // Blaney-Criddle method
 void rddaily();   // daily climate data
 void wxsum();     // weather summary of the daily methods
 void etdaily();   // daily methods
