@@ -196,6 +196,20 @@ TEST_F(Bcrun, PerAcreWithoutAcres) {
 
 }
 
+TEST_F(Bcrun, TheSubirrigatedCropsScratchFileHasNoName) {
+    control = cutest::replaced(control, "     0\n0\n    0\n", "     1\nGRASS\n0\n    0\n");
+    scenario();
+    writeFile("gtemp", "a file of the user's");
+    cumainRun("scen");
+    EXPECT_EQ(cu::opts.IFLOOD, 1);
+    EXPECT_NEAR(cu::cures.iwrcu(1, 1, 7), 42.50945f, 2e-3);
+    EXPECT_EQ(readFile("gtemp"), "a file of the user's");
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator("."))
+        if (!e.path().filename().string().starts_with("scen.")) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"gtemp"});
+}
+
 TEST_F(Bcrun, TheBinaryFileOnlyWithoutABudgetToFollow) {
     struct Case {
         int iacre, supply;

@@ -66,6 +66,12 @@ TEST_F(Effpbc, ASeasonInsideOneMonth) {
     cu::bcwork.etp(5, 1) = 5.0f * 27 / 31 * 24 / 31;
     cu::effpbc(1, 1, 27, 5, 5, 5, 24, 0.0f);
     EXPECT_NEAR(re(5), 0.784880f * 20 / 31, 1e-4);  // (0.70917 - 0.11556) x 10^(0.02426 x 5)
+
+    // A season that ends on day 0 of January (a frost date below day 1)
+    // has no days there: nothing, rather than a division by 0.
+    month(1, 0.0f, 1.0f);
+    cu::effpbc(1, 1, 17, 5, 15, 1, 0, 3.0f);
+    EXPECT_EQ(re(1), 0.0f);
 }
 
 TEST_F(Effpbc, TheWholeRainAndNone) {
