@@ -17,11 +17,6 @@ struct Clim {
     io::Arr1<float> wselv{maxwsta};        // elevation: feet, metres for the daily methods
     // Temperature and wind measurement heights, metres (daily methods).
     io::Arr1<float> wstht{maxdsta}, wswht{maxdsta};
-    // Monthly mean temperature (degrees F) and precipitation (inches) of
-    // station k in study year y and month m, as the input summary loads
-    // them; -999 where the file marks a month missing.
-    io::Arr3<float> wstmp{maxwsta, maxyr, 12}, wsppt{maxwsta, maxyr, 12};
-    io::Arr1<io::Text<80>> wslab{maxwsta};  // the identifier, blank-padded: the label of messages
 };
 TAVI_BLOCK(Clim, clim)
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "cumodel/acre.h"
+#include "cumodel/bcwork.h"
 #include "cumodel/budin.h"
 #include "cumodel/clim.h"
 #include "cumodel/consts.h"
@@ -14,14 +15,17 @@
 #include "cumodel/cures.h"
 #include "cumodel/files.h"
 #include "cumodel/frost.h"
+#include "cumodel/kbc.h"
 #include "cumodel/limits.h"
 #include "cumodel/opts.h"
 #include "cumodel/oth.h"
 #include "cumodel/runid.h"
 #include "cumodel/season.h"
 #include "cumodel/soil.h"
+#include "cumodel/stclim.h"
 #include "cumodel/strs.h"
 #include "cumodel/wrdat.h"
+#include "cumodel/wsmon.h"
 
 namespace cu {
 

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "cumodel/areatot.h"
+#include "cumodel/bcmeth.h"
 #include "cumodel/cudata.h"
 #include "cumodel/cuhead.h"
 #include "cumodel/cumsg.h"
 #include "cumodel/getcmd.h"
 #include "cumodel/initcon.h"
+#include "cumodel/insum.h"
 #include "cumodel/othuse.h"
 #include "cumodel/rculine.h"
 #include "cumodel/rdccu.h"
@@ -16,6 +18,7 @@
 #include "cumodel/rdcds.h"
 #include "cumodel/rdcli.h"
 #include "cumodel/rdfd.h"
+#include "cumodel/rdkbc.h"
 #include "cumodel/rdstr.h"
 #include "cumodel/steps.h"
 #include "cumodel/tmpchk.h"

@@ -17,6 +17,8 @@ struct Cures {
     io::Arr3<float> wslcu{maxbas, maxyr, nslot};   // water-supply-limited consumptive use
     io::Arr3<float> divsup{maxbas, maxyr, nslot};  // surface-water supply (historic diversions)
     io::Arr3<float> gwpump{maxbas, maxyr, 12};     // ground-water pumping
+    io::Arr2<float> soilcap{maxbas, maxyr};        // soil-moisture capacity of the structure's parcels
+    io::Arr3<float> wco{maxbas, maxyr, 12};        // winter precipitation carried over into the soil
 };
 TAVI_BLOCK(Cures, cures)
 

@@ -16,6 +16,8 @@ constexpr int maxdlv = 60;    // monthly values of one delay table
 constexpr int maxdla = 20;    // delay assignments of one structure record
 constexpr int nslot = 14;     // slots of a monthly result: 12 months and two yearly values
 constexpr int maxcty = 200;   // counties of the other-uses file
+constexpr int nkcday = 25;    // points of a crop-coefficient curve by date
+constexpr int nkcpct = 21;    // points of a crop-coefficient curve by percent of season
 
 constexpr int lenfn = 200;    // file names and response-file lines
 constexpr int lenext = 4;     // an extension with its point, ".rcu"
@@ -29,5 +31,13 @@ constexpr int nrcu = 19;
 constexpr int nccu = 20;
 constexpr int nin = 21;
 constexpr int nout = 22;
+// The input summary (*.sum), open from its first section to the end of the
+// run; the detail file of the Blaney-Criddle method (*.obc); the scratch
+// file of the subirrigated crops, open from the method to the end of the
+// run; the binary budget file (*.BD1).
+constexpr int nsum = 8;
+constexpr int nobc = 3;
+constexpr int ngtemp = 104;
+constexpr int nbd1 = 111;
 
 }  // namespace cu

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "cumodel/cropidx.h"
 #include "cumodel/cudata.h"
 #include "cumodel/cumsg.h"
 #include "cumodel/openin.h"
@@ -21,8 +22,7 @@ namespace {
 
 // The crop of *.cch named `name`; a name it lacks stops the run.
 int cropno(const io::Text<30>& name) {
-    for (int c = 1; c <= crops.ncrop; ++c)
-        if (crops.cpname(c) == name) return c;
+    if (const int c = cropidx(name)) return c;
     custop({listed({"File *.cds crop name ", name,
                     " does not match crops identified in crop characteristic *.cch file"})});
 }

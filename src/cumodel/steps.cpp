@@ -5,9 +5,6 @@
 namespace cu {
 
 void chkdaily() { notbuilt(8, "checking the daily climate files"); }
-void rdkbc() { notbuilt(16, "reading the Blaney-Criddle crop coefficients (*.kbc)"); }
-void insum() { notbuilt(16, "the input summary (*.sum)"); }
-void bcmeth() { notbuilt(16, "the Blaney-Criddle method"); }
 void rddaily() { notbuilt(16, "reading the daily climate data"); }
 void wxsum() { notbuilt(16, "the weather summary of the daily methods"); }
 void etdaily() { notbuilt(16, "the daily evapotranspiration methods"); }

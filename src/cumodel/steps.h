@@ -6,9 +6,6 @@
 namespace cu {
 
 void chkdaily();  // daily climate files
-void rdkbc();     // Blaney-Criddle crop coefficients (*.kbc)
-void insum();     // input summary (*.sum)
-void bcmeth();    // Blaney-Criddle method
 void rddaily();   // daily climate data
 void wxsum();     // weather summary of the daily methods
 void etdaily();   // daily methods

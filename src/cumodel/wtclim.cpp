@@ -16,12 +16,12 @@ void wtclim(int j, io::Arr2<float>& t, io::Arr2<float>& p) {
         if (pw > 0) weighs = true;
         for (int m = 1; m <= opts.nyrs; ++m)
             for (int k = 1; k <= 12; ++k) {
-                const float ps = clim.wsppt(s, m, k);
+                const float ps = wsmon.wsppt(s, m, k);
                 if (ps < 0 && ps > -998)
                     custop({listed({"stopping - precip less than zero for:"}),
                             listed({" year=", m, " month= ", k, " value=", ps, " weather station no.=",
-                                    clim.wslab(s)})});
-                t(m, k) += tw * clim.wstmp(s, m, k);
+                                    wsmon.wslab(s)})});
+                t(m, k) += tw * wsmon.wstmp(s, m, k);
                 if (othmiss(ps)) continue;
                 p(m, k) += pw * ps;
                 if (pw > 0) wet(m, k) = 1;

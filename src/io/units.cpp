@@ -22,7 +22,7 @@ constexpr int unitCount = 1000;
 constexpr std::size_t readChunk = std::size_t(1) << 18;   // our read buffer
 constexpr std::size_t writeBuffer = std::size_t(1) << 16;  // stdio's, for writes
 
-enum class Kind { text, direct, null };
+enum class Kind { text, direct, stream, null };
 // What a text unit did last: the next read or write may have to reposition.
 enum class Mode { idle, reading, writing };
 
@@ -252,7 +252,7 @@ bool open(int unit, std::string_view path, Open status, Access access, int recl)
     openErr.clear();
 
     auto u = std::make_unique<Unit>();
-    u->kind = access == Access::direct ? Kind::direct : Kind::text;
+    u->kind = access == Access::direct ? Kind::direct : access == Access::stream ? Kind::stream : Kind::text;
     u->recl = recl;
     if (status == Open::scratch) {
         u->f = std::tmpfile();
@@ -275,7 +275,7 @@ bool open(int unit, std::string_view path, Open status, Access access, int recl)
         }
     }
     u->fd = ::fileno(u->f);
-    if (u->kind == Kind::text) std::setvbuf(u->f, nullptr, _IOFBF, writeBuffer);
+    if (u->kind == Kind::text || u->kind == Kind::stream) std::setvbuf(u->f, nullptr, _IOFBF, writeBuffer);
     if (u->kind == Kind::direct) {
         struct stat st {};
         if (::fstat(u->fd, &st) != 0) {
@@ -318,7 +318,7 @@ const std::string& nameOf(int unit) {
 
 void flush(int unit) {
     Unit* u = find(unit);
-    if (!u || u->kind != Kind::text || u->mode != Mode::writing) return;
+    if (!u || !((u->kind == Kind::text && u->mode == Mode::writing) || u->kind == Kind::stream)) return;
     if (std::fflush(u->f) != 0) writeFault(*u, errno);
 }
 
@@ -334,7 +334,7 @@ Status readRecord(int unit, std::string& rec, std::size_t width) {
         }
     } else {
         Unit* u = find(unit);
-        if (!u || u->kind == Kind::direct) {
+        if (!u || u->kind == Kind::direct || u->kind == Kind::stream) {
             rec.clear();
             return Status::error;
         }
@@ -402,6 +402,8 @@ void writeLine(int unit, std::string_view line) {
     if (u->kind == Kind::null) return;
     if (u->kind == Kind::direct)
         throw Error("write of a text record to direct-access unit " + std::to_string(unit));
+    if (u->kind == Kind::stream)
+        throw Error("write of a text record to byte-stream unit " + std::to_string(unit));
     if (u->mode != Mode::writing) {
         // A sequential write ends the file: what followed the position goes.
         if (u->readOnly) writeFault(*u, u->writeErrno);
@@ -434,7 +436,7 @@ namespace {
 Unit& directUnit(int unit, int rec, std::size_t size, const char* what) {
     Unit* u = find(unit);
     if (!u) throw Error(std::string(what) + " unit " + std::to_string(unit) + ", which is not open");
-    if (u->kind == Kind::text)
+    if (u->kind == Kind::text || u->kind == Kind::stream)
         throw Error(std::string(what) + " unit " + std::to_string(unit) + ", which is not direct-access");
     if (rec < 1)
         throw Error(std::string(what) + " record " + std::to_string(rec) + " of unit " +
@@ -455,7 +457,7 @@ int recordLength(int unit) {
 
 Status readDirect(int unit, int rec, std::span<std::byte> buf) {
     Unit* p = find(unit);
-    if (!p || p->kind == Kind::text) return Status::error;
+    if (!p || p->kind == Kind::text || p->kind == Kind::stream) return Status::error;
     Unit& u = directUnit(unit, rec, buf.size(), "read of");
     if (u.kind == Kind::null) return Status::end;
     const long long at = (long long)(rec - 1) * u.recl;
@@ -496,6 +498,18 @@ void writeDirect(int unit, int rec, std::span<const std::byte> buf) {
         put += std::size_t(n);
     }
     u.size = std::max(u.size, at + u.recl);
+}
+
+// ---- binary byte streams ----------------------------------------------------
+
+void writeStream(int unit, std::span<const std::byte> buf) {
+    Unit* u = find(unit);
+    if (!u) throw Error("write to unit " + std::to_string(unit) + ", which is not open");
+    if (u->kind == Kind::null) return;
+    if (u->kind != Kind::stream)
+        throw Error("byte-stream write to unit " + std::to_string(unit) + ", which is not a stream");
+    if (u->readOnly) writeFault(*u, u->writeErrno);
+    if (!buf.empty() && std::fwrite(buf.data(), 1, buf.size(), u->f) != buf.size()) writeFault(*u, errno);
 }
 
 }  // namespace io

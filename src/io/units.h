@@ -21,6 +21,9 @@
 // record n past the end extends the file; records in the gap read as zeros.
 // Reading a record past the end is an end of file.  A direct unit is the
 // only writer of its file while it is open: it keeps the file's size itself.
+//
+// Stream units are written as a plain run of bytes: each write appends its
+// bytes to the file, with nothing between or around them.
 #pragma once
 
 #include <cstddef>
@@ -43,7 +46,7 @@ enum class Status { ok, end, error };
 //   scratch  a temporary file without a name, gone at close.
 enum class Open { old, fresh, replace, unknown, scratch };
 
-enum class Access { sequential, direct };
+enum class Access { sequential, direct, stream };
 
 constexpr int keyboard = 5;
 constexpr int screenUnit = 6;
@@ -103,5 +106,10 @@ Status readDirect(int unit, int rec, std::span<std::byte> buf);
 // Writes record rec (1-based); a buf shorter than the record is padded with
 // zeros, a longer one is a fault.
 void writeDirect(int unit, int rec, std::span<const std::byte> buf);
+
+// ---- binary byte streams ----------------------------------------------------
+
+// Appends the bytes to a stream unit.
+void writeStream(int unit, std::span<const std::byte> buf);
 
 }  // namespace io

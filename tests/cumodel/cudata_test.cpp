@@ -29,9 +29,16 @@ TEST(Data, TheLimitsOfTheTables) {
     EXPECT_EQ(extents(cu::acre.carea), (v{100, 70}));
     EXPECT_EQ(extents(cu::clim.wstht), (v{70}));
     EXPECT_EQ(extents(cu::opts.subcrp), (v{5}));
-    EXPECT_EQ(extents(cu::clim.wsppt), (v{300, 100, 12}));
+    EXPECT_EQ(extents(cu::wsmon.wsppt), (v{300, 100, 12}));
     EXPECT_EQ(extents(cu::oth.cnty), (v{200}));
     EXPECT_EQ(extents(cu::oth.prjtot), (v{100, 12, 9}));
+    EXPECT_EQ(extents(cu::cures.wco), (v{800, 100, 12}));
+    EXPECT_EQ(extents(cu::cures.soilcap), (v{800, 100}));
+    EXPECT_EQ(extents(cu::wsmon.wstmp), (v{300, 100, 12}));
+    EXPECT_EQ(extents(cu::kbc.kcday), (v{25, 70}));
+    EXPECT_EQ(extents(cu::kbc.kcper), (v{21, 70}));
+    EXPECT_EQ(extents(cu::bcwork.etp), (v{12, 50}));
+    EXPECT_EQ(extents(cu::stclim.tmean), (v{100, 12}));
     EXPECT_EQ(cu::acre.parea.dim1().lo, 1);
     EXPECT_EQ(extents(cu::wrdat.senfrac), (v{800, 100, 12}));
     EXPECT_EQ(extents(cu::wrdat.radm), (v{800, 30}));
@@ -50,8 +57,9 @@ TEST(Data, TextsStartBlank) {
 TEST(Data, OneCallResetsEveryBlock) {
     std::set<std::string> names;
     for (int k = 1; k <= io::blockCount(); ++k) names.insert(io::blockName(k));
-    EXPECT_EQ(names, (std::set<std::string>{"acre", "clim", "consts", "crops", "cures", "files", "frost", "opts",
-                                            "oth", "runid", "season", "strs", "wrdat", "budin", "soil"}));
+    EXPECT_EQ(names, (std::set<std::string>{"acre", "bcwork", "budin", "clim", "consts", "crops", "cures", "files",
+                                            "frost", "kbc", "opts", "oth", "runid", "season", "soil", "stclim", "strs",
+                                            "wrdat", "wsmon"}));
 
     cu::files.basnam = "scen";
     cu::files.fnccu = "scen.ccu";
@@ -74,6 +82,9 @@ TEST(Data, OneCallResetsEveryBlock) {
     cu::budin.GMODE(800, 100) = 3;
     cu::soil.soiltot = 5;
     cu::soil.pusho(101, 13) = 2;
+    cu::kbc.kcday(25, 70) = 365;
+    cu::wsmon.wstmp(300, 100, 12) = 41.5f;
+    cu::cures.wco(800, 100, 12) = 3;
     cu::resetData();
     EXPECT_TRUE(cu::files.basnam.blank());
     EXPECT_TRUE(cu::files.fnccu.blank());
@@ -96,6 +107,9 @@ TEST(Data, OneCallResetsEveryBlock) {
     EXPECT_EQ(cu::budin.GMODE(800, 100), 0);
     EXPECT_EQ(cu::soil.soiltot, 0.0f);
     EXPECT_EQ(cu::soil.pusho(101, 13), 0.0f);
+    EXPECT_EQ(cu::kbc.kcday(25, 70), 0);
+    EXPECT_EQ(cu::wsmon.wstmp(300, 100, 12), 0.0f);
+    EXPECT_EQ(cu::cures.wco(800, 100, 12), 0.0f);
 }
 
 #ifdef TAVI_CHECKED

@@ -188,10 +188,11 @@ void example() {
 const std::string exampleOut =
     "Reading response file\nReading Control File\nReading climate station file\n"
     "Processing Structure File\nReading Crop Characteristics File\nReading Acreage File\n"
-    "Reading Frost Date File\n"
-    "Step 16 of drumlex, reading the Blaney-Criddle crop coefficients (*.kbc), is not built yet.\n";
+    "Reading Frost Date File\nSummarizing input to file *.sum and processing\n"
+    "Starting Blaney Criddle Process\nReading in *.kbc file\n Calculating consumptive use: \n"
+    "  finished\nStep 18 of drumlex, the consumptive-use summaries, is not built yet.\n";
 
-TEST_F(Cumain, TheExampleReadsEveryInputUpToTheMethod) {
+TEST_F(Cumain, TheExampleReadsEveryInputAndRunsTheMethod) {
     example();
     const cutest::Run r = cumainRun("kestrane");
     EXPECT_EQ(r.status, 1);
@@ -207,7 +208,7 @@ TEST_F(Cumain, TheExampleReadsEveryInputUpToTheMethod) {
     EXPECT_FLOAT_EQ(cu::strs.toro(2, 1), -3.5f);
     EXPECT_FLOAT_EQ(cu::strs.poro(2, 1), 1.1f);
     EXPECT_EQ(cu::crops.ncrop, 3);
-    EXPECT_EQ(cu::crops.cpname(1).str(), "ALFALFA");
+    EXPECT_EQ(cu::crops.cpname(1).str(), "ALFALFA.TR21");
     EXPECT_EQ(cu::crops.cpcut3(1), 45);
     EXPECT_EQ(cu::opts.fyr1, 1990);
     // Frost dates: 04/30 and 05/10 at the two stations give Pine Ditch day
@@ -228,16 +229,33 @@ TEST_F(Cumain, TheExampleReadsEveryInputUpToTheMethod) {
     const float crop[2][3] = {{720 + 1750, 480 + 700, 1050}, {575 + 1700, 575 + 850, 850}};
     for (int y = 1; y <= 2; ++y)
         for (int c = 1; c <= 3; ++c) EXPECT_FLOAT_EQ(cu::acre.carea(y, c), crop[y - 1][c - 1]) << y << " " << c;
+
+    // The method.  Pine Ditch in July 1990: 67.75 F, half of 1.61 and 1.94
+    // inches, 10.22 % daylight at 40 degrees: f = 6.92405, kt = 0.0173 x
+    // 67.75 - 0.314 = 0.858075.  Alfalfa (kc 1.02 on 15 July) 6.06018 in,
+    // grass (0.91) 5.40663 in; with 4 inches of depth, f(D) = 1.032707,
+    // effective rain 1.48122 and 1.42812 in.  On 720 and 480 acres:
+    // (4.57896 x 720 + 3.97851 x 480) / 12 = 433.878 acre-feet.
+    EXPECT_NEAR(cu::cures.iwrcu(1, 1, 7), 433.878f, 0.02f);
+    EXPECT_EQ(cu::kbc.ktsw(3), 0);
+    EXPECT_EQ(cu::crops.ckind(3), 2);  // corn by percent of season
+    EXPECT_TRUE(fs::exists("kestrane.obc"));
+    EXPECT_TRUE(fs::exists("kestrane.sum"));
+    EXPECT_EQ(fs::file_size("kestrane.BD1"), 20u + 3 * 93 + 6 * 43 + 2 * 28 + 2 * 24 * 24);
 }
 
 TEST_F(Cumain, TheExampleWithTheWaterSupplySplitsItsDiversionsByRight) {
     example();
     const cutest::Run r = cumainRun("kestrane-ws");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, cutest::replaced(exampleOut, "Reading Acreage File\n",
-                                      "Reading in historic diversion file\n"
-                                      "Processing Monthly Diversions with Single Admin Number\n"
-                                      "Reading water supply file\nReading Acreage File\n"));
+    // The diversions split, then the method, then the farm water budget, not
+    // built yet.
+    EXPECT_EQ(r.out, cutest::replaced(cutest::replaced(exampleOut, "Reading Acreage File\n",
+                                                       "Reading in historic diversion file\n"
+                                                       "Processing Monthly Diversions with Single Admin Number\n"
+                                                       "Reading water supply file\nReading Acreage File\n"),
+                                      "Step 18 of drumlex, the consumptive-use summaries, is not built yet.\n",
+                                      "Step 17 of drumlex, the farm water budget, is not built yet.\n"));
     EXPECT_TRUE(contains(readFile("kestrane-ws.log"), "\nReading water supply file\nReading Acreage File\n"));
     EXPECT_FALSE(cu::runid.lwarn);
     EXPECT_EQ(cu::opts.ISUPLY, 3);
@@ -279,10 +297,12 @@ TEST_F(Cumain, WithoutEffectivePrecipitationThePrecipitationFileIsNotOpened) {
     writeFile("kestrane.ccu", cutest::replaced(readFile("kestrane.ccu"), "1       effective precipitation: 1 SCS",
                                                "0       effective precipitation: none"));
     const cutest::Run without = cumainRun("kestrane");
-    EXPECT_TRUE(without.out.ends_with("Reading Frost Date File\nStep 16 of drumlex, reading the Blaney-Criddle "
-                                      "crop coefficients (*.kbc), is not built yet.\n"))
+    EXPECT_TRUE(without.out.ends_with("  finished\nStep 18 of drumlex, the consumptive-use summaries, is not built "
+                                      "yet.\n"))
         << without.out;
     EXPECT_EQ(cu::opts.ieffp, 0);
+    EXPECT_EQ(cu::wsmon.wsppt(1, 1, 7), 0.0f);
+    EXPECT_EQ(cu::cures.effppt(1, 1, 7), 0.0f);
 }
 
 }  // namespace

@@ -87,12 +87,16 @@ TEST_F(Drumlex, TheExampleStopsAtTheFirstStepNotBuilt) {
         if (e.path().extension() != ".log") fs::copy_file(e.path(), e.path().filename());
     const cutest::Run r = drumlex({"kestrane"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, banner);
-    const std::string stop =
-        "Step 16 of drumlex, reading the Blaney-Criddle crop coefficients (*.kbc), is not built yet.\n";
+    EXPECT_EQ(r.err, banner + "Writing consumptive use summary: \n");
+    const std::string stop = "Step 18 of drumlex, the consumptive-use summaries, is not built yet.\n";
     EXPECT_EQ(r.out, "Reading response file\nReading Control File\nReading climate station file\n"
                      "Processing Structure File\nReading Crop Characteristics File\nReading Acreage File\n"
-                     "Reading Frost Date File\n" + stop);
+                     "Reading Frost Date File\nSummarizing input to file *.sum and processing\n"
+                     "Starting Blaney Criddle Process\nReading in *.kbc file\n Calculating consumptive use: \n"
+                     "  finished\n" + stop);
+    // The method's detail and binary files.
+    EXPECT_TRUE(contains(readFile("kestrane.obc"), "\n 09153501    Canyon Canal"));
+    EXPECT_EQ(fs::file_size("kestrane.BD1"), 1765u);
     const std::string log = readFile("kestrane.log");
     EXPECT_TRUE(contains(log, "   Control filename = \n    kestrane.ccu "));
     EXPECT_TRUE(contains(log, "   Frost Date Data filename = \n    kestrane.fd "));
@@ -100,7 +104,7 @@ TEST_F(Drumlex, TheExampleStopsAtTheFirstStepNotBuilt) {
     EXPECT_TRUE(contains(log, "\n Found and used orographic temperature adjustment for structure 09153501    "
                               "Canyon Canal                .  Adding -3.5 degrees F to temperatures of station "
                               "USC00051101 \n"));
-    EXPECT_TRUE(log.ends_with("Reading Frost Date File\n" + stop));
+    EXPECT_TRUE(log.ends_with("Reading in *.kbc file\nWriting consumptive use summary \n" + stop));
 }
 
 }  // namespace

@@ -189,10 +189,10 @@ protected:
         cu::strs.twt(1, 1) = 1;
         cu::strs.pwt(1, 1) = 1;
         for (int m = 1; m <= 2; ++m) {
-            cu::clim.wstmp(1, m, 7) = 70;
-            cu::clim.wsppt(1, m, 7) = 2;
-            cu::clim.wstmp(1, m, 1) = 30;
-            cu::clim.wsppt(1, m, 1) = 1;
+            cu::wsmon.wstmp(1, m, 7) = 70;
+            cu::wsmon.wsppt(1, m, 7) = 2;
+            cu::wsmon.wstmp(1, m, 1) = 30;
+            cu::wsmon.wsppt(1, m, 1) = 1;
         }
         cu::oth.pctday(7) = 10;
         cu::oth.pctday(1) = 5;
@@ -227,7 +227,7 @@ TEST_F(Evap, StockPondsEvaporateFromTheirAreaLessThePrecipitation) {
     again();
     setup();
     climate();
-    cu::clim.wsppt(1, 2, 7) = -999;
+    cu::wsmon.wsppt(1, 2, 7) = -999;
     ASSERT_EQ(run("RESERVOIRS\nlabel\n1 0\nElk Lake\n12.0 15.5\n", [&] { cu::resuse(1, tab, cu::oth.pctday); }), -1);
     EXPECT_NEAR(tab(1, 7), 46.469f, 1e-3f);
     EXPECT_EQ(tab(2, 7), -999);
@@ -264,20 +264,20 @@ TEST_F(Evap, GivenValuesOrNothing) {
 TEST_F(Othcat, TheClimateOfACountyLeavesMissingPrecipitationOut) {
     // County 1 weighs two stations by half; station 3 has weight 0.
     cu::clim.nwsta = 3;
-    cu::clim.wslab(2) = "USC00051202";
+    cu::wsmon.wslab(2) = "USC00051202";
     for (int s = 1; s <= 2; ++s) {
         cu::strs.twt(1, s) = 0.5f;
         cu::strs.pwt(1, s) = 0.5f;
     }
-    cu::clim.wstmp(1, 1, 1) = 30;
-    cu::clim.wstmp(2, 1, 1) = 20;
-    cu::clim.wsppt(1, 1, 1) = 1.2f;
-    cu::clim.wsppt(2, 1, 1) = -999;  // January 1990: one station lacks it
-    cu::clim.wsppt(1, 1, 2) = -999;  // February: both
-    cu::clim.wsppt(2, 1, 2) = -999;
-    cu::clim.wsppt(3, 1, 3) = -999;  // March: only the station without weight
-    cu::clim.wsppt(1, 1, 3) = 0.8f;
-    cu::clim.wsppt(2, 1, 3) = 0.4f;
+    cu::wsmon.wstmp(1, 1, 1) = 30;
+    cu::wsmon.wstmp(2, 1, 1) = 20;
+    cu::wsmon.wsppt(1, 1, 1) = 1.2f;
+    cu::wsmon.wsppt(2, 1, 1) = -999;  // January 1990: one station lacks it
+    cu::wsmon.wsppt(1, 1, 2) = -999;  // February: both
+    cu::wsmon.wsppt(2, 1, 2) = -999;
+    cu::wsmon.wsppt(3, 1, 3) = -999;  // March: only the station without weight
+    cu::wsmon.wsppt(1, 1, 3) = 0.8f;
+    cu::wsmon.wsppt(2, 1, 3) = 0.4f;
     io::Arr2<float> t{cu::maxyr, 12}, p{cu::maxyr, 12};
     ASSERT_EQ(stops([&] { cu::wtclim(1, t, p); }), -1);
     EXPECT_FLOAT_EQ(t(1, 1), 25);
@@ -292,7 +292,7 @@ TEST_F(Othcat, TheClimateOfACountyLeavesMissingPrecipitationOut) {
     EXPECT_EQ(t(1, 1), 0);
 
     // Negative precipitation that is no missing value stops the run.
-    cu::clim.wsppt(2, 2, 4) = -0.5f;
+    cu::wsmon.wsppt(2, 2, 4) = -0.5f;
     EXPECT_EQ(stops([&] { cu::wtclim(1, t, p); }), 1);
     EXPECT_EQ(out(), " stopping - precip less than zero for:\n"
                      "  year= 2 month= 4 value= -0.5 weather station no.=" + pad("USC00051202").substr(0, 80) + "\n");

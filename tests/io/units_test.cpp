@@ -597,4 +597,35 @@ TEST_F(Units, DirectFaults) {
     EXPECT_EQ(readFile("d.bin"), "");  // nothing was written by the faults
 }
 
+TEST_F(Units, StreamWritesFollowOneAnother) {
+    writeFile("s.bin", "an older file, longer than what is written");
+    ASSERT_TRUE(io::open(46, "s.bin", Open::replace, Access::stream));
+    io::Record head(8);
+    head.put(std::int32_t(2)).put(std::int32_t(0x01020304));
+    io::writeStream(46, head.bytes());
+    io::Record text(3);
+    text.put("ABC");
+    io::writeStream(46, text.bytes());
+    io::writeStream(46, {});
+    io::flush(46);
+    EXPECT_EQ(readFile("s.bin"), "\x02\x00\x00\x00\x04\x03\x02\x01"s + "ABC");
+    io::writeStream(46, text.bytes());
+    io::close(46);
+    EXPECT_EQ(readFile("s.bin").size(), 14u);
+
+    // A stream is neither text nor direct-access.
+    ASSERT_TRUE(io::open(46, "s.bin", Open::replace, Access::stream));
+    std::string rec;
+    std::array<std::byte, 4> buf{};
+    EXPECT_EQ(io::readRecord(46, rec), Status::error);
+    EXPECT_EQ(io::readDirect(46, 1, buf), Status::error);
+    EXPECT_THROW(io::writeLine(46, "text"), io::Error);
+    EXPECT_THROW(io::writeDirect(46, 1, buf), io::Error);
+    ASSERT_TRUE(io::open(47, "t.txt", Open::replace));
+    EXPECT_THROW(io::writeStream(47, buf), io::Error);
+    EXPECT_THROW(io::writeStream(48, buf), io::Error);  // not open
+    io::openNull(48);
+    io::writeStream(48, buf);
+}
+
 }  // namespace
