@@ -17,6 +17,9 @@ struct Sy2 {
     Arr1<std::int32_t> irunod{maxsta};  // stream gage at each node (the last read), 0 none
     Arr1<std::int32_t> irudn{maxrun};   // next gage downstream of each gage, 0 none
     Arr1<float> qtribu{maxsta};         // inflow at the node itself in the step, cfs
+    // By diversion structure: the river at its node at the begin of the
+    // step, the most a transmountain structure may still take in the step.
+    Arr1<float> qstern{maxdiv};
     // The structure-node list: every node that receives a return or a
     // depletion; its entry number is the column of the daily rings.
     Arr1<std::int32_t> istrnd{maxrtnst};
