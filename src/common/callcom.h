@@ -12,6 +12,9 @@ namespace tav {
 struct Callcom {
     std::int32_t ioutcl = 0;            // detail-print switch
     Arr1<std::int32_t> icalst{maxsta};  // structure at each node for the call reports
+    // Call location of a right left short at each node: the node whose
+    // available flow limited it, 0 when none did, -1 not yet recorded.
+    Arr1<std::int32_t> icallo{maxsta};
 };
 
 TAVI_BLOCK(Callcom, callcom)

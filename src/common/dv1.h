@@ -20,6 +20,8 @@ struct Dv1 {
     Arr1<float> area{maxuse};                // irrigated area, acres
     Arr1<float> dvaux{maxuse};               // last field of the user record
     Arr1<float> rtnstr{maxdiv};              // return water lost in the step, cfs
+    Arr1<float> divmon{maxdiv};              // diverted or carried through the structure in the step, cfs
+    Arr1<float> divusr{maxuse};              // diverted for each user in the step, cfs
 };
 
 TAVI_BLOCK(Dv1, dv1)

@@ -15,6 +15,7 @@ struct Dv2 {
     std::int32_t ireop = 0;   // 1: the return or depletion just made asks for the walk again
     float reopchk = 0;        // threshold of a restart, cfs
     float reopret = 0;        // current share of the last return entry of the last call, cfs
+    std::int32_t ireopr = 0;  // 1: a handler moved water; a reoperation rule restarts the walk
 
     // Return entries of user nu are nrtn(nu) .. nrtn(nu+1)-1.
     Arr1<std::int32_t> nrtn{maxuse + 1};

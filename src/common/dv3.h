@@ -10,6 +10,7 @@ namespace tav {
 struct Dv3 {
     Arr2<float> diveff{12, maxuse};  // monthly efficiency, percent, in year-type order
     Arr1<float> diveffa{maxuse};     // average efficiency as read, percent
+    Arr1<float> divd{maxdvr};        // diverted under each diversion right in the step, cfs
 };
 
 TAVI_BLOCK(Dv3, dv3)

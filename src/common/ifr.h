@@ -17,11 +17,19 @@ struct Ifr {
     Arr1<std::int32_t> ifrcnt{maxifr};  // nodes covered
     Arr1<std::int32_t> ifrbeg{maxifr};  // first reach entry of the station
     Arr1<std::int32_t> iifcom{maxifr};  // demand source: 1 monthly, 2 average monthly, 3 forecast
+    Arr1<float> flowrq{maxifr};         // demand of the station still unmet in the step, cfs
+
+    // By reach entry (entries of station nf are ifrbeg(nf) ..
+    // ifrbeg(nf)+ifrcnt(nf)-1, in downstream order), cfs in the step.
+    Arr1<float> flowrr{maxirc};         // demand still unmet at the entry's node
+    Arr1<float> divirr{maxirc};         // claimed at the node
+    Arr1<float> ifrrch{maxirc};         // protected at the node
 
     // Instream-flow rights.
     Arr1<std::int32_t> iifcod{maxfrr};  // instream station of each right
     Arr1<float> dcrifr{maxfrr};         // decree, cfs
     Arr1<std::int32_t> iifron{maxfrr};  // year switch
+    Arr1<float> divi{maxfrr};           // claimed by the right in the step, cfs
 };
 
 TAVI_BLOCK(Ifr, ifr)

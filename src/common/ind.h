@@ -91,6 +91,7 @@ struct Ind {
     std::int32_t mon = 0;       // month of the study year, 1..12 in year-type order
     std::int32_t imo = 0;       // slot of the current month in the monthly rings
     std::int32_t ibinop = 0;    // 1 while the output-request file is open for the report writers
+    std::int32_t iter = 0;      // pass of the priority walk in the step, 1 the first
 };
 
 TAVI_BLOCK(Ind, ind)

@@ -21,6 +21,7 @@ struct Rs1 {
     Arr1<float> flomax{maxres};              // maximum river flow below, cfs
     Arr1<float> vol4{maxres};                // dead storage, af
     Arr1<float> cursto{maxres};              // current storage, af
+    Arr1<float> tarmax{maxres};              // storage target of the step, af
     Arr1<std::int32_t> nrcap{maxres};        // points of the area-capacity table
     // Accounts of nr are nowner(nr) .. nowner(nr+1)-1; likewise ievap, iprec.
     Arr1<std::int32_t> nowner{maxres + 1};
@@ -65,6 +66,7 @@ struct Rs1 {
     Arr1<std::int32_t> irsrsw0{maxrsr};      // the switch as read
     Arr1<std::int32_t> ityrsr{maxrsr};       // 1 standard, -1 out of priority
     Arr1<std::int32_t> n2fill{maxrsr};       // fill type, 1 first fill
+    Arr1<float> ritrem{maxrsr};              // volume the right may still store in the year, af
 };
 
 TAVI_BLOCK(Rs1, rs1)

@@ -19,6 +19,9 @@ struct Sy2 {
     Arr1<float> qtribu{maxsta};         // inflow at the node itself in the step, cfs
     Arr2<float> virinp{12, maxrun};     // flow of each gage by month of the year, cfs (a gain for gaged totals)
     Arr2<float> virinx{12, maxrun};     // the same before the gain, cfs
+    // By diversion structure: the river at its node at the begin of the
+    // step, the most a transmountain structure may still take in the step.
+    Arr1<float> qstern{maxdiv};
     // The structure-node list: every node that receives a return or a
     // depletion; its entry number is the column of the daily rings.
     Arr1<std::int32_t> istrnd{maxrtnst};

@@ -20,6 +20,11 @@ struct Sy2b {
     Arr1<float> river{maxsta};  // river flow
     Arr1<float> avail{maxsta};  // flow still available to the rights; never left below zero
     Arr1<float> avinp{maxsta};  // inflow from the nodes above
+
+    // By diversion user, cfs: the demand still unmet in the step, under
+    // demand types 1 to 3 (divreq) and 4 and 5 (divreqx).
+    Arr1<float> divreq{maxuse};
+    Arr1<float> divreqx{maxuse};
 };
 
 TAVI_BLOCK(Sy2b, sy2b)

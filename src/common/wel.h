@@ -58,6 +58,11 @@ struct Wel {
     Arr1<float> rtnstrw{maxdivw};   // return water lost
     Arr1<float> deptotw{maxdivw};   // pumping that depletes no river node
     Arr1<float> depcurw{maxdivw};   // depletion taken from the river now
+    Arr1<float> divreqw{maxdivw};   // pumping demand still unmet
+    Arr1<float> divmonw{maxdivw};   // pumped through the structure
+    Arr1<float> pumpw{maxdivw};     // pumped by the well rights, for the results
+    Arr1<float> ispruse{maxdivw};   // sprinkler demand still open
+    Arr1<float> gw2riv{maxsta};     // ground water that made up a node's shortage
 };
 
 TAVI_BLOCK(Wel, wel)

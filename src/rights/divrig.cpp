@@ -1,0 +1,280 @@
+#include "rights/divrig.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "common/common.h"
+#include "frame/messages.h"
+#include "io/format.h"
+#include "io/units.h"
+#include "river/accdiv.h"
+#include "river/chekava.h"
+#include "river/dnmfso.h"
+#include "river/lagring.h"
+#include "river/rtnmax.h"
+#include "river/rtnsec.h"
+#include "river/takout.h"
+#include "rights/getcall.h"
+#include "rights/handler.h"
+
+namespace tav {
+
+namespace {
+
+constexpr std::int32_t chekavaCode = 24;  // "Divrig" in the check's name table
+constexpr std::int32_t rtnsecCode = 5;    // a diversion right calls the returns
+
+// Why a call diverted nothing, by iwhy.
+constexpr std::array<std::string_view, 5> whyText = {
+    "NA", "Diversion is off", "Demand or capacity is zero", "Available flow at diversion is zero",
+    "Available downstream flow is zero"};
+
+constexpr std::string_view detailRow = "(a12,i5,1x,a4,2i5,1x,a12,8i8,8f8.0,i5,1x,a45)";
+constexpr std::string_view problemRow = "(i5,1x,a4,1x,a12,1x,6i5,20f10.2)";
+
+// What one call found, for its booking, its report and its messages.
+struct DivCall {
+    std::int32_t iw = 0, l2 = 0, nd = 0, iuse = 0, iscd = 0, ndns = 0, ipv = 0;
+    std::int32_t imcd = -1, icase = 0, ieff = 1, iwhy = 0;
+    float fac = 0;
+    float demand = 0;   // the user's demand at entry
+    float avail0 = 0;   // avail at the headgate at entry
+    float divalo = 0;   // the demand, then the allowed diversion
+    float pavail = 0;   // what the river allows
+    float divact = 0;   // diverted
+    float divact1 = 0;  // the allowance at the start of the downstream-limited case
+    float divmore = 0;  // the second bite of variable efficiency
+    bool trace = false;
+};
+
+// ---- reports -----------------------------------------------------------------------
+
+void detailHeader(const DivCall& c) {
+    io::writef(ind.nlog,
+               "('  DivRig; Right ID = ',a12,' Destination Type = ',a12,' Carrier (Y/N) = ',a3,"
+               "' Reuse Plan (Y/N) = ',a3,' Release Type = ',a12,' Called by Replace = ',a3)",
+               {cid.cridid(c.l2), io::Text<12>("Diversion"), io::Text<3>("No"), io::Text<3>("No"),
+                io::Text<12>("Diversion"), io::Text<3>("No")});
+    logLine(
+        "  Divrig_X    iyr  mon  Day Iter Source ID          Iw  nwrord      l2      nr  irsord      nd    iuse"
+        "    imcd divreqx   avail  currtn  divcap  divmon    divd  pavail  divact iwhy cwhy");
+    logLine(columnRule({{1, 12}, {4, 5}, {1, 13}, {16, 8}, {1, 5}, {1, 46}}));
+}
+
+void detailLine(const DivCall& c, std::string_view cwhy) {
+    const float f = c.fac;
+    const std::int32_t nr = sy2b.irsord(1, c.iscd), active = sy2b.irsord(2, c.iscd);
+    io::writef(ind.nlog, detailRow,
+               {"  Divrig Out", sy1.iyrmo(ind.mon), charx.xmonam(ind.mon), daycom.idy, ind.iter, cid.cridid(c.l2),
+                c.iw, sy2.nwrord(1, c.iw), c.l2, nr, active, c.nd, c.iuse, c.imcd, c.demand * f, c.avail0 * f,
+                sy3.currtn(c.iscd) * f, dv1.divcap(c.nd) * f, dv1.divmon(c.nd) * f, dv3.divd(c.l2) * f,
+                c.pavail * f, c.divact * f, c.iwhy, io::Text<45>(cwhy)});
+    if (active != 0)
+        io::writef(ind.nlog, "('  Divrig; QRES ',a12,16f7.1)", {cid.cresid(nr), io::seq(&sy3.qres(1, nr), 16)});
+}
+
+// A trace line of the chosen node, in af of the step.
+void trace(const DivCall& c, std::string_view what, float cfs) {
+    if (c.trace) io::writel(ind.nlog, {what, cfs * c.fac});
+}
+
+void traceStart(const DivCall& c) {
+    logLine(std::string(80, '_'));
+    logLine("  Divrig;     iyr     mon    iuse  iopout    iscd idemtyp  irturn");
+    io::writef(ind.nlog, "(9x,i8,4x,a4,5i8)",
+               {ind.iyr, charx.xmonam(ind.mon), c.iuse, ind.iopout, c.iscd, wel.idemtyp, dv2.irturn(c.iuse)});
+}
+
+// Booking would leave a node below the headgate dry beyond the tolerance:
+// the limits and the returns disagree, and the run cannot go on.
+[[noreturn]] void negativeStop(const DivCall& c) {
+    const float f = c.fac;
+    io::writel(ind.nlog, {"  DivRig; Problem negative avail for Icase = ", c.icase});
+    logLine("  IYR  MON ID              IW   L2 IUSE iscd imcd ieff2   DIVREQ   DivAct1   DivMore    DivAct     Avail");
+    logLine(columnRule({{1, 5}, {1, 5}, {1, 13}, {6, 5}, {5, 10}}));
+    io::writef(ind.nlog, problemRow,
+               {sy1.iyrmo(ind.mon), charx.xmonam(ind.mon), cid.cridid(c.l2), c.iw, c.l2, c.iuse, c.iscd, c.imcd,
+                c.ieff, c.demand * f, c.divact1 * f, c.divmore * f, c.divact * f, sy2b.avail(c.imcd) * f});
+    detailHeader(c);
+    detailLine(c, "Problem");
+    stopSeeLog("Divrig");
+}
+
+// ---- the water -----------------------------------------------------------------------
+
+// Takes x out at the headgate and below, then returns what the user does
+// not consume.
+void divert(DivCall& c, float x) {
+    takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, x, c.ndns, c.iscd, c.ipv);
+    rtnsec(rtnsecCode, x, 0, c.iuse, c.ipv, c.iscd, c.nd, c.ieff);
+}
+
+// The user, the structure, the right, the node and, under demand types 4
+// and 5, a well tied to the structure, which now has less to make up.
+void book(const DivCall& c) {
+    const float divact = c.divact;
+    const std::int32_t nd = c.nd, iuse = c.iuse;
+    if (wel.idemtyp <= 3) {
+        sy2b.divreq(iuse) -= divact;
+    } else {
+        sy2b.divreq(iuse) = std::max(0.0f, sy2b.divreq(iuse) - divact);
+        sy2b.divreqx(iuse) -= divact;
+        if (const std::int32_t nw = wel.idvwel(nd); nw > 0) {
+            const bool average = effmaxc.ieffmax <= 0;
+            const float effD = 0.01f * (average ? dv3.diveff(ind.mon, nd) : effmaxc.effmax(nd));
+            const float effW = 0.01f * (average ? wel.diveffw(ind.mon, nw) : effmaxc.effmaxw(nw));
+            effmaxc.diwrreqw(nw) = std::max(0.0f, effmaxc.diwrreqw(nw) - divact * tiedRatio(effD, effW));
+        }
+    }
+    dv1.divusr(iuse) += divact;
+    dv1.divmon(nd) += divact;
+    dv3.divd(c.l2) += divact;
+    sy3.qdiv(dv2.irturn(iuse) == 4 ? 8 : 5, c.iscd) += divact;
+}
+
+// The limits and the diversion.  Returns false when the call ended at a
+// gate before its limits were worked out (off, nothing wanted or allowed,
+// a dry headgate): such a call is short only for a dry headgate of a
+// structure that is not transmountain.
+bool serve(DivCall& c, std::int32_t& ishort) {
+    const std::int32_t nd = c.nd, iuse = c.iuse, iscd = c.iscd;
+    if (dv1.idvon(nd) == 0) {
+        c.iwhy = 1;
+        return false;
+    }
+    c.demand = wel.idemtyp <= 3 ? sy2b.divreq(iuse) : sy2b.divreqx(iuse);
+    c.divalo = c.demand;
+    if (c.trace) traceStart(c);
+    const float decree = dv4.dcrdiv(c.l2) - dv3.divd(c.l2);
+    const float room = dv1.divcap(nd) - dv1.divmon(nd);
+    if (c.divalo < small || decree <= small || room <= small) {
+        c.iwhy = 2;
+        return false;
+    }
+
+    Arr1<float>& avtemp = sy4.avtemp;
+    for (std::int32_t i = 1; i <= ind.numsta; ++i) avtemp(i) = sy2b.avail(i);
+    const std::int32_t irturn = dv2.irturn(iuse);
+    if (avtemp(iscd) <= small) {
+        if (irturn <= 3) ishort = 1;
+        c.iwhy = 3;
+        return false;
+    }
+
+    c.divalo = std::max(0.0f, std::min({c.divalo, decree, room}));
+    trace(c, " Divrig; Step 4 divalo = ", c.divalo);
+    dnmfso(avtemp, iscd, c.ndns, c.imcd);
+    c.pavail = avtemp(c.imcd);
+    if (c.trace)
+        io::writel(ind.nlog, {" Divrig; Step 5a pavail = ", c.pavail * c.fac, " qtribu = ", sy2.qtribu(iscd) * c.fac,
+                              " qstern ", sy2.qstern(nd) * c.fac});
+    if (irturn == 4) c.pavail = std::min(c.pavail, sy2.qstern(nd));
+    c.pavail = std::max(c.pavail, 0.0f);
+    trace(c, " Divrig; Step 5b pavail = ", c.pavail);
+
+    const std::int32_t nb = dv2.nrtn(iuse), ne = dv2.nrtn(iuse + 1) - 1;
+    if (irturn == 4) {
+        // Transmountain: no returns to raise it, only the river it found.
+        c.icase = 1;
+        c.divact = std::max(0.0f, std::min(c.pavail, c.divalo));
+        rtnsec(rtnsecCode, c.divact, 0, iuse, c.ipv, iscd, nd, c.ieff);
+        takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, c.divact, c.ndns, iscd, c.ipv);
+        sy2.qstern(nd) -= c.divact;
+    } else if (c.divalo <= c.pavail) {
+        c.icase = 2;
+        c.divact = c.divalo;
+        divert(c, c.divact);
+        trace(c, " Divrig; Step 6b divact = ", c.divact);
+    } else {
+        // Limited downstream: the structure's own returns that come back
+        // above the limiting node in this step let it take more.
+        rtnmax(1, iuse, nb, ne, iscd, c.ndns, small, c.pavail, c.ieff);
+        if (c.divalo <= c.pavail) {
+            c.icase = 3;
+            c.divact = c.divalo;
+            divert(c, c.divact);
+            trace(c, " Divrig; Step 6d divact = ", c.divact);
+        } else {
+            c.icase = 4;
+            c.divact1 = c.pavail;
+            if (c.pavail < small) {
+                c.iwhy = 4;
+                return true;
+            }
+            c.divact = c.pavail;
+            divert(c, c.divact);
+            if (effmaxc.ieffmax == 1) {
+                // Variable efficiency: water still left below may be taken
+                // again, all of it counted as coming back.
+                c.icase = 5;
+                dnmfso(sy2b.avail, iscd, c.ndns, c.imcd);
+                trace(c, " Divrig; Step 6f-1 avail = ", sy2b.avail(c.imcd));
+                if (sy2b.avail(c.imcd) > small) {
+                    rtnmax(2, iuse, nb, ne, iscd, c.ndns, small, c.pavail, c.ieff);
+                    trace(c, " Divrig; Step 6f-2 pavail = ", c.pavail);
+                    c.divmore = std::min(c.divalo - c.divact, c.pavail);
+                    c.pavail = std::max(c.divmore, 0.0f);
+                    trace(c, " Divrig; Step 6f-3 pavail = ", c.pavail);
+                    if (c.pavail > small) {
+                        divert(c, c.pavail);
+                        c.divact += c.pavail;
+                    }
+                    trace(c, " Divrig; Step 6f-4 divact = ", c.divact);
+                }
+            }
+            if (irturn <= 3 && c.divalo > c.divact + small) ishort = 1;
+        }
+    }
+
+    dnmfso(sy2b.avail, iscd, c.ndns, c.imcd);
+    if (sy2b.avail(c.imcd) <= -small) negativeStop(c);
+    book(c);
+    trace(c, " Divrig; Step 8 avail = ", sy2b.avail(iscd));
+    return true;
+}
+
+}  // namespace
+
+void divrig(std::int32_t iw, std::int32_t l2, std::int32_t& ishort, float& divact, std::int32_t& ncallx) {
+    DivCall c;
+    c.iw = iw;
+    c.l2 = l2;
+    c.fac = stepFac();
+    c.pavail = -1.0f / c.fac;
+    divact = 0;
+    ishort = 0;
+    if (ind.ichk == 4) logLine(" DivRig; Entering");
+    chekava(chekavaCode, ind.numsta, sy2b.avail);
+
+    c.nd = dv4.idivco(1, l2);
+    c.iuse = dv1.iusbeg(c.nd) + dv4.idivco(2, l2) - 1;
+    c.iscd = dv1.idvsta(c.nd);
+    c.ndns = sy2.ndnnod(c.iscd);
+    c.ipv = dv1.idvcod(c.nd) / 10000;
+    c.avail0 = sy2b.avail(c.iscd);
+    c.trace = traceWanted(c.iscd);
+
+    const bool limited = serve(c, ishort);
+    divact = c.divact;
+
+    if (detailWanted(203, cid.cridid(l2))) {
+        if (ncallx == 0) detailHeader(c);
+        ++ncallx;
+        detailLine(c, whyText[std::size_t(c.iwhy)]);
+    }
+    if (divact > small) dv2.ireopr = 1;
+    if (limited && c.divalo > divact + small) ishort = 1;
+    if (c.trace) {
+        logLine(" Divrig_4;   l2  divalo  divact  ishort");
+        io::writef(ind.nlog, "(10x,i5,2f8.2,i8)", {l2, c.divalo, divact, ishort});
+    }
+    const std::int32_t nd = c.nd;
+    if (divownc.ndowner(nd + 1) - divownc.ndowner(nd) > 1 && divact > small)
+        accdiv(ind.nlog, nd, divact, divownc.ndowner, divownc.pctown, divownc.divown, c.fac, ind.iopout, c.iscd,
+               sy1.iyrmo(ind.mon), charx.xmonam(ind.mon), divownc.cdivown);
+    if (ishort > 0 && nd > 0) getcall(c.iscd, callcom.icallo(c.iscd));
+}
+
+}  // namespace tav

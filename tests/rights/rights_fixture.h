@@ -1,0 +1,145 @@
+// The right-handler tests: a fresh model with the log open, a hand-made
+// basin (tests/river/basin.h), rights on its structures, and the water
+// balance of a step.
+//
+// The balance of a monthly step, in cfs-days: what entered the nodes (the
+// outlet flow before the rights took any), what was pumped from ground
+// water and what ground water made up at short nodes, equals what leaves at
+// the outlet, plus what was consumed, stored, lost by a return pattern,
+// taken from the river by a well's depletion in the step, and what waits
+// in the later slots of the return rings.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/common.h"
+#include "frame/frame_fixture.h"
+#include "river/basin.h"
+#include "river/lagring.h"
+#include "river/river_fixture.h"
+
+namespace tav {
+
+// The totals of the model that the balance compares, cfs-days.
+struct Ledger {
+    double outlet = 0, pumped = 0, ground = 0, consumed = 0, stored = 0, lost = 0, depleted = 0, waiting = 0;
+
+    static Ledger take() {
+        const double days = sy1.mthday(ind.mon);
+        Ledger l;
+        for (std::int32_t is = 1; is <= ind.numsta; ++is) {
+            if (sy2.idncod(is) == 0) l.outlet += sy2b.river(is) * days;
+            l.ground += wel.gw2riv(is) * days;
+            l.depleted += sy3.qdiv(25, is) * days;
+        }
+        for (std::int32_t nd = 1; nd <= ind.numdiv; ++nd) {
+            l.consumed += effmaxc.cuacc(nd) * days;
+            l.lost += dv1.rtnstr(nd) * days;
+        }
+        for (std::int32_t nw = 1; nw <= wel.numdivw; ++nw) {
+            l.pumped += wel.pumpw(nw) * days;
+            l.consumed += effmaxc.cuaccw(nw) * days;
+            l.lost += wel.rtnstrw(nw) * days;
+        }
+        for (std::int32_t nr = 1; nr <= ind.numres; ++nr) l.stored += rs1.cursto(nr) / ind.factor;
+        // The later slots of the monthly return rings, each a flow over the
+        // days of its own month.
+        const std::int32_t len = monthRingLength();
+        for (std::int32_t k = 1; k < len; ++k) {
+            const std::int32_t slot = ringSlot(ind.imo, k, len);
+            const double d = sy1.mthday((ind.mon + k - 1) % 12 + 1);
+            for (std::int32_t iord = 1; iord <= ind.nstrnd; ++iord)
+                l.waiting += (sy3.retur(slot, iord, 1) + sy3.retur(slot, iord, 2)) * d;
+        }
+        return l;
+    }
+};
+
+class RightsTest : public FrameTest {
+protected:
+    RightsTest() { calendar(); }
+
+    Basin b;
+    Ledger start;
+
+    // Days of January and the af of one cfs over them.
+    static constexpr float jan = 31, fac = 1.9835f * 31;
+
+    // A fresh model for the next case of a table.
+    void rebuild() {
+        resetModel();
+        b = Basin();
+        calendar();
+    }
+    // The reoperation threshold of a monthly run, and the names and
+    // calendar years of the months of study year 2000.
+    static void calendar() {
+        dv2.reopchk = 0.01f;
+        const char* names[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+        for (std::int32_t m = 1; m <= 12; ++m) {
+            charx.xmonam(m) = names[m - 1];
+            sy1.iyrmo(m) = 2000;
+        }
+    }
+
+    // ---- structures and rights ----
+    // A diversion structure with its user, its class code and a demand.
+    std::int32_t ditch(std::string_view id, std::string_view at, float eff, float demand) {
+        const std::int32_t nd = b.diversion(id, at, eff);
+        dv1.idvcod(nd) = 20100;
+        sy2b.divreq(nd) = demand;
+        return nd;
+    }
+    // A diversion right on structure nd, named after it.
+    std::int32_t ditchRight(std::int32_t nd, float decree) {
+        const std::int32_t l = ++ind.numdvr;
+        dv4.idivco(1, l) = nd;
+        dv4.idivco(2, l) = 1;
+        dv4.dcrdiv(l) = decree;
+        cid.cridid(l) = cid.cdivid(nd).str() + ".R" + std::to_string(l);
+        return l;
+    }
+
+    // The priority list: entry iw holds right l of type l1.
+    static void listed(std::int32_t iw, std::int32_t l1, std::int32_t l) {
+        sy2.nwrord(1, iw) = l1;
+        sy2.nwrord(2, iw) = l;
+    }
+
+    // ---- the balance ----
+    // Opens the balance of the step: call before the rights are served.
+    void open() { start = Ledger::take(); }
+    ::testing::AssertionResult balanced(double tol = 1e-2) const {
+        const Ledger e = Ledger::take();
+        const double in = start.outlet + (e.pumped - start.pumped) + (e.ground - start.ground);
+        const double out = e.outlet + (e.consumed - start.consumed) + (e.stored - start.stored) +
+                           (e.lost - start.lost) + (e.depleted - start.depleted) + (e.waiting - start.waiting);
+        if (std::abs(in - out) <= tol) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "in " << in << " cfs-days, out " << out << " (outlet " << e.outlet
+                                             << ", consumed " << e.consumed - start.consumed << ", stored "
+                                             << e.stored - start.stored << ", lost " << e.lost - start.lost
+                                             << ", depleted " << e.depleted - start.depleted << ", waiting "
+                                             << e.waiting - start.waiting << ")";
+    }
+
+    // The flows of the nodes, in order.
+    static std::vector<float> river() { return column(sy2b.river); }
+    static std::vector<float> avail() { return column(sy2b.avail); }
+    static std::vector<float> column(const Arr1<float>& a) {
+        std::vector<float> v;
+        for (std::int32_t is = 1; is <= ind.numsta; ++is) v.push_back(a(is));
+        return v;
+    }
+
+    // The last line of the log.
+    std::string lastLine() {
+        const std::vector<std::string> ls = testkit::lines(log());
+        return ls.empty() ? std::string() : ls.back();
+    }
+};
+
+}  // namespace tav
