@@ -8,6 +8,7 @@
 #include "frame/namext.h"
 #include "frame/outtop.h"
 #include "input/datinp.h"
+#include "input/oprtbl.h"
 #include "input/outdeb.h"
 #include "input/riginp.h"
 #include "input/rigsor.h"
@@ -64,6 +65,8 @@ void xdebug() {
     rigsor(maxnwr);
 
     outdeb(1);
+    // The rule tables, until the documentation tables come before them.
+    oprtbl(19);
 
     for (std::int32_t u : {1, 2, 3, 4, 55, 7, 8, 9, 10, 11, 12, 18, 19, 20, 21, 22, 77}) io::close(u);
 
