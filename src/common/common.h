@@ -12,6 +12,7 @@
 #include "common/cid.h"
 #include "common/daycom.h"
 #include "common/daycomc.h"
+#include "common/dcallc.h"
 #include "common/divownc.h"
 #include "common/dv1.h"
 #include "common/dv2.h"

@@ -10,10 +10,14 @@
 namespace tav {
 
 struct Opr1 {
-    Arr2<std::int32_t> imonsw{maxopr, 12};  // monthly switch of each rule, year-type order
-    Arr2<float> oprmax{maxopr, 13};          // monthly (1..12) and annual (13) limits, af
+    // Monthly switch of each rule, in year-type order: 0 off, 1 on; in a
+    // daily run d > 0 on from day d, -d on until day d; an interruptible
+    // supply (type 15) marks the month it switches on with 2 and off with -1.
+    Arr2<std::int32_t> imonsw{maxopr, 12, 1};
+    Arr2<float> oprmax{maxopr, 13};          // monthly (1..12) and annual (13) volume limits, af
     Arr1<std::int32_t> ireuse{maxopr};       // reuse plan, 0 none
-    Arr1<float> OprPct{maxopr};              // a percent of the rule
+    Arr1<float> OprPct{maxopr};              // a percent of the rule: the exchanged or bypassed
+                                             // share (types 24, 25), an ownership share (45)
 };
 
 TAVI_BLOCK(Opr1, opr1)

@@ -10,11 +10,11 @@
 namespace tav {
 
 struct Oprc {
-    Arr1<io::Text<12>> ciopdeX{maxopr};    // destination ID
+    Arr1<io::Text<12>> ciopdeX{maxopr};    // destination ID, "NA" for none
     Arr1<io::Text<12>> ciopsoX1{maxopr};   // source 1 ID
-    Arr1<io::Text<12>> ciopsoX2{maxopr};   // source 2 ID
-    Arr1<io::Text<12>> creuse{maxopr};     // reuse plan ID
-    Arr1<io::Text<12>> CdivTyp{maxopr};    // "Diversion" or "Depletion"
+    Arr1<io::Text<12>> ciopsoX2{maxopr};   // source 2 ID, "NA" for none
+    Arr1<io::Text<12>> creuse{maxopr};     // reuse plan ID, "NA" for none
+    Arr1<io::Text<12>> CdivTyp{maxopr, io::Text<12>("Diversion")};  // "Diversion" or "Depletion"
     Arr1<io::Text<12>> cntern{maxintern};  // intervening IDs of the rule being read
 };
 

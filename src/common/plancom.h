@@ -62,6 +62,10 @@ struct Plancom {
     Arr1<std::int32_t> irnstr{maxrtnrs};      // river node
     Arr1<float> pctrtnr{maxres};              // percent of a seepage return that never comes back
     Arr1<std::int32_t> iplnres{maxres};       // recharge plan of each reservoir, 0 none
+
+    // The rules tied to each plan, as the rule reader lists them (0 = an
+    // empty place).
+    Arr2<std::int32_t> iplnopr{maxplan, maxplnu};
 };
 
 TAVI_BLOCK(Plancom, plancom)

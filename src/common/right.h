@@ -14,6 +14,8 @@ struct Right {
     Arr1<double> rdvnk{maxdvr};    // diversion rights
     Arr1<double> rdvnkw{maxdvrw};  // well rights
     Arr1<double> roprnk{maxopr};   // operating rules
+    Arr1<double> reprnk{maxrep};   // replacement entries, from their rules
+    double reprnkx = 0;            // the most senior of them: rights junior to it may be replaced
 };
 
 TAVI_BLOCK(Right, right)

@@ -21,4 +21,7 @@ inline std::string words(const Arr2<io::Text<4>>& a, int i) {
     return s;
 }
 
+// The same name as one text of 24 characters.
+inline io::Text<24> name24(const Arr2<io::Text<4>>& a, int i) { return io::Text<24>(words(a, i)); }
+
 }  // namespace tav

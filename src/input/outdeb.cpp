@@ -6,6 +6,7 @@
 
 #include "common/common.h"
 #include "frame/outtop.h"
+#include "frame/textutil.h"
 #include "io/format.h"
 #include "io/text.h"
 #include "io/units.h"
@@ -97,11 +98,6 @@ constexpr std::string_view columnHeader[] = {
     "()",
 };
 
-template <std::size_t N>
-void lines(std::int32_t nf, const std::string_view (&formats)[N]) {
-    for (std::string_view f : formats) io::writef(nf, f, {});
-}
-
 // One entry of the priority list as it is listed.
 struct Entry {
     io::Text<12> id = "-1";
@@ -118,9 +114,6 @@ struct Entry {
     bool named = true;  // has structure names (all but some rules)
     bool tied = false;  // a well right whose well supplements a diversion
 };
-
-// A station name kept as six words.
-io::Text<24> name24(const Arr2<io::Text<4>>& a, std::int32_t i) { return io::Text<24>(words(a, i)); }
 
 // The destination of an operating rule as its structure #1: an instream
 // station for type 1, a diversion (d > 0) or a reservoir (d < 0) for type 2.
@@ -217,15 +210,15 @@ Entry entry(std::int32_t t, std::int32_t k) {
 void rightList() {
     const std::int32_t nlog = ind.nlog;
 
-    lines(nlog, opening);
+    writeLines(nlog, opening);
     io::writef(nlog, countLine, {ind.ntorig});
-    lines(nlog, logHeader);
+    writeLines(nlog, logHeader);
 
     outtop(nxwr, 1, 4);
-    lines(nxwr, opening);
+    writeLines(nxwr, opening);
     io::writef(nxwr, countLine, {ind.ntorig});
-    lines(nxwr, legend);
-    lines(nxwr, columnHeader);
+    writeLines(nxwr, legend);
+    writeLines(nxwr, columnHeader);
 
     bool lastRule = false;
     for (std::int32_t l = 1; l <= ind.ntorig; ++l) {
@@ -291,7 +284,7 @@ void request(const io::Text<12>& id, const io::Text<24>& name, std::string_view 
 
 void requestFile() {
     sy4.nodeuse.fill(0.0f);
-    lines(nxou, requestHeader);
+    writeLines(nxou, requestHeader);
 
     for (std::int32_t i = 1; i <= ind.numdiv; ++i)
         request(cid.cdivid(i), name24(sy1.divnam, i), "DIV", 0, dv1.idvsta(i));

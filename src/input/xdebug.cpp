@@ -11,6 +11,7 @@
 #include "frame/textutil.h"
 #include "input/datinp.h"
 #include "input/mdainp.h"
+#include "input/oprtbl.h"
 #include "input/outdeb.h"
 #include "input/riginp.h"
 #include "input/rigsor.h"
@@ -76,6 +77,8 @@ void xdebug() {
     }
 
     outdeb(1);
+    // The rule tables, until the documentation tables come before them.
+    oprtbl(19);
 
     for (std::int32_t u : {1, 2, 3, 4, 55, 7, 8, 9, 10, 11, 12, 18, 19, 20, 21, 22, 77}) io::close(u);
 

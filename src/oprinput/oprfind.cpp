@@ -234,7 +234,8 @@ void Call::station(const Table& t) {
     std::string_view what;
     switch (kind) {
         case OprKind::instream:
-            if (check && acc != 1) accountNotOne(kind, acc, rule.id);
+            // An instream flow has one account, whatever the check asks.
+            if (acc != 1) accountNotOne(kind, acc, rule.id);
             acc = 1;
             off = ifr.ifrson(i) == 0;
             what = "Isf";

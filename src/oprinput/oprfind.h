@@ -34,7 +34,7 @@ inline constexpr std::int32_t oprUnit = 55;
 // those the messages print.
 enum class OprKind : std::int32_t {
     riverNode = 0,       // cstaid
-    instream = 1,        // instream stations, cifsid; the account becomes 1
+    instream = 1,        // instream stations, cifsid; the account must be 1
     reservoir = 2,       // cresid; the account checked against its accounts
     diversion = 3,       // diversion structures, cdivid
     well = 6,            // well structures, cdividw; the account becomes 1

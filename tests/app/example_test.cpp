@@ -236,48 +236,85 @@ TEST_F(Example, ADataCheckListingThatIsAnInputStopsTheCheck) {
 // hold is asserted on its own as well, so that a file kept from a wrong run
 // cannot pass.
 //
-// The right list, from kestrane.ifr, .rer, .ddr and .wer: the eight rights
-// by administration number, and at a tie the instream right first (the
-// reader gathers instream, reservoir, diversion, then well rights, and the
-// sort keeps that order among equal numbers): 09153500_I1 before the
-// diversion right 09153501_D2 at 20000, and 09151500_I1 before the well
-// right 09154001_W1 at 30000.  Elk Lake's right is a volume ("a"); the Pine
-// Ditch Well supplements Pine Ditch (kestrane.wes) and so names it as its
-// second structure, with its type and index.
+// The right list, from kestrane.ifr, .rer, .ddr, .wer and .opr: the eight
+// rights and eight rules by administration number, and at a tie the
+// instream right first (the reader gathers instream, reservoir, diversion
+// rights, the rules, then the well rights, and the sort keeps that order
+// among equal numbers): 09153500_I1, then the diversion right 09153501_D2,
+// then the rule Canyon.01 at 20000, and 09151500_I1 before the well right
+// 09154001_W1 at 30000.  Canyon.01 carries the Canyon Canal junior right
+// 09153501_D2 to Elk Lake: the right is switched off as an ordinary right
+// (0), and the rule, read as 20000.5, takes the right's number 20000.0.  The
+// rules that are off in kestrane.opr show 0.  A blank line stands at each
+// change between rules (type 100 + the rule type) and rights.  Elk Lake's
+// right is a volume ("a"); the Pine Ditch Well supplements Pine Ditch
+// (kestrane.wes) and so names it as its second structure, with its type and
+// index; ElkLake.01, a release of type 2 to Canyon Canal, names the canal as
+// its structure.
 void expectKestraneList(const std::string& xwr) {
     struct Row {
         const char* id;
         const char* type;
         const char* admin;
+        const char* onOff;
         const char* unit;
+        const char* str1;
         const char* str2;
     } want[] = {
-        {"09152001_D1", "3", "10000.00000", "c", "-1"},
-        {"09153501_D1", "3", "12000.00000", "c", "-1"},
-        {"09153001_R1", "2", "15000.00000", "a", "-1"},
-        {"09153500_I1", "1", "20000.00000", "c", "-1"},
-        {"09153501_D2", "3", "20000.00000", "c", "-1"},
-        {"09152002_W1", "6", "25000.00000", "c", "09152001"},
-        {"09151500_I1", "1", "30000.00000", "c", "-1"},
-        {"09154001_W1", "6", "30000.00000", "c", "-1"},
+        {"09152001_D1", "3", "10000.00000", "1", "c", "09152001", "-1"},
+        {"09153501_D1", "3", "12000.00000", "1", "c", "09153501", "-1"},
+        {""},
+        {"ElkLake.01", "102", "12500.00000", "1", "x", "09153501", "-1"},
+        {"ElkLake.02", "104", "12600.00000", "1", "x", "-1", "-1"},
+        {""},
+        {"09153001_R1", "2", "15000.00000", "1", "a", "09153001", "-1"},
+        {""},
+        {"ElkLake.03", "106", "15000.50000", "1", "x", "-1", "-1"},
+        {""},
+        {"09153500_I1", "1", "20000.00000", "1", "c", "09153500_M", "-1"},
+        {"09153501_D2", "3", "20000.00000", "0", "c", "09153501", "-1"},
+        {""},
+        {"Canyon.01", "111", "20000.00000", "1", "x", "-1", "-1"},
+        {"Reuse.01", "127", "22000.00000", "1", "x", "-1", "-1"},
+        {""},
+        {"09152002_W1", "6", "25000.00000", "1", "c", "09152002", "09152001"},
+        {""},
+        {"Off.01", "124", "26000.00000", "0", "x", "-1", "-1"},
+        {""},
+        {"09151500_I1", "1", "30000.00000", "1", "c", "09151500_M", "-1"},
+        {"09154001_W1", "6", "30000.00000", "1", "c", "09154001", "-1"},
+        {""},
+        {"Off.02", "109", "40000.00000", "0", "x", "-1", "-1"},
+        {"Off.03", "110", "40001.00000", "0", "x", "-1", "-1"},
     };
     const std::vector<std::string> lines = xwrLines(xwr);
-    ASSERT_EQ(lines.size(), std::size(want));  // no rules: no blank lines
+    ASSERT_EQ(lines.size(), std::size(want));
+    std::int32_t rank = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const XwrRecord r = xwrRecord(lines[i]);
         SCOPED_TRACE(lines[i]);
-        EXPECT_EQ(r.rank, std::to_string(i + 1));
+        if (*want[i].id == '\0') {
+            EXPECT_EQ(lines[i], "");
+            continue;
+        }
+        const XwrRecord r = xwrRecord(lines[i]);
+        EXPECT_EQ(r.rank, std::to_string(++rank));
         EXPECT_EQ(r.id, want[i].id);
         EXPECT_EQ(r.type, want[i].type);
         EXPECT_EQ(r.admin, want[i].admin);
-        EXPECT_EQ(r.onOff, "1");
+        EXPECT_EQ(r.onOff, want[i].onOff);
         EXPECT_EQ(r.unit, want[i].unit);
+        EXPECT_EQ(r.str1, want[i].str1);
         EXPECT_EQ(r.str2, want[i].str2);
     }
-    const XwrRecord tied = xwrRecord(lines[5]);
+    EXPECT_EQ(rank, 16);
+    const XwrRecord tied = xwrRecord(lines[16]);
     EXPECT_EQ(tied.strName2, "Pine Ditch");
     EXPECT_EQ(tied.t + " " + tied.k, "6 1");
     EXPECT_EQ(tied.width, 180u);
+    const XwrRecord release = xwrRecord(lines[3]);
+    EXPECT_EQ(release.strName1, "Canyon Canal");
+    EXPECT_EQ(release.amount, "-1.000");
+    EXPECT_EQ(xwrRecord(lines[4]).width, 120u);  // a rule without structure names
 }
 
 // The water-right list, the output request and the dimension table of the
@@ -296,16 +333,19 @@ TEST_F(Example, RightListOutputRequestAndDimensionTable) {
 
     // The request file: the two ditches, the two instream stations, the
     // lake, the two wells and the four gages (on); every one of the eight
-    // nodes carries a station, so none is listed as a bare node.
+    // nodes carries a station, so none is listed as a bare node; the eight
+    // rules of kestrane.opr, in the order of the file.
     EXPECT_EQ(xouRecords(xou),
               (std::vector<std::string>{"09152001 DIV 0", "09153501 DIV 0", "09153500_M ISF 0", "09151500_M ISF 0",
                                         "09153001 RES 0", "09152002 WEL 0", "09154001 WEL 0", "09150500 FLO 1",
-                                        "09151000 FLO 1", "09153000 FLO 1", "09155000 FLO 1", "-999  "}));
+                                        "09151000 FLO 1", "09153000 FLO 1", "09155000 FLO 1", "ElkLake.01 OPR 0",
+                                        "ElkLake.02 OPR 0", "ElkLake.03 OPR 0", "Canyon.01 OPR 0", "Off.01 OPR 0",
+                                        "Reuse.01 OPR 0", "Off.02 OPR 0", "Off.03 OPR 0", "-999  "}));
 
     // The dimension table: 8 nodes, 4 gages, 2 ditches with one user each
     // and three rights, one lake with two accounts and one right, two
-    // instream stations and rights, two wells and rights, 8 rights in all
-    // and no rules; returns: Pine Ditch 2 and Canyon Canal 1, each well one
+    // instream stations and rights, two wells and rights, 8 rights and 8
+    // rules, 16 in all; returns: Pine Ditch 2 and Canyon Canal 1, each well one
     // return and one depletion; two delay tables, the longer of 12
     // values, one precipitation and one evaporation station.  The
     // base-flow gages and the replacement reservoirs show their limits.
@@ -315,7 +355,72 @@ TEST_F(Example, RightListOutputRequestAndDimensionTable) {
         EXPECT_EQ(std::stoi(columns(r, 44, 54)) - std::stoi(used.back()), std::stoi(columns(r, 68, 80))) << r;
     }
     EXPECT_EQ(used, (std::vector<std::string>{"8", "4", "26", "2", "2", "2", "3", "1", "1", "25", "2", "1", "2",
-                                              "2", "2", "2", "8", "0", "8", "3", "2", "2", "2", "12", "1", "1"}));
+                                              "2", "2", "2", "8", "8", "16", "3", "2", "2", "2", "12", "1", "1"}));
+}
+
+// The operating rules of kestrane.opr as the reader leaves them, and the
+// rule tables of kestrane.xtb, against the file kept in tests/data/kestrane.
+// Worked out by hand from the network of kestrane.rin (nodes in file order:
+// 1 Head, 2 Pine Ck Gage, 3 Pine Ck Mouth, 4 blw Pine Ck, 5 Elk Ck Gage,
+// 6 blw Elk Ck, 7 Canyon, 8 Stateline).
+TEST_F(Example, TheRulesAreReadCheckedAndTabled) {
+    EXPECT_EQ(run("kestrane -check"), 0);
+    ASSERT_EQ(ind.numopr, 8);
+    // ElkLake.01: Elk Lake (at 5) releases down Elk Creek to Canyon Canal
+    // (structure 2, at 6).
+    EXPECT_EQ(opr2.iopdes(1, 1), 2);
+    EXPECT_EQ(opr2.iopsou(1, 1), 1);
+    // ElkLake.02: by exchange to Pine Ditch (at 4): the paths from Elk Lake
+    // (5, 6, 7, 8) and from Pine Ditch (4, 6, 7, 8) meet below Elk Creek.
+    EXPECT_EQ(opr2.iopdes(1, 2), 1);
+    EXPECT_EQ(opr2.iExPoint(2), 6);
+    EXPECT_EQ(cid.cstaid(6).str(), "09153500");
+    // ElkLake.03: the bookover from account 1 to account 2, in April, May
+    // and June only (the 7th to 9th months of a water year).
+    EXPECT_EQ(opr2.iopdes(2, 3), 2);
+    EXPECT_EQ(opr2.iopsou(2, 3), 1);
+    for (std::int32_t m = 1; m <= 12; ++m) EXPECT_EQ(opr1.imonsw(3, m), m >= 7 && m <= 9 ? 1 : 0) << m;
+    // Canyon.01 carries the junior right (diversion right 3) to Elk Lake,
+    // at the right's number.
+    EXPECT_EQ(opr2.iopsou(1, 4), -3);
+    EXPECT_EQ(repx.iopdesr(4), 1);
+    EXPECT_EQ(opr2.iopdes(1, 4), -1);
+    EXPECT_EQ(dv4.idvron(3), 0);
+    EXPECT_DOUBLE_EQ(right.roprnk(4), 20000.0);
+    EXPECT_FLOAT_EQ(opr2.OprLimit(4), 9999.0f);
+    // Reuse.01: the Elk Lake reuse plan (plan 1, at 5) to Canyon Canal, its
+    // T&C plan CanyonTC (plan 3); the exchange point is the canal's node.
+    EXPECT_EQ(opr2.iopsou(1, 6), 1);
+    EXPECT_EQ(opr2.iopsou(3, 6), 3);
+    EXPECT_EQ(opr2.iExPoint(6), 6);
+    // The rules that are off are stored, their records skipped, nothing
+    // looked up.
+    for (std::int32_t k : {5, 7, 8}) {
+        EXPECT_EQ(opr2.ioprsw(k), 0) << k;
+        EXPECT_EQ(opr2.iopsou(1, k), 0) << k;
+    }
+    EXPECT_EQ(opr2.ityopr(8), 10);
+    EXPECT_EQ(repx.irepn, 0);
+    // The check file lists the number Canyon.01 took.
+    EXPECT_NE(readFile("kestrane.chk")
+                  .find("      1 Canyon.01      20000.00000   20000.50000   20000.00000\n"),
+              std::string::npos);
+
+    const std::string xtb = readFile("kestrane.xtb");
+    EXPECT_EQ(xtb, readFile(testkit::dataFile("kestrane/kestrane.xtb")));
+    // The group ElkLake draws on Elk Lake: its two accounts of 3000 and
+    // 2000 af, 5000 in all, and its storage right; Canyon, Off, Reuse and
+    // Off again follow as groups 2 to 5, the second Off a group of its own.
+    for (const char* line : {"Table 4.5. 1a\n", "Elk Lake                ,     1, Irrigation  ,    3000.\n",
+                             "Elk Lake                ,     2, Municipal   ,    2000.\n",
+                             "Total (1)               ,      ,             ,    5000.\n",
+                             "    1, 09153001    , Elk Lake                ,  15000.00000,    5000.00,          1,       1\n",
+                             "Table 4.5. 1c\nOperating Rules for ID = ElkLake     \n", "Table 4.5. 2a\n",
+                             "Table 4.5. 3a\nOperating Rules for ID = Off         \n", "Table 4.5. 4a\n",
+                             "Table 4.5. 5a\nOperating Rules for ID = Off         \n"})
+        EXPECT_NE(xtb.find(line), std::string::npos) << line;
+    EXPECT_EQ(xtb.find("Table 4.5. 2b"), std::string::npos);
+    EXPECT_EQ(xtb.find("Table 4.5. 6"), std::string::npos);
 }
 
 TEST_F(Example, TwoDataChecksFromTheMenuReadTheSameDataSet) {
@@ -328,7 +433,7 @@ TEST_F(Example, TwoDataChecksFromTheMenuReadTheSameDataSet) {
     EXPECT_NE(screen.find(" Xdebug; Successful Termination", first + 1), std::string::npos);
     // The second run starts from a fresh model: the same counts, not twice them.
     EXPECT_EQ(ind.numsta, 8);
-    EXPECT_EQ(ind.ntorig, 8);
+    EXPECT_EQ(ind.ntorig, 16);
     EXPECT_EQ(ind.nstrnd, 7);
     const std::string xwr = readFile("kestrane.xwr");
     EXPECT_EQ(xwr, readFile(testkit::dataFile("kestrane/kestrane.xwr")));

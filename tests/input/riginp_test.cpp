@@ -85,7 +85,8 @@ std::string isfCount(int n) { return "  Rininp; FYI Number of InstreamFlow Right
 std::string resCount(int n) { return "  Rininp; FYI Number of Reservoir    Rights = " + i5(n) + "\n"; }
 std::string divCount(int n) { return "  Rininp; FYI Number of Diversion    Rights = " + i5(n) + "\n"; }
 std::string welCount(int n) { return "  Rininp; FYI Number of Well         Rights = " + i5(n) + "\n"; }
-const std::string noOpr = "  Oprinp; FYI no operational rights provided\n";
+const std::string oprHeading = "  Oprinp; Operational File (*.opr) ";
+const std::string noOpr = lines({rule, oprHeading, "  Oprinp; FYI no operational rights provided"});
 std::string summary(int div, int res, int isf, int opr, int wel) {
     return lines({"", rule, "", "  Rininp; Water Right Summary", "",
                   "  Number of Diversion Rights       = " + i5(div), "  Number of Reservoir Rights       = " + i5(res),
@@ -98,6 +99,8 @@ std::string problem(std::initializer_list<std::string_view> ls) { return lines({
 
 const std::string screenStart = lines({" Subroutine Riginp", rule, isfHeading, rule, resHeading, rule, divHeading});
 const std::string screenAll = screenStart + lines({rule, welHeading});
+// The screen of a read that reaches the operating rules.
+const std::string screenOpr = screenAll + lines({rule, oprHeading});
 const std::string stopLog = "  Stopped in Riginp\n";
 const std::string stopScreen = lines({"", rule, "", "  Stopped in Riginp, see the log file (*.log)", "Stop 1"});
 
@@ -270,7 +273,7 @@ TEST_F(RiginpTest, FillsEveryRightTypeAndTiesEachRightToItsStructure) {
     EXPECT_EQ(chk(), noRights({"    1 R2           lake 2                    Res"}));
     EXPECT_EQ(log(), isfOpen() + isfCount(2) + resOpen() + resCount(3) + divOpen() + divCount(3) + welOpen() +
                          welCount(3) + noOpr + summary(3, 3, 2, 0, 3));
-    EXPECT_EQ(console.screen(), screenAll);
+    EXPECT_EQ(console.screen(), screenOpr);
     for (int unit : {1, 2, 3}) EXPECT_FALSE(io::isOpen(unit)) << unit;
 }
 
@@ -403,7 +406,7 @@ TEST_F(RiginpTest, AFileNamedMinusOneIsANoteAndNoRights) {
                                "    5 I2           instream 2                Isf",
                                "    6 R1           lake 1                    Res",
                                "    7 R2           lake 2                    Res"}));
-    EXPECT_EQ(console.screen(), screenAll);
+    EXPECT_EQ(console.screen(), screenOpr);
 }
 
 TEST_F(RiginpTest, WellRightsAreTakenOnlyWithWellsOnAndReadOnlyWithWellsUsed) {
@@ -421,7 +424,7 @@ TEST_F(RiginpTest, WellRightsAreTakenOnlyWithWellsOnAndReadOnlyWithWellsUsed) {
         const std::string wells = iwell == 0 ? "" : lines({rule, welHeading});
         EXPECT_EQ(log(), isfOpen() + isfCount(2) + resOpen() + resCount(2) + divOpen() + divCount(3) + wells + noOpr +
                              summary(3, 2, 2, 0, 0));
-        EXPECT_EQ(console.screen(), screenStart + wells);
+        EXPECT_EQ(console.screen(), screenStart + wells + lines({rule, oprHeading}));
     }
 }
 

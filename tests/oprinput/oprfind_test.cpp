@@ -202,13 +202,14 @@ TEST_F(OprfindTest, StationsAreFoundWarnedWhenOffAndNeverSwitchAnything) {
         SCOPED_TRACE(int(s.kind));
         fresh();
         world();
-        Result r = find(s.kind, s.on, {.on = OnMode::control});
+        // (An instream station's one account.)
+        Result r = find(s.kind, s.on, {.on = OnMode::control, .account = 1});
         EXPECT_EQ(r.code, -1);
         EXPECT_EQ(r.index, 1);
         EXPECT_EQ(r.pos, 1);
         EXPECT_EQ(log(), "");
 
-        r = find(s.kind, s.off, {.on = OnMode::control, .type = 27});
+        r = find(s.kind, s.off, {.on = OnMode::control, .account = 1, .type = 27});
         EXPECT_EQ(r.code, -1);
         EXPECT_EQ(r.index, 2);
         EXPECT_EQ(r.pos, 2);
@@ -327,10 +328,26 @@ TEST_F(OprfindTest, InstreamStructureAndWellAccountsMustBeOneAndSomeAreSetToOne)
                              stopLog);
         fresh();
         EXPECT_EQ(find(c.kind, c.id, {.check = true, .account = 1}).code, -1);
+        if (c.kind == Kind::instream) continue;
         r = find(c.kind, c.id, {.check = false, .account = 5});
         EXPECT_EQ(r.code, -1);
         EXPECT_EQ(r.account, c.setsOne ? 1 : 5);
     }
+    // An instream station has one account whether the account is checked
+    // or not.
+    for (std::int32_t acc : {0, 2, -1}) {
+        SCOPED_TRACE(acc);
+        fresh();
+        const Result r = find(Kind::instream, "I1", {.check = false, .account = acc});
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(log(), lines({"", rule, " Oprfind; Problem with *.opr rule ID = " + v(ruleId) + " Oprfind type 1",
+                                "Destination account = " + std::to_string(acc) + " but it should be 1"}) +
+                             stopLog);
+    }
+    fresh();
+    const Result one = find(Kind::instream, "I1", {.check = false, .account = 1});
+    EXPECT_EQ(one.code, -1);
+    EXPECT_EQ(one.account, 1);
     // A plan found sets the account to 1 as well.
     EXPECT_EQ(find(Kind::plan, "P1", {.account = 0}).account, 1);
     EXPECT_EQ(find(Kind::plan, "NONE", {.missing = Missing::quiet, .account = 0}).account, 0);
