@@ -10,8 +10,10 @@
 namespace tav {
 
 struct Callcom {
-    std::int32_t ioutcl = 0;            // detail-print switch
+    std::int32_t ioutcl = 0;            // months the call report has written in the run
     Arr1<std::int32_t> icalst{maxsta};  // structure at each node for the call reports
+    Arr1<std::int32_t> icallo{maxsta};  // node whose call shorted each node in the step, 0 none
+    Arr1<float> rcallo{maxsta};         // decree of the calling right, as the result records give it
 };
 
 TAVI_BLOCK(Callcom, callcom)

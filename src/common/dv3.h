@@ -10,6 +10,9 @@ namespace tav {
 struct Dv3 {
     Arr2<float> diveff{12, maxuse};  // monthly efficiency, percent, in year-type order
     Arr1<float> diveffa{maxuse};     // average efficiency as read, percent
+    // Demand of the year by month, cfs, in year-type order.
+    Arr2<float> divert{12, maxuse};    // total, with the tied well structure
+    Arr2<float> diverirt{12, maxuse};  // irrigation requirement, with the tied well structure
 };
 
 TAVI_BLOCK(Dv3, dv3)

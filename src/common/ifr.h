@@ -17,6 +17,8 @@ struct Ifr {
     Arr1<std::int32_t> ifrcnt{maxifr};  // nodes covered
     Arr1<std::int32_t> ifrbeg{maxifr};  // first reach entry of the station
     Arr1<std::int32_t> iifcom{maxifr};  // demand source: 1 monthly, 2 average monthly, 3 forecast
+    Arr2<float> ifrdem{12, maxifr};     // demand of the year by month, cfs, year-type order
+    Arr1<float> ifrrch{maxirc};         // delivered to each reach entry in the step, cfs
 
     // Instream-flow rights.
     Arr1<std::int32_t> iifcod{maxfrr};  // instream station of each right

@@ -85,6 +85,13 @@ struct Ind {
     std::int32_t iyr = 0;       // study year
     std::int32_t mon = 0;       // month of the study year, 1..12 in year-type order
     std::int32_t imo = 0;       // slot of the current month in the monthly rings
+    std::int32_t idy = 0;       // day of the month (1 in a monthly run)
+
+    // The binary result files: the simulated period their headers carry,
+    // and the header records that come before each file's first step.
+    std::int32_t iystr0 = 0;    // first year of the simulated period
+    std::int32_t iyend0 = 0;    // last year of the simulated period
+    std::int32_t numtop = 0;    // header records of every headed result file
 };
 
 TAVI_BLOCK(Ind, ind)

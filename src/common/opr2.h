@@ -28,6 +28,7 @@ struct Opr2 {
     Arr1<float> OprLoss{maxopr};                       // operating loss percent
     Arr1<float> OprLimit{maxopr};                      // operating limit
     Arr1<std::int32_t> iExPoint{maxopr};               // exchange point
+    Arr1<float> divo{maxopr};                          // water the rule moved in the step, cfs
 };
 
 TAVI_BLOCK(Opr2, opr2)

@@ -16,6 +16,7 @@ struct Sy2 {
     Arr1<std::int32_t> irusta{maxrun};  // river node of each stream gage
     Arr1<std::int32_t> irunod{maxsta};  // stream gage at each node (the last read), 0 none
     Arr1<std::int32_t> irudn{maxrun};   // next gage downstream of each gage, 0 none
+    Arr2<float> virinp{12, maxrun};     // base flow of each gage by month of the year, cfs
     Arr1<float> qtribu{maxsta};         // inflow at the node itself in the step, cfs
     // The structure-node list: every node that receives a return or a
     // depletion; its entry number is the column of the daily rings.

@@ -10,6 +10,7 @@ namespace tav {
 
 struct Sy3 {
     Arr2<float> qdiv{maxacc, maxsta};  // accounting columns of each node in the step, cfs (25: depletion)
+    Arr2<float> qres{maxacc, maxres};  // accounting columns of each reservoir in the step, af
     Arr1<float> currtn{maxsta};        // return of the step that came back at the diverting node, cfs
 
     // Monthly delay tables: percent of a return arriving in month k, k = 1

@@ -14,6 +14,7 @@ struct Welr {
     Arr2<std::int32_t> idivcow{2, maxdvrw};  // (1, l) well station, (2, l) always 1
     Arr1<float> dcrdivw{maxdvrw};            // decree, cfs
     Arr1<std::int32_t> idvrsww{maxdvrw};     // year switch
+    Arr1<float> divdw{maxdvrw};              // pumped in the step by the right, cfs
 };
 
 TAVI_BLOCK(Welr, welr)
