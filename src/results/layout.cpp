@@ -1,6 +1,7 @@
 #include "results/layout.h"
 
 #include <algorithm>
+#include <bit>
 #include <string>
 
 #include "common/charx.h"
@@ -112,27 +113,44 @@ void transfer(Dir d, Layout l, io::Record& r, io::InList items) {
 
 namespace {
 
-// Record j of the block: its values, then zeros to the record's end.
-template <class Value>
-void putBlock(const ResultFile& f, std::int32_t rec, std::int32_t nrec, io::Record& buf, Value value) {
+// A real as its four little-endian bytes, whatever the host's order (the
+// compiler makes this one store on a little-endian host).
+inline void storeReal(std::byte* p, float v) {
+    const auto u = std::bit_cast<std::uint32_t>(v);
+    for (int i = 0; i < 4; ++i) p[i] = std::byte((u >> (8 * i)) & 0xFFu);
+}
+
+// Record j of the block: f.values reals from col(j), then zeros to the
+// record's end.
+template <class Column>
+void putBlock(const ResultFile& f, std::int32_t rec, std::int32_t nrec, io::Record& buf, Column col) {
     if (nrec <= 0) return;
-    const std::int32_t pad = (f.recl - 4 * f.values) / 4;
-    buf.seek(0);
+    const std::size_t recl = std::size_t(f.recl), used = 4 * std::size_t(f.values);
+    const std::span<std::byte> out = buf.bytes().first(std::size_t(nrec) * recl);
     for (std::int32_t j = 1; j <= nrec; ++j) {
-        for (std::int32_t v = 1; v <= f.values; ++v) buf.put(value(v, j));
-        for (std::int32_t p = 0; p < pad; ++p) buf.put(std::int32_t(0));
+        std::byte* r = out.data() + std::size_t(j - 1) * recl;
+        const float* v = col(j);
+        for (std::size_t k = 0; k < std::size_t(f.values); ++k) storeReal(r + 4 * k, v[k]);
+        std::fill(r + used, r + recl, std::byte{0});
     }
-    io::writeDirectRecords(f.unit, rec, buf.bytes().first(std::size_t(nrec) * std::size_t(f.recl)));
+    io::writeDirectRecords(f.unit, rec, out);
 }
 
 }  // namespace
 
 void putvals(const ResultFile& f, std::int32_t rec, const Arr2<float>& v, std::int32_t nrec, io::Record& buf) {
-    putBlock(f, rec, nrec, buf, [&](std::int32_t k, std::int32_t j) { return v(k, j); });
+    if (nrec > 0 && (v.dim1().extent() < f.values || v.dim2().hi < nrec || buf.length() < nrec * f.recl))
+        throw io::Error("the block of " + std::to_string(nrec) + " records of *." + std::string(f.ext) +
+                        " does not fit its tables");
+    // Column j holds record j's values one after the other.
+    putBlock(f, rec, nrec, buf, [&](std::int32_t j) { return &v(1, j); });
 }
 
 void putvals(const ResultFile& f, std::int32_t rec, const Arr1<float>& v, std::int32_t nrec, io::Record& buf) {
-    putBlock(f, rec, nrec, buf, [&](std::int32_t, std::int32_t j) { return v(j); });
+    if (nrec > 0 && (f.values != 1 || v.hi() < nrec || buf.length() < nrec * f.recl))
+        throw io::Error("the block of " + std::to_string(nrec) + " records of *." + std::string(f.ext) +
+                        " does not fit its tables");
+    putBlock(f, rec, nrec, buf, [&](std::int32_t j) { return &v(j); });
 }
 
 io::Status getvals(const ResultFile& f, std::int32_t rec, std::span<float> v) {

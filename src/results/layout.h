@@ -187,7 +187,8 @@ static_assert(xWell == nsumO);
 
 // Writes records rec .. rec + nrec - 1 of file f in one write: record j
 // holds f.values reals v(1..f.values, j), the rest of the record zeros.
-// The block is built in buf (at least nrec records long).
+// The block is built in buf; tables or a buffer too small for the block
+// are a fault (io::Error).
 void putvals(const ResultFile& f, std::int32_t rec, const Arr2<float>& v, std::int32_t nrec, io::Record& buf);
 // The same for a file of one value per record, from v(1..nrec).
 void putvals(const ResultFile& f, std::int32_t rec, const Arr1<float>& v, std::int32_t nrec, io::Record& buf);
