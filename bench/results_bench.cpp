@@ -122,8 +122,10 @@ double monthBytes() {
            double(wel.numdxw) * 124 + double(ind.numopr) * 4 + double(ind.ifrnxt - 1) * 4;
 }
 
+fs::path benchDir() { return fs::temp_directory_path() / "tavi_bench_results"; }
+
 void openFiles() {
-    const fs::path dir = fs::temp_directory_path() / "tavi_bench_results";
+    const fs::path dir = benchDir();
     fs::create_directories(dir);
     charx.filbas = (dir / "basin").string();
     for (const ResultFile& f : resultFiles) openres(f, io::Open::replace);
@@ -142,6 +144,7 @@ void BM_Outmon60Years(benchmark::State& state) {
     state.counters["us_per_month"] = benchmark::Counter(double(years * 12), benchmark::Counter::kIsIterationInvariantRate |
                                                                                   benchmark::Counter::kInvert);
     io::closeAll();
+    fs::remove_all(benchDir());
 }
 BENCHMARK(BM_Outmon60Years)->Unit(benchmark::kMillisecond);
 
@@ -158,6 +161,7 @@ void BM_NodeBlocks60Years(benchmark::State& state) {
     }
     state.SetBytesProcessed(std::int64_t(double(state.iterations()) * years * 12 * ind.numsta * 160));
     io::closeAll();
+    fs::remove_all(benchDir());
 }
 BENCHMARK(BM_NodeBlocks60Years)->Unit(benchmark::kMillisecond);
 
