@@ -49,7 +49,7 @@ private:
     std::string cur_, all_;
 };
 
-// The header of the small basin as the Part lays it out, for a file of
+// The header of the small basin, laid out field by field, for a file of
 // record length recl whose label record holds `labels` labels, the first
 // `cfs` of them " CFS".
 std::string smallHeader(std::size_t recl, int labels, int cfs) {
