@@ -28,6 +28,7 @@
 #include "common/opr1.h"
 #include "common/opr2.h"
 #include "common/oprc.h"
+#include "common/outwrk.h"
 #include "common/parmcom.h"
 #include "common/plancom.h"
 #include "common/repx.h"

@@ -14,6 +14,7 @@ struct Dv1 {
     Arr1<std::int32_t> idvsta{maxdiv};       // river node
     Arr1<std::int32_t> idvon{maxdiv};        // on/off switch
     Arr1<std::int32_t> idvcod{maxdiv};       // structure code
+    Arr1<std::int32_t> idvopr{maxdiv};       // operated by a rule in the step (cleared each step)
     // Users of structure nd are iusbeg(nd) .. iusbeg(nd+1)-1 (one each).
     Arr1<std::int32_t> iusbeg{maxdiv + 1};
     Arr1<std::int32_t> idvcom{maxuse};       // demand data: 1, 3 monthly; 2, 4 annual; 5 none

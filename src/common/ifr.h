@@ -24,6 +24,7 @@ struct Ifr {
     Arr1<float> flowrr{maxirc};         // demand still unmet at the entry's node
     Arr1<float> divirr{maxirc};         // claimed at the node
     Arr1<float> ifrrch{maxirc};         // protected at the node
+    Arr2<float> ifrdem{12, maxifr};     // demand of the year by month, cfs, year-type order
 
     // Instream-flow rights.
     Arr1<std::int32_t> iifcod{maxfrr};  // instream station of each right

@@ -92,6 +92,11 @@ struct Ind {
     std::int32_t imo = 0;       // slot of the current month in the monthly rings
     std::int32_t ibinop = 0;    // 1 while the output-request file is open for the report writers
     std::int32_t iter = 0;      // pass of the priority walk in the step, 1 the first
+    // The binary result files: the simulated period their headers carry,
+    // and the header records that come before each file's first step.
+    std::int32_t iystr0 = 0;    // first year of the simulated period
+    std::int32_t iyend0 = 0;    // last year of the simulated period
+    std::int32_t numtop = 0;    // header records of every headed result file
 };
 
 TAVI_BLOCK(Ind, ind)

@@ -55,6 +55,7 @@ inline constexpr std::int32_t mamparm = 40;     // output-parameter names per st
 inline constexpr std::int32_t ndivO = 37;       // values per station record of the binary results
 inline constexpr std::int32_t nresO = 29;       // values per reservoir record of the binary results
 inline constexpr std::int32_t nwelO = 19;       // values per well record of the binary results
+inline constexpr std::int32_t nsumO = 31;       // values per record of the structure summary
 
 // The historic gage file is stepped back over one year of its records, a
 // record per gage and the first of the next year.

@@ -18,6 +18,7 @@ struct Opr1 {
     Arr1<std::int32_t> ireuse{maxopr};       // reuse plan, 0 none
     Arr1<float> OprPct{maxopr};              // a percent of the rule: the exchanged or bypassed
                                              // share (types 24, 25), an ownership share (45)
+    Arr1<float> tarrel{maxres};              // target release (spill) of each reservoir in the step, cfs
 };
 
 TAVI_BLOCK(Opr1, opr1)

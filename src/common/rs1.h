@@ -21,7 +21,12 @@ struct Rs1 {
     Arr1<float> flomax{maxres};              // maximum river flow below, cfs
     Arr1<float> vol4{maxres};                // dead storage, af
     Arr1<float> cursto{maxres};              // current storage, af
-    Arr1<float> tarmax{maxres};              // storage target of the step, af
+    Arr1<float> volint{maxres};              // storage at the start of the month, af
+    Arr1<float> tarmax{maxres};              // target (largest allowed) storage of the step, af
+    Arr1<float> rfillim{maxres};             // fill limit of the step, af
+    Arr1<float> evap{maxres};                // net evaporation of the step, af (negative: a gain)
+    Arr1<float> rseep{maxres};               // seepage of the step, af
+    Arr1<float> rseepl{maxres};              // seepage loss of the step, cfs
     Arr1<std::int32_t> nrcap{maxres};        // points of the area-capacity table
     // Accounts of nr are nowner(nr) .. nowner(nr+1)-1; likewise ievap, iprec.
     Arr1<std::int32_t> nowner{maxres + 1};

@@ -15,9 +15,11 @@ struct Soilc {
     Arr1<float> soils{maxdiv};    // soil-moisture content of each structure, af
     Arr1<float> awcr{maxdiv};     // its capacity, af
     Arr1<float> soilx{maxdiv};    // taken into the soil by the last diversion, cfs
+    Arr1<float> soilx2{maxdiv};   // taken from the soil in the step, cfs
     Arr1<float> soilsw{maxdivw};  // the same of the well-only structures
     Arr1<float> awcrw{maxdivw};
     Arr1<float> soilxw{maxdivw};
+    Arr1<float> soilx2w{maxdivw};
 };
 
 TAVI_BLOCK(Soilc, soilc)

@@ -25,6 +25,14 @@ struct Tsfilec {
     Arr1<float> effsprw{maxdivw};
     Arr1<float> AreaGFw{maxdivw};
     Arr1<float> AreaGSw{maxdivw};
+    // The year's values as the result writers report them.
+    Arr1<float> effcv{maxdiv};   // conveyance efficiency, percent
+    Arr1<float> effmx{maxdiv};   // maximum application efficiency, percent
+    Arr1<float> capgw{maxdivw};  // well capacity, cfs
+    Arr1<float> effCw{maxdivw};  // flood application efficiency of a well, percent
+    Arr1<float> effSw{maxdivw};  // sprinkler application efficiency of a well, percent
+    Arr1<float> areawa{maxdivw}; // area served by ground water, acres
+    Arr1<float> areasp{maxdivw}; // area under sprinklers, acres
 };
 
 TAVI_BLOCK(Tsfilec, tsfilec)

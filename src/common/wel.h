@@ -17,6 +17,11 @@ struct Wel {
     std::int32_t numdivw = 0;  // well structures
     std::int32_t numdxw = 0;   // structures of the monthly structure summary
     Arr1<float> gwmaxr{maxsta};  // maximum recharge from the river at each node
+    Arr1<float> gw2riv{maxsta};  // ground water put into the river in the step, cfs
+    Arr1<float> gw2gw{maxsta};   // river water given to ground-water storage in the step, cfs
+    // Monthly use of the well-only structures at each node, cfs, as the
+    // result writer leaves it for the demand constraint.
+    Arr2<float> demwmo{12, maxsta};
 
     Arr1<io::Text<12>> cdividw{maxdivw};   // well IDs
     Arr1<io::Text<24>> divnmw{maxdivw};    // well names
@@ -62,7 +67,12 @@ struct Wel {
     Arr1<float> divmonw{maxdivw};   // pumped through the structure
     Arr1<float> pumpw{maxdivw};     // pumped by the well rights, for the results
     Arr1<float> ispruse{maxdivw};   // sprinkler demand still open
-    Arr1<float> gw2riv{maxsta};     // ground water that made up a node's shortage
+    Arr1<float> carryw{maxdivw};    // well water carried away (alternate points, recharge)
+    Arr1<float> rivdepw{maxdivw};   // part of the depletion the river supplied
+    Arr1<float> salvw{maxdivw};     // part of the depletion salvage supplied
+    // Demand of the year by month, cfs, in year-type order.
+    Arr2<float> diverw{12, maxdivw};    // total
+    Arr2<float> diverirw{12, maxdivw};  // irrigation requirement
 };
 
 TAVI_BLOCK(Wel, wel)

@@ -512,4 +512,24 @@ void writeStream(int unit, std::span<const std::byte> buf) {
     if (!buf.empty() && std::fwrite(buf.data(), 1, buf.size(), u->f) != buf.size()) writeFault(*u, errno);
 }
 
+void writeDirectRecords(int unit, int rec, std::span<const std::byte> buf) {
+    Unit& u = directUnit(unit, rec, 0, "write to");
+    if (u.kind == Kind::null) return;
+    if (buf.empty() || buf.size() % std::size_t(u.recl) != 0)
+        throw Error("write to unit " + std::to_string(unit) + ": " + std::to_string(buf.size()) +
+                    " bytes are not a whole number of its " + std::to_string(u.recl) + "-byte records");
+    if (u.readOnly) writeFault(u, u.writeErrno);
+    const long long at = (long long)(rec - 1) * u.recl;
+    std::size_t put = 0;
+    while (put < buf.size()) {
+        const ssize_t n = ::pwrite(u.fd, buf.data() + put, buf.size() - put, off_t(at + (long long)put));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            writeFault(u, errno);
+        }
+        put += std::size_t(n);
+    }
+    u.size = std::max(u.size, at + (long long)buf.size());
+}
+
 }  // namespace io

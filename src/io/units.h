@@ -106,6 +106,9 @@ Status readDirect(int unit, int rec, std::span<std::byte> buf);
 // Writes record rec (1-based); a buf shorter than the record is padded with
 // zeros, a longer one is a fault.
 void writeDirect(int unit, int rec, std::span<const std::byte> buf);
+// Writes records rec, rec + 1, ... in one write: buf holds a whole number
+// of records (a month's block of results, say), one after the other.
+void writeDirectRecords(int unit, int rec, std::span<const std::byte> buf);
 
 // ---- binary byte streams ----------------------------------------------------
 

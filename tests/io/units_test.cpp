@@ -628,4 +628,21 @@ TEST_F(Units, StreamWritesFollowOneAnother) {
     io::writeStream(48, buf);
 }
 
+TEST_F(Units, ARunOfDirectRecordsInOneWrite) {
+    ASSERT_TRUE(io::open(43, "d.bin", Open::replace, Access::direct, 4));
+    io::writeDirectRecords(43, 2, std::as_bytes(std::span("abcdefghijkl", 12)));  // records 2..4
+    std::array<std::byte, 4> buf{};
+    ASSERT_EQ(io::readDirect(43, 4, buf), Status::ok);
+    EXPECT_EQ(buf[0], std::byte{'i'});
+    EXPECT_EQ(io::readDirect(43, 5, buf), Status::end);
+    io::writeDirectRecords(43, 1, std::as_bytes(std::span("ABCDEFGH", 8)));  // over 1..2: no growth
+    EXPECT_EQ(io::readDirect(43, 5, buf), Status::end);
+    // Part of a record, or none, is a fault that writes nothing.
+    EXPECT_THROW(io::writeDirectRecords(43, 9, std::as_bytes(std::span("abcdef", 6))), io::Error);
+    EXPECT_THROW(io::writeDirectRecords(43, 9, std::span<const std::byte>()), io::Error);
+    EXPECT_THROW(io::writeDirectRecords(43, 0, buf), io::Error);
+    io::close(43);
+    EXPECT_EQ(readFile("d.bin"), "ABCDEFGHefghijkl");
+}
+
 }  // namespace
