@@ -94,7 +94,7 @@ std::string inputEntry(std::string_view path) {
     return {};
 }
 
-bool openout(const Reader& r, int unit, std::string_view name, io::Open status) {
+bool openout(const Reader& r, int unit, std::string_view name, io::Open status, io::Access access, int recl) {
     const std::string where = inputEntry(name);
     if (!where.empty()) {
         const std::string lines[] = {
@@ -110,7 +110,7 @@ bool openout(const Reader& r, int unit, std::string_view name, io::Open status) 
         }
         stopReader(r);
     }
-    return io::open(unit, name, status);
+    return io::open(unit, name, status, access, recl);
 }
 
 }  // namespace tav

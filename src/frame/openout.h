@@ -35,8 +35,10 @@ inline constexpr int inputScanUnit = 900;
 //   "          <where, as inputEntry says it>"
 //   "          Opening it would empty it; rename that input or use another base name"
 // in a message block to the screen and the log.  False when the file
-// cannot be opened (io::openError says why): the caller reports it.
-bool openout(const Reader& r, int unit, std::string_view name, io::Open status);
+// cannot be opened (io::openError says why): the caller reports it.  A
+// direct-access output gives its access and record length.
+bool openout(const Reader& r, int unit, std::string_view name, io::Open status,
+             io::Access access = io::Access::sequential, int recl = 0);
 
 // The path a reader opens for a name of the response file: a remark after
 // two blanks dropped, the response file's directory (fpath1) in front of a

@@ -6,6 +6,7 @@
 
 #include "common/charx.h"
 #include "frame/namext.h"
+#include "frame/openout.h"
 
 namespace tav {
 
@@ -15,9 +16,12 @@ const ResultFile& resultFile(std::int32_t unit) {
     throw io::Error("unit " + std::to_string(unit) + " holds no binary result file");
 }
 
-bool openres(const ResultFile& f, io::Open status) {
+bool openres(const ResultFile& f, io::Open status, std::string_view routine) {
     namext(maxfn, charx.filbas, f.ext, charx.filena);
-    return io::open(f.unit, charx.filena.trimmed(), status, io::Access::direct, f.recl);
+    // A result file read back is an input; one written must not be one of
+    // the data set's inputs.
+    if (status == io::Open::old) return io::open(f.unit, charx.filena.trimmed(), status, io::Access::direct, f.recl);
+    return openout(Reader{routine}, f.unit, charx.filena.trimmed(), status, io::Access::direct, f.recl);
 }
 
 std::int32_t recmon(std::int32_t top, std::int32_t iyr, std::int32_t iyr1, std::int32_t mon, std::int32_t n,

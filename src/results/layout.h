@@ -65,9 +65,11 @@ const ResultFile& resultFile(std::int32_t unit);
 
 // Opens result file f, named after the data set's base name with its
 // extension, on its unit as a direct-access file.  Every open of a result
-// file goes through here.  False when it cannot be opened (io::openError()
-// says why; the name is in charx.filena).
-bool openres(const ResultFile& f, io::Open status);
+// file goes through here.  One opened to be written must be no input of the
+// data set: one that is stops the run in `routine` (see openout).  False
+// when it cannot be opened (io::openError() says why; the name is in
+// charx.filena).
+bool openres(const ResultFile& f, io::Open status, std::string_view routine = "Execut");
 
 // ---- record numbers -----------------------------------------------------------
 //

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "io/stop.h"
+
 #include "results/results_fixture.h"
 
 namespace tav {
@@ -43,6 +45,21 @@ TEST_F(Layouts, TheFamilyOfFiles) {
     EXPECT_EQ(io::nameOf(67), "sub/basin.b67");
     EXPECT_EQ(io::recordLength(67), 124);
     EXPECT_FALSE(openres(resultFile(43), io::Open::old));  // not there
+
+    // A result file the response file names as an input is never emptied.
+    charx.filbas = "run";
+    testkit::writeFile("run.rsp", "Control = run.ctl\nReservoir_Station = run.b44\n");
+    testkit::writeFile("run.b44", "the stations\n");
+    int code = -1;
+    try {
+        openres(resultFile(44), io::Open::replace, "Testit");
+    } catch (const io::StopRun& s) {
+        code = s.code;
+    }
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(testkit::readFile("run.b44"), "the stations\n");
+    // Read back as an existing file it is opened.
+    EXPECT_TRUE(openres(resultFile(44), io::Open::old));
 }
 
 TEST_F(Layouts, RecordNumbers) {
