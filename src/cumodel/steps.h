@@ -10,9 +10,5 @@ void rddaily();   // daily climate data
 void wxsum();     // weather summary of the daily methods
 void etdaily();   // daily methods
 void wsupsum();   // farm water budget
-void cusum();     // consumptive-use summaries
-void supsum(int i);  // water-supply summary of structure i
-void wrddc();     // consumptive water requirement for tavilent (*.ddc)
-void wrgwp();     // ground-water pumping for tavilent (*.gwp)
 
 }  // namespace cu

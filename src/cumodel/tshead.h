@@ -11,6 +11,10 @@ namespace cu {
 // Header: first year in columns 7-10, last year in 22-25, year type
 // ("CYR", "WYR", ...) in 33-35.
 constexpr const char* tsheadfmt = "(6x,i4,11x,i4,7x,a3)";
+// Header as drumlex writes it: first month and year, last month and year,
+// unit and year type, with "/", "  -  " and "/" between them; the record
+// goes on with 78 blanks.
+constexpr const char* tswrhead = "(i5,a1,i4,a5,i5,a1,i4,a5,a5)";
 // Monthly record: year, identifier, twelve values.
 constexpr const char* tsmonfmt = "(i4,1x,a12,12f8.0)";
 

@@ -4,6 +4,7 @@
 
 #include "cumodel/cudata.h"
 #include "cumodel/daylite.h"
+#include "cumodel/rptline.h"
 #include "io/format.h"
 #include "io/units.h"
 
@@ -20,11 +21,6 @@ constexpr const char* columns =
     "     Dec   Annual";
 
 bool valid(float v) { return v > -998; }
-
-std::string padded(std::string s) {
-    s.resize(recl, ' ');
-    return s;
-}
 
 // One year's values of a station and their mean or sum over the valid ones.
 void yearRow(int unit, int y, const io::Arr3<float>& tab, int k, bool sum) {
@@ -86,27 +82,27 @@ void wsblock(int unit, int k) {
     const std::string sep(runid.rptsep.view());
     io::writeLine(unit, std::string(recl, ' '));
     io::writeLine(unit, padded(sep + "Blaney-Criddle Weather Parameters = (St" + std::to_string(k) + ")" +
-                               std::string(wsmon.wslab(k).sub(1, 70)) + sep));
-    io::writeLine(unit, " " + std::string(consts.eqln.view()));
-    io::writeLine(unit, padded(columns));
-    io::writeLine(unit, " " + std::string(consts.dashln.view()));
+                               std::string(wsmon.wslab(k).sub(1, 70)) + sep, recl));
+    io::writeLine(unit, eqline());
+    io::writeLine(unit, padded(columns, recl));
+    io::writeLine(unit, dashline());
     if (opts.sumflg == 0) {
         io::writef(unit, parmfmt, {sep, "Mean Temp (F) ", sep, w.temp.seq(1, 13)});
         io::writef(unit, parmfmt, {sep, "Rainfall (in) ", sep, w.prec.seq(1, 13)});
         io::writef(unit, parmfmt, {sep, "Daylight (%)  ", sep, w.pday.seq(1, 13)});
     } else {
-        io::writeLine(unit, padded(sep + "Mean Temperature (F)" + sep));
+        io::writeLine(unit, padded(sep + "Mean Temperature (F)" + sep, recl));
         for (int y = 1; y <= opts.nyrs; ++y) yearRow(unit, y, wsmon.wstmp, k, false);
         io::writef(unit, meanfmt, {sep, sep, w.temp.seq(1, 13)});
-        io::writeLine(unit, " " + std::string(consts.dashln.view()));
-        io::writeLine(unit, padded(sep + "Monthly Total Rainfall (in)" + sep));
+        io::writeLine(unit, dashline());
+        io::writeLine(unit, padded(sep + "Monthly Total Rainfall (in)" + sep, recl));
         for (int y = 1; y <= opts.nyrs; ++y) yearRow(unit, y, wsmon.wsppt, k, true);
         io::writef(unit, meanfmt, {sep, sep, w.prec.seq(1, 13)});
-        io::writeLine(unit, " " + std::string(consts.dashln.view()));
-        io::writeLine(unit, padded(sep + "Percent Daylight Hours" + sep));
+        io::writeLine(unit, dashline());
+        io::writeLine(unit, padded(sep + "Percent Daylight Hours" + sep, recl));
         io::writef(unit, meanfmt, {sep, sep, w.pday.seq(1, 13)});
     }
-    io::writeLine(unit, " " + std::string(consts.dashln.view()));
+    io::writeLine(unit, dashline());
     io::writeLine(unit, std::string(recl, ' '));
 }
 

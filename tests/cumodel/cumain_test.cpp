@@ -8,6 +8,7 @@
 #include "cumodel/wrdat.h"
 #include "cutest.h"
 #include "runs.h"
+#include "testkit/testkit.h"
 #include "io/clock.h"
 #include "io/units.h"
 
@@ -190,12 +191,12 @@ const std::string exampleOut =
     "Processing Structure File\nReading Crop Characteristics File\nReading Acreage File\n"
     "Reading Frost Date File\nSummarizing input to file *.sum and processing\n"
     "Starting Blaney Criddle Process\nReading in *.kbc file\n Calculating consumptive use: \n"
-    "  finished\nStep 18 of drumlex, the consumptive-use summaries, is not built yet.\n";
+    "  finished\nSuccessful Completion\n";
 
 TEST_F(Cumain, TheExampleReadsEveryInputAndRunsTheMethod) {
     example();
     const cutest::Run r = cumainRun("kestrane");
-    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, exampleOut);
     EXPECT_FALSE(cu::runid.lwarn);
     // Two stations at 39 and 41 degrees, 5200 and 6100 feet.
@@ -244,6 +245,52 @@ TEST_F(Cumain, TheExampleReadsEveryInputAndRunsTheMethod) {
     EXPECT_EQ(fs::file_size("kestrane.BD1"), 20u + 3 * 93 + 6 * 43 + 2 * 28 + 2 * 24 * 24);
 }
 
+// The summaries and the requirement for tavilent of the example, against
+// the files kept in tests/data/kestrane-cu, and their key values worked
+// out by hand.
+TEST_F(Cumain, TheExampleWritesItsSummariesAndTheRequirementForTavilent) {
+    example();
+    ASSERT_EQ(cumainRun("kestrane").status, 0);
+    const std::string sum = readFile("kestrane.sum"), iwr = readFile("kestrane.iwr"), ddc = readFile("kestrane.ddc");
+    EXPECT_EQ(sum, readFile(testkit::dataFile("kestrane-cu/kestrane.sum")));
+    EXPECT_EQ(iwr, readFile(testkit::dataFile("kestrane-cu/kestrane.iwr")));
+    EXPECT_EQ(ddc, readFile(testkit::dataFile("kestrane-cu/kestrane.ddc")));
+
+    // The input summary.  The project's crops: alfalfa on 720 + 1750 acres
+    // in 1990 and 575 + 1700 in 1991, grass on 480 + 700 and 575 + 850,
+    // corn on 1050 and 850, of 4700 and 4550 acres.
+    EXPECT_TRUE(contains(sum, "\n 1990       2470.      1180.      1050.      4700. "));
+    EXPECT_TRUE(contains(sum, "\n 1991       2275.      1425.       850.      4550. "));
+    // Corn, by percent of its season, shows its dates of *.cch; alfalfa
+    // and grass go by date.
+    EXPECT_TRUE(contains(sum, "\n       CORN_GRAIN.TR21               NO SOIL           1050.   5/ 1     10/31"));
+    EXPECT_TRUE(contains(sum, "\n 1990  ALFALFA.TR21                  NO SOIL            720.  --/--     --/--"));
+    // Pine Ditch weighs both stations by half, Canyon Canal the first alone.
+    EXPECT_TRUE(contains(sum, "\n09152001    Pine Ditch" + std::string(99, ' ') + "\n    USC00051  0.50  0.50" +
+                                  std::string(97, ' ') + "\n    USC00051  0.50  0.50" + std::string(97, ' ') +
+                                  "\n09153501    Canyon Canal" + std::string(97, ' ') + "\n    USC00051  1.00  1.00"));
+
+    // The requirement.  Pine Ditch in July 1990: 433.878 acre-feet (see
+    // above); no season before April.  The project's July adds Canyon
+    // Canal's.
+    const float pine = cu::cures.iwrcu(1, 1, 7), canyon = cu::cures.iwrcu(2, 1, 7);
+    EXPECT_NEAR(pine, 433.878f, 0.02f);
+    EXPECT_TRUE(contains(iwr, "\n 1990    1200.    0.     0.     0.     10.    157.    368.    434.    366. ")) << iwr;
+    const std::size_t project = iwr.find("\n 1990    4700.");
+    ASSERT_NE(project, std::string::npos);
+    EXPECT_EQ(iwr.substr(project + 1 + 58, 8), io::formatf("(f8.0)", {pine + canyon}));
+    float annual = 0;
+    for (int m = 1; m <= 12; ++m) annual += cu::cures.iwrcu(1, 1, m);
+    EXPECT_TRUE(contains(iwr, io::formatf("(f10.0,f7.2)", {annual, annual / 1200})));
+    // *.ddc: the study's calendar years, each year's structures in turn.
+    const std::vector<std::string> rec = testkit::lines(ddc);
+    ASSERT_EQ(rec.size(), 6u);
+    EXPECT_EQ(rec[1], "    1/1990  -     12/1991 ACFT  CYR" + std::string(78, ' '));
+    EXPECT_EQ(rec[2].substr(0, 17) + rec[2].substr(65, 8), "1990 09152001        434.");
+    EXPECT_EQ(rec[3].substr(0, 17), "1990 09153501    ");
+    EXPECT_EQ(rec[5].substr(0, 17), "1991 09153501    ");
+}
+
 TEST_F(Cumain, TheExampleWithTheWaterSupplySplitsItsDiversionsByRight) {
     example();
     const cutest::Run r = cumainRun("kestrane-ws");
@@ -254,7 +301,7 @@ TEST_F(Cumain, TheExampleWithTheWaterSupplySplitsItsDiversionsByRight) {
                                                        "Reading in historic diversion file\n"
                                                        "Processing Monthly Diversions with Single Admin Number\n"
                                                        "Reading water supply file\nReading Acreage File\n"),
-                                      "Step 18 of drumlex, the consumptive-use summaries, is not built yet.\n",
+                                      "Successful Completion\n",
                                       "Step 17 of drumlex, the farm water budget, is not built yet.\n"));
     EXPECT_TRUE(contains(readFile("kestrane-ws.log"), "\nReading water supply file\nReading Acreage File\n"));
     EXPECT_FALSE(cu::runid.lwarn);
@@ -297,9 +344,7 @@ TEST_F(Cumain, WithoutEffectivePrecipitationThePrecipitationFileIsNotOpened) {
     writeFile("kestrane.ccu", cutest::replaced(readFile("kestrane.ccu"), "1       effective precipitation: 1 SCS",
                                                "0       effective precipitation: none"));
     const cutest::Run without = cumainRun("kestrane");
-    EXPECT_TRUE(without.out.ends_with("  finished\nStep 18 of drumlex, the consumptive-use summaries, is not built "
-                                      "yet.\n"))
-        << without.out;
+    EXPECT_TRUE(without.out.ends_with("  finished\nSuccessful Completion\n")) << without.out;
     EXPECT_EQ(cu::opts.ieffp, 0);
     EXPECT_EQ(cu::wsmon.wsppt(1, 1, 7), 0.0f);
     EXPECT_EQ(cu::cures.effppt(1, 1, 7), 0.0f);
