@@ -41,6 +41,7 @@ struct Plancom {
     Arr1<float> pdem{maxplan};             // demand (obligation)
     Arr1<float> pdemT{maxplan};            // demand, running total
     Arr1<float> prech{maxplan};            // put into a recharge plan
+    Arr1<float> pevap{maxplan};            // reservoir evaporation charged to the plan
 
     // Plan return entries: those of np are nrtnp(np) .. nrtnp(np+1)-1.
     std::int32_t numrtnp = 0;
@@ -61,6 +62,7 @@ struct Plancom {
     Arr1<std::int32_t> idlytbr{maxrtnrs};     // delay table
     Arr1<std::int32_t> irnstr{maxrtnrs};      // river node
     Arr1<float> pctrtnr{maxres};              // percent of a seepage return that never comes back
+    Arr1<float> rtnstrr{maxres};              // seepage of the step that never comes back, cfs
     Arr1<std::int32_t> iplnres{maxres};       // recharge plan of each reservoir, 0 none
 
     // The rules tied to each plan, as the rule reader lists them (0 = an

@@ -22,11 +22,11 @@ struct Rs1 {
     Arr1<float> vol4{maxres};                // dead storage, af
     Arr1<float> cursto{maxres};              // current storage, af
     Arr1<float> volint{maxres};              // storage at the start of the month, af
+    Arr1<float> cursto0{maxres};             // storage at the start of the step, af
     Arr1<float> tarmax{maxres};              // target (largest allowed) storage of the step, af
     Arr1<float> rfillim{maxres};             // fill limit of the step, af
     Arr1<float> evap{maxres};                // net evaporation of the step, af (negative: a gain)
-    Arr1<float> rseep{maxres};               // seepage of the step, af
-    Arr1<float> rseepl{maxres};              // seepage loss of the step, cfs
+    Arr1<float> sepres{maxres};              // seepage of the step, af (its loss: plancom.rtnstrr, cfs)
     Arr1<std::int32_t> nrcap{maxres};        // points of the area-capacity table
     // Accounts of nr are nowner(nr) .. nowner(nr+1)-1; likewise ievap, iprec.
     Arr1<std::int32_t> nowner{maxres + 1};
@@ -37,6 +37,7 @@ struct Rs1 {
     Arr1<float> curown{maxown};              // account content, af
     Arr1<float> ownmon{maxown};              // booked to the account in the step, af
     Arr1<float> pcteva{maxown};              // evaporation share, percent
+    Arr1<float> curown1{maxown};             // content before the evaporation charge of the step, af
     Arr2<float> ownacc{2, maxown};           // per-account accumulators of the release handlers
 
     Arr1<float> wevap{maxevc};               // weight of each evaporation station

@@ -318,7 +318,7 @@ void reservoirRecords() {
         v(rInitial, jt) = rs1.volint(nr) / factor / days;
         accounting(v, jt, q);
         v(rEvap, jt) = rs1.evap(nr) / factor / days;
-        v(rSeepSpill, jt) = rs1.rseep(nr) / factor / days + opr1.tarrel(nr);
+        v(rSeepSpill, jt) = rs1.sepres(nr) / factor / days + opr1.tarrel(nr);
         v(rEom, jt) = rs1.cursto(nr) / faf;
         v(rTarget, jt) = rs1.tarmax(nr) / faf;
         v(rFillLimit, jt) = rs1.rfillim(nr) / faf;
@@ -328,8 +328,8 @@ void reservoirRecords() {
         v(rRiverByWell, jt) = sy3.qdiv(25, is);
         v(rRiverOutflow, jt) = sy2b.river(is);
         v(rFromCarrier, jt) = supplyCarrier - q[29];
-        v(rSeepLoss, jt) = rs1.rseepl(nr);
-        v(rSeep, jt) = rs1.rseep(nr) / factor / days;
+        v(rSeepLoss, jt) = plancom.rtnstrr(nr);
+        v(rSeep, jt) = rs1.sepres(nr) / factor / days;
         v(rAccount, jt) = 0;
         v(rAccounts, jt) = nacc + 1;
         v(rReservoir, jt) = float(nr);

@@ -112,8 +112,8 @@ protected:
         sy3.qres(1, 1) = 560;
         sy3.qres(8, 1) = 112;
         rs1.evap(1) = 56;
-        rs1.rseep(1) = 28;
-        rs1.rseepl(1) = 0.25f;
+        rs1.sepres(1) = 28;
+        plancom.rtnstrr(1) = 0.25f;
         opr1.tarrel(1) = 0.5f;
         rs1.cursto(1) = 5936;
         rs1.tarmax(1) = 7000;

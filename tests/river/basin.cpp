@@ -22,6 +22,8 @@ Basin::Basin() {
     plancom.nrtnr.fill(1);
     plancom.nrtnp.fill(1);
     rs1.nowner.fill(1);
+    rs1.ievap.fill(1);
+    rs1.iprec.fill(1);
     dv1.iusbeg.fill(1);
     divownc.ndowner.fill(1);
     month(1, 1);
@@ -237,6 +239,73 @@ std::int32_t Basin::reservoir(std::string_view id, std::string_view at, std::ini
 
 Basin& Basin::reservoirReturns(std::int32_t nr, const std::vector<Entry>& entries) {
     append({plancom.nrtnrs, plancom.nrtnr, plancom.irnstr, plancom.pcttotr, plancom.idlytbr, maxres}, nr, entries);
+    return *this;
+}
+
+Basin& Basin::curve(std::int32_t nr, const std::vector<Point>& points) {
+    std::int32_t j = 0;
+    for (const Point& p : points) {
+        ++j;
+        rs1.contv(j, nr) = p.content;
+        rs1.contv2(j, nr) = p.content;
+        rs1.areav(j, nr) = p.area;
+        rs1.seepv(j, nr) = p.seepage;
+    }
+    rs1.nrcap(nr) = j;
+    return *this;
+}
+
+Basin& Basin::contents(std::int32_t nr, std::initializer_list<float> accounts) {
+    EXPECT_EQ(std::int32_t(accounts.size()), rs1.nowner(nr + 1) - rs1.nowner(nr)) << "accounts of reservoir " << nr;
+    std::int32_t n = rs1.nowner(nr);
+    float sum = 0;
+    for (float c : accounts) {
+        rs1.curown(n++) = c;
+        sum += c;
+    }
+    rs1.cursto(nr) = sum;
+    rs1.cursto0(nr) = sum;
+    return *this;
+}
+
+std::int32_t Basin::evaporationStation(std::string_view id, float ft) {
+    const std::int32_t k = ++ind.numeva;
+    cid.cevsta(k) = id;
+    for (std::int32_t m = 1; m <= 12; ++m) rs1.evaprt(m, k) = ft;
+    return k;
+}
+
+std::int32_t Basin::precipitationStation(std::string_view id, float ft) {
+    const std::int32_t k = ++ind.numpre;
+    cid.cprsta(k) = id;
+    for (std::int32_t m = 1; m <= 12; ++m) rs1.preprt(m, k) = ft;
+    return k;
+}
+
+namespace {
+
+// Appends the weighted stations of reservoir nr to an entry table whose
+// pointers first(nr) .. first(nr+1)-1 hold them.
+void appendWeights(std::int32_t nr, const std::vector<Basin::Weight>& entries, std::int32_t& count,
+                   Arr1<std::int32_t>& first, Arr1<io::Text<12>>& id, Arr1<float>& weight) {
+    EXPECT_EQ(first(nr), count + 1) << "stations of reservoir " << nr << " given out of order";
+    for (const Basin::Weight& w : entries) {
+        ++count;
+        id(count) = w.station;
+        weight(count) = w.pct;
+    }
+    for (std::int32_t k = nr + 1; k <= maxres + 1; ++k) first(k) = count + 1;
+}
+
+}  // namespace
+
+Basin& Basin::evaporation(std::int32_t nr, const std::vector<Weight>& entries) {
+    appendWeights(nr, entries, ind.numevc, rs1.ievap, cid.cresev, rs1.wevap);
+    return *this;
+}
+
+Basin& Basin::precipitation(std::int32_t nr, const std::vector<Weight>& entries) {
+    appendWeights(nr, entries, ind.numprc, rs1.iprec, cid.crespr, rs1.wprec);
     return *this;
 }
 

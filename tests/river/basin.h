@@ -98,6 +98,27 @@ public:
     // empty.
     std::int32_t reservoir(std::string_view id, std::string_view at, std::initializer_list<float> accounts);
     Basin& reservoirReturns(std::int32_t nr, const std::vector<Entry>& entries);
+    // One point of a reservoir's area-capacity-seepage table.
+    struct Point {
+        float content, area, seepage;
+    };
+    // The reservoir's table (contv, areav, seepv and the copy contv2).
+    Basin& curve(std::int32_t nr, const std::vector<Point>& points);
+    // The accounts' contents (af, in account order): curown, and cursto
+    // and cursto0 their sum.
+    Basin& contents(std::int32_t nr, std::initializer_list<float> accounts);
+    // A climate station with the same depth (ft) in every month.
+    std::int32_t evaporationStation(std::string_view id, float ft);
+    std::int32_t precipitationStation(std::string_view id, float ft);
+    // A station and its weight (percent).
+    struct Weight {
+        std::string_view station;
+        float pct;
+    };
+    // The reservoir's evaporation and precipitation entries; reservoirs
+    // give theirs in their order.
+    Basin& evaporation(std::int32_t nr, const std::vector<Weight>& entries);
+    Basin& precipitation(std::int32_t nr, const std::vector<Weight>& entries);
 
     // A plan at a node, switched on, of the given type and return switch
     // (999: none of its own).  Types 3, 4 and 11 mark their node.

@@ -1,0 +1,193 @@
+// Reservoir evaporation charged to storage and to the accounts.
+#include "river/evasec.h"
+
+#include <cfenv>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "river/reservoir_fixture.h"
+
+namespace tav {
+namespace {
+
+class Evaporation : public ReservoirTest {};
+
+TEST_F(Evaporation, NetEvaporationOverTheMeanAreaChargedToStorageAndAccounts) {
+    struct Case {
+        const char* what;
+        std::vector<float> contents;  // the two accounts at the end of the step, before evasec
+        float start;                  // storage at the start of the step (0: the same)
+        float evapFt, rainFt;         // a month's depths (rain 0: no precipitation station)
+        std::vector<float> pcteva;
+        float volmax;  // 0: the accounts' 1000 af
+        float evap, cursto;
+        std::vector<float> after, charged;  // accounts, and accr(24)
+    };
+    const Case cases[] = {
+        // Areas 60 and 40 acres, 0.5 ft: 25 af, split 3 to 1 as the contents.
+        {"by content, over the mean of the two areas", {300, 100}, 600, 0.5f, 0, {0, 0}, 0,
+         25, 375, {281.25f, 93.75f}, {18.75f, 6.25f}},
+        {"by the accounts' own shares", {300, 100}, 0, 0.5f, 0, {70, 30}, 0, 20, 380, {286, 94}, {14, 6}},
+        {"an account with a negative share takes none", {300, 100}, 0, 0.5f, 0, {0, -1}, 0, 20, 380, {280, 100},
+         {20, 0}},
+        {"a share that truncates to 0 goes by content", {300, 100}, 0, 0.5f, 0, {-0.5f, 0}, 0, 20, 380, {285, 95},
+         {15, 5}},
+        // 0.5 ft less 0.8 ft over 40 acres: 12 af more.
+        {"more rain than evaporation is a gain", {300, 100}, 0, 0.5f, 0.8f, {0, 0}, 0, -12, 412, {309, 103},
+         {-9, -3}},
+        // 29.7 af of rain for 10 af of room: account 2 is full, account 1 fills.
+        {"a gain at most the free space", {590, 400}, 0, 0.5f, 0.8f, {0, 0}, 0, -10, 1000, {600, 400}, {-10, 0}},
+        {"a gain never above the capacity", {590, 400}, 0, 0.5f, 0.8f, {0, 0}, 995, -5, 995, {595, 400}, {-5, 0}},
+        // 0.1 acre at 1 af: 0.05 af.
+        {"0.1 af or less is recorded and not charged", {1, 0}, 0, 0.5f, 0, {0, 0}, 0, 0.05f, 1, {1, 0}, {0, 0}},
+        // 800 af of evaporation from 400 af.
+        {"more than the reservoir holds empties it", {300, 100}, 0, 20, 0, {0, 0}, 0, 400, 0, {0, 0}, {300, 100}},
+    };
+    for (const Case& c : cases) {
+        rebuildReservoir();
+        rs1.evaprt.fill(c.evapFt);
+        if (c.rainFt > 0) {
+            b.precipitationStation("P1", c.rainFt);
+            b.precipitation(nr, {{"P1", 100}});
+        }
+        b.contents(nr, {c.contents[0], c.contents[1]});
+        if (c.start > 0) rs1.cursto0(nr) = c.start;
+        if (c.volmax > 0) rs1.volmax(nr) = c.volmax;
+        rs1.pcteva(1) = c.pcteva[0];
+        rs1.pcteva(2) = c.pcteva[1];
+        evasec();
+        EXPECT_NEAR(rs1.evap(nr), c.evap, 1e-3) << c.what;
+        EXPECT_NEAR(rs1.cursto(nr), c.cursto, 1e-3) << c.what;
+        EXPECT_TRUE(near(accounts(), c.after, 1e-3)) << c.what;
+        EXPECT_TRUE(near(column(24), c.charged, 1e-3)) << c.what;
+        // The contents the charge started from.
+        EXPECT_TRUE(near({rs1.curown1(1), rs1.curown1(2)}, c.contents)) << c.what;
+    }
+}
+
+// With every account empty there is no content to split a gain by: the
+// accounts take it from the last one up, and nothing is divided by 0.
+TEST_F(Evaporation, AGainWhenEveryAccountIsEmpty) {
+    b.curve(nr, {{0, 50, 0}, {1000, 150, 10}});
+    b.precipitationStation("P1", 0.8f);
+    b.precipitation(nr, {{"P1", 100}});
+    b.contents(nr, {0, 0});
+    std::feclearexcept(FE_ALL_EXCEPT);
+    evasec();
+    EXPECT_FALSE(std::fetestexcept(FE_INVALID | FE_DIVBYZERO));
+    // 50 acres, 0.3 ft of net rain.
+    EXPECT_NEAR(rs1.evap(nr), -15, 1e-4);
+    EXPECT_NEAR(rs1.cursto(nr), 15, 1e-4);
+    EXPECT_TRUE(near(accounts(), {0, 15}));
+    EXPECT_TRUE(near(column(24), {0, -15}));
+
+    // A gain larger than the last account's room fills it and goes on up.
+    rebuildReservoir();
+    b.curve(nr, {{0, 500, 0}, {1000, 600, 10}});
+    b.precipitationStation("P1", 1.5f);  // 1 ft net over 500 acres
+    b.precipitation(nr, {{"P1", 100}});
+    b.contents(nr, {0, 0});
+    evasec();
+    EXPECT_NEAR(rs1.evap(nr), -500, 1e-3);
+    EXPECT_TRUE(near(accounts(), {100, 400}, 1e-3));
+    EXPECT_TRUE(near(column(24), {-100, -400}, 1e-3));
+
+    // A loss from empty accounts is nothing.
+    rebuildReservoir();
+    b.curve(nr, {{0, 50, 0}, {1000, 150, 10}});
+    b.contents(nr, {0, 0});
+    evasec();
+    EXPECT_EQ(rs1.evap(nr), 0);
+    EXPECT_EQ(rs1.cursto(nr), 0);
+    EXPECT_TRUE(near(accounts(), {0, 0}));
+}
+
+TEST_F(Evaporation, ADailyStepTakesItsShareOfTheMonthAndOffReservoirsNone) {
+    b.day(1, 5);
+    b.contents(nr, {300, 100});
+    evasec();
+    EXPECT_NEAR(rs1.evap(nr), 40 * 0.5f / 31, 1e-5);
+    EXPECT_NEAR(rs1.cursto(nr), 400 - 20.0f / 31, 1e-4);
+
+    rebuildReservoir();
+    b.contents(nr, {300, 100});
+    rs1.iressw(nr) = 0;
+    evasec();
+    EXPECT_EQ(rs1.evap(nr), 0);
+    EXPECT_EQ(rs1.cursto(nr), 400);
+    EXPECT_TRUE(near(accounts(), {300, 100}));
+}
+
+TEST_F(Evaporation, TheBaseFlowOptionsComputeTheEvaporationOnly) {
+    for (const std::int32_t option : {1, 9}) {
+        rebuildReservoir();
+        ind.ioptio = option;
+        rs1.evaprt.fill(20);
+        b.contents(nr, {300, 100});
+        rs1.cursto0(nr) = 600;
+        evasec();
+        // 50 acres, 20 ft, not limited by what the accounts hold.
+        EXPECT_NEAR(rs1.evap(nr), 1000, 1e-3) << option;
+        EXPECT_EQ(rs1.cursto(nr), 400) << option;
+        EXPECT_TRUE(near(accounts(), {300, 100})) << option;
+        EXPECT_TRUE(near(column(24), {0, 0})) << option;
+    }
+}
+
+TEST_F(Evaporation, AStationThatIsNotThereStops) {
+    b.precipitationStation("P1", 0.1f);
+    b.precipitation(nr, {{"P9", 100}});
+    b.contents(nr, {300, 100});
+    EXPECT_EQ(stopCode([] { evasec(); }), 1);
+    const std::string problem =
+        " Evasec; Cannot find Evap or Ppt Id for reservoir R1          \n"
+        "         Evap id = E1          \n"
+        "         Ppt id  = P9          \n";
+    EXPECT_EQ(log(), problem +
+                         " E1           E1          \n"
+                         " P9           P1          \n"
+                         "  Stopped in Evasec\n");
+    EXPECT_EQ(console.screen(), problem + " Stopped in Evasec, see the log file (*.log)\nStop 1\n");
+}
+
+TEST_F(Evaporation, TheDetailListing) {
+    ind.ichk = 11;
+    b.contents(nr, {300, 100});
+    rs1.cursto0(nr) = 600;
+    evasec();
+    const std::string l = log();
+    const std::string bar = testkit::repeat(" ___________", 12);
+    EXPECT_NE(l.find("  Evasec; Detailed Evap Data for ichk =    11\n"
+                     "\n"
+                     "  Evasec;                                    evap0       rain0       area0       evap1       evap2"
+                     "       evap3    evap(nr)         sum     cursto0      cursto          ev       small\n"
+                     "   nr ID            iyr  mon Res# icase         ft          ft          ac        acft        acft"
+                     "        acft        acft        acft        acft        acft       acft\n"
+                     " ____ ____________ ____ ____ ____ ____" + bar + "\n"
+                     "    1 R1           2000    1    1    4       0.500       0.000        50.0        25.0        25.0"
+                     "        25.0        25.0       400.0       400.0       375.0         0.0         0.1\n"
+                     "\n"
+                     "  Evasec;  iyr  mon  ir icase       evap1       evap2       evap3    evap(nr)      ownmax"
+                     "        dumx      curown      pcteva accr(24,ir)\n"
+                     " ________ ____ ____ ____ ____" + testkit::repeat(" ___________", 8) + "\n"
+                     "          2000    1    1    4      25.000      25.000      25.000      25.000       600.0"
+                     "       300.0       281.3         0.0        18.8\n"
+                     "          2000    1    2    4      25.000      25.000      25.000      25.000       400.0"
+                     "       100.0        93.8         0.0         6.3\n"
+                     "    Total" + std::string(68, ' ') +
+                     "      1000.0       400.0       375.0         0.0        25.0\n"),
+              std::string::npos)
+        << l;
+
+    // The header comes once a year, with the first month.
+    fresh();
+    b.month(2, 2);
+    evasec();
+    EXPECT_EQ(log().find("Detailed Evap Data"), std::string::npos);
+    EXPECT_NE(log().find("    1 R1           2000    2    1    4"), std::string::npos) << log();
+}
+
+}  // namespace
+}  // namespace tav
