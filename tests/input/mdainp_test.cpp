@@ -214,6 +214,18 @@ TEST_F(Monthly, ClimateRecordsOfAnotherYearOrTooFewStop) {
 
 }
 
+TEST_F(Monthly, AClimateSeriesFromBeforeTheStudyYearWithACommentAfterItsHeaderIsReadFromTheStudyYear) {
+    files();
+    file(slotEvaporationMonthly, "run.evm",
+         header("   FT") + "# pan evaporation, 1949 on\n" + monthly(1949, "E1", {9}) + monthly(1950, "E1", {0.5f}) + monthly(1951, "E1", {0.25f}));
+    ASSERT_EQ(firstCall(), -1) << log();
+    EXPECT_EQ(ind.numeva, 1);
+    ASSERT_EQ(yearCall(1950), -1) << log();
+    EXPECT_EQ(months(rs1.evaprt, 1), Row(12, 0.5f));
+    ASSERT_EQ(yearCall(1951), -1) << log();
+    EXPECT_EQ(months(rs1.evaprt, 1), Row(12, 0.25f));
+}
+
 TEST_F(Monthly, TheOldResponseFileGivesOneNameForEveryFileInOrder) {
     files();
     // Wells and a monthly instream file ask for their names too.
