@@ -20,6 +20,12 @@ struct Dv1 {
     Arr1<float> area{maxuse};                // irrigated area, acres
     Arr1<float> dvaux{maxuse};               // last field of the user record
     Arr1<float> rtnstr{maxdiv};              // return water lost in the step, cfs
+
+    // Demand of the step as taken from the series, cfs, kept between the
+    // calls of the demand routine: total and consumptive.
+    Arr1<float> demtot{maxuse};
+    Arr1<float> demcu{maxuse};
+    Arr1<std::int32_t> ineg{maxuse};         // 1 once a negative demand of the user was listed
 };
 
 TAVI_BLOCK(Dv1, dv1)

@@ -91,6 +91,7 @@ struct Ind {
     std::int32_t mon = 0;       // month of the study year, 1..12 in year-type order
     std::int32_t imo = 0;       // slot of the current month in the monthly rings
     std::int32_t ibinop = 0;    // 1 while the output-request file is open for the report writers
+    std::int32_t numovr = 0;    // records a year of the demand override file
 };
 
 TAVI_BLOCK(Ind, ind)

@@ -9,6 +9,7 @@ namespace tav {
 
 struct Sjripc {
     std::int32_t isjrip = 0;  // sediment file: 0 off, -1 skipped, 1 on
+    float sjsed = 0;          // sediment value of the year
 };
 
 TAVI_BLOCK(Sjripc, sjripc)

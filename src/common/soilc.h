@@ -18,6 +18,10 @@ struct Soilc {
     Arr1<float> soilsw{maxdivw};  // the same of the well-only structures
     Arr1<float> awcrw{maxdivw};
     Arr1<float> soilxw{maxdivw};
+    // Available water capacity per unit of depth and area, as the soil file
+    // gives it.
+    Arr1<float> awcd{maxdiv};
+    Arr1<float> awcdw{maxdivw};
 };
 
 TAVI_BLOCK(Soilc, soilc)

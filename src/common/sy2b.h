@@ -20,6 +20,11 @@ struct Sy2b {
     Arr1<float> river{maxsta};  // river flow
     Arr1<float> avail{maxsta};  // flow still available to the rights; never left below zero
     Arr1<float> avinp{maxsta};  // inflow from the nodes above
+
+    // By user, cfs: the demand still to be met in the step, and its copy
+    // the handlers of the supply demand types read.
+    Arr1<float> divreq{maxuse};
+    Arr1<float> divreqx{maxuse};
 };
 
 TAVI_BLOCK(Sy2b, sy2b)

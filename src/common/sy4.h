@@ -18,6 +18,10 @@ struct Sy4 {
     // Months 1..12 (13 a total) by river node, and the basin at numsta+1:
     // the listings of the check, and scratch of the readers between them.
     Arr2<float> chkmon{13, maxsta + 1};
+    // Demand of the year at each node by month, limited by decrees and
+    // capacity, cfs.
+    Arr2<float> demcon{12, maxsta};
+    std::int32_t ndemrow = 0;  // rows of the demand-against-rights listing of the run
 };
 
 TAVI_BLOCK(Sy4, sy4)

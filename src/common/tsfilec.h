@@ -25,6 +25,15 @@ struct Tsfilec {
     Arr1<float> effsprw{maxdivw};
     Arr1<float> AreaGFw{maxdivw};
     Arr1<float> AreaGSw{maxdivw};
+
+    // Wells of the year.
+    Arr1<float> areawa{maxdivw};           // acres served by ground water
+    Arr1<float> areasp{maxdivw};           // acres irrigated by sprinklers
+    Arr1<std::int32_t> igwmode{maxdivw};   // ground-water mode
+    Arr1<float> divcapt{maxdivw};          // pumping capacity, cfs
+    // 1 when the year's record held the structure.
+    Arr1<std::int32_t> itsdiv{maxdiv};
+    Arr1<std::int32_t> itswel{maxdivw};
 };
 
 TAVI_BLOCK(Tsfilec, tsfilec)

@@ -17,6 +17,11 @@ struct Wel {
     std::int32_t numdivw = 0;  // well structures
     std::int32_t numdxw = 0;   // structures of the monthly structure summary
     Arr1<float> gwmaxr{maxsta};  // maximum recharge from the river at each node
+    // Ground water at each node, cfs: the storage balance (negative a
+    // deficit), returned to the river and recharged from it in the step.
+    Arr1<float> gwstor{maxsta};
+    Arr1<float> gw2riv{maxsta};
+    Arr1<float> gw2gw{maxsta};
 
     Arr1<io::Text<12>> cdividw{maxdivw};   // well IDs
     Arr1<io::Text<24>> divnmw{maxdivw};    // well names
@@ -36,6 +41,16 @@ struct Wel {
     Arr1<float> dvauxw{maxdivw};           // last value of the well data
     Arr1<std::int32_t> idvdivw{maxdivw};   // diversion the well supplements, 0 well only
     Arr1<std::int32_t> idvwel{maxdiv};     // per diversion: the well tied to it
+
+    // Demand of the year by month, cfs, and of the step.
+    Arr2<float> diverw{12, maxdivw};       // total
+    Arr2<float> diverirw{12, maxdivw};     // consumptive part
+    Arr1<float> divreqw{maxdivw};          // total demand of the step
+    Arr1<float> divgw{maxdivw};            // demand on ground water
+    Arr1<float> demspr{maxdivw};           // its sprinkler part
+    Arr1<float> demtotw{maxdivw};          // the step's total and consumptive demand from the series
+    Arr1<float> demcuw{maxdivw};
+    Arr1<std::int32_t> inegw{maxdivw};     // 1 once a negative pumping value was listed
 
     // Return entries of well nw are nrtnw(nw) .. nrtnw(nw+1)-1; depletion
     // entries nrtnw2(nw) .. nrtnw2(nw+1)-1.
