@@ -274,6 +274,18 @@ TEST_F(Demand, WellDemands) {
     openText("run.wem", monthly(1950, "WX", {1}), 9);
     EXPECT_EQ(stopCode([] { welyr(); }), 1);
     EXPECT_TRUE(logHas("\n  Mdainp; Problem. NOT ENOUGH DATA IN WELL DEMAND (*.wem)\n"));
+
+    // A requirement of a well without efficiency stops like a diversion's.
+    again();
+    wel.idvcomw(2) = 3;
+    ind.wfacto = af;
+    for (std::int32_t m = 1; m <= 12; ++m) wel.diveffw(m, 2) = 0;
+    openText("run.wem", monthly(1950, "WX", {1}) + monthly(1950, "W", {0, 28}), 9);
+    EXPECT_EQ(stopCode([] { welyr(); }), 1);
+    EXPECT_TRUE(logHas("          ID: W            Name: Well W                   Date:  1950    2 Demand:      28. "
+                       "Efficiency:       0.\n"))
+        << log();
+    EXPECT_EQ(wel.diverw(1, 2), 0) << "January's requirement of 0 is no demand";
 }
 
 TEST_F(Demand, TheDemandOfTheYearAddsTheTiedWellAndRaisesDecreedDemandsToTheDecrees) {
