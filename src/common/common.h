@@ -11,6 +11,7 @@
 #include "common/charx.h"
 #include "common/cid.h"
 #include "common/daycom.h"
+#include "common/dcallc.h"
 #include "common/daycomc.h"
 #include "common/dcallc.h"
 #include "common/divownc.h"

@@ -23,6 +23,16 @@ struct Daycom {
     // Daily delay tables: percent of a return arriving on day j, j = 1 the
     // day of the diversion.
     Arr2<float> dlyratd{maxdld, maxdly};
+
+    // Daily demands of the month by day, cfs (32: the month's average):
+    // total, consumptive and irrigation water requirement, of the
+    // diversion users and of the well structures.
+    Arr2<float> diverd{32, maxuse};
+    Arr2<float> diverird{32, maxuse};
+    Arr2<float> diwrd{32, maxuse};
+    Arr2<float> diverwd{32, maxdivw};
+    Arr2<float> diverirwd{32, maxdivw};
+    Arr2<float> diwrwd{32, maxdivw};
 };
 
 TAVI_BLOCK(Daycom, daycom)

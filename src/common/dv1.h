@@ -23,6 +23,12 @@ struct Dv1 {
     Arr1<float> rtnstr{maxdiv};              // return water lost in the step, cfs
     Arr1<float> divmon{maxdiv};              // diverted or carried through the structure in the step, cfs
     Arr1<float> divusr{maxuse};              // diverted for each user in the step, cfs
+
+    // Demand of the step as taken from the series, cfs, kept between the
+    // calls of the demand routine: total and consumptive.
+    Arr1<float> demtot{maxuse};
+    Arr1<float> demcu{maxuse};
+    Arr1<std::int32_t> ineg{maxuse};         // 1 once a negative demand of the user was listed
 };
 
 TAVI_BLOCK(Dv1, dv1)

@@ -14,6 +14,16 @@ struct Effmaxc {
     Arr1<float> effmax{maxuse};     // maximum efficiency of each user for the year, percent
     Arr1<float> effmaxw{maxdivw};   // the same of a well, flood application
     Arr1<float> effmaxs{maxdivw};   // the same of a well, sprinkler application
+    Arr1<float> effflp{maxuse};     // flood efficiency of each user for the year, percent
+    Arr1<float> effconp{maxuse};    // conveyance efficiency of each user for the year, percent
+    std::int32_t neffrow = 0;       // rows of the efficiency listings of the run
+
+    // Irrigation water requirement of the year by month, cfs, and whether
+    // the requirement file held the structure this year.
+    Arr2<float> diwr{12, maxuse};
+    Arr2<float> diwrw{12, maxdivw};
+    Arr1<std::int32_t> iddcdv{maxuse};
+    Arr1<std::int32_t> idum2{maxdivw};
 
     // Irrigation water requirement still unmet in the step, cfs; -1/fac for
     // a structure whose use is not limited by it.

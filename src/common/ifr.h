@@ -31,6 +31,12 @@ struct Ifr {
     Arr1<float> dcrifr{maxfrr};         // decree, cfs
     Arr1<std::int32_t> iifron{maxfrr};  // year switch
     Arr1<float> divi{maxfrr};           // claimed by the right in the step, cfs
+    Arr1<float> ifrdcr{maxifr};         // decrees of the rights of each station, cfs
+
+    // Demand of the year by month, cfs.
+    Arr2<float> ifrdma{12, maxifr};     // the values as given, before an obligation takes them
+    Arr2<float> qrgobl{13, maxifr};     // compact obligation (negative values of the files)
+    Arr1<float> qrgidx{maxifr};         // compact index value of the year
 };
 
 TAVI_BLOCK(Ifr, ifr)

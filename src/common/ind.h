@@ -38,8 +38,10 @@ struct Ind {
     float rfacto0 = 0, dfacto0 = 0, ffacto0 = 0, cfacto0 = 0, efacto0 = 0, pfacto0 = 0, wfacto0 = 0;
     // The factors of the series that have none in the control file, as
     // their headers give them: annual demands, IWR, annual and monthly
-    // instream demands, the compact forecast.  The well demands take wfacto.
+    // instream demands, the compact forecast, the demand override.  The
+    // well demands take wfacto.
     float dfactoa = 0, dfactoi = 0, ffactoa = 0, ffactom = 0, ffactof = 0;
+    float dfactoo = 0;          // of the demand override file
     std::int32_t icondem = 0;   // demand type 1..5
     std::int32_t ichk = 0;      // detailed-output switch
     std::int32_t ichk99 = 0;    // ichk as read
@@ -97,6 +99,7 @@ struct Ind {
     std::int32_t iystr0 = 0;    // first year of the simulated period
     std::int32_t iyend0 = 0;    // last year of the simulated period
     std::int32_t numtop = 0;    // header records of every headed result file
+    std::int32_t numovr = 0;    // records a year of the demand override file
 };
 
 TAVI_BLOCK(Ind, ind)

@@ -42,6 +42,10 @@ struct Plancom {
     Arr1<float> pdemT{maxplan};            // demand, running total
     Arr1<float> prech{maxplan};            // put into a recharge plan
     Arr1<float> pevap{maxplan};            // reservoir evaporation charged to the plan
+    // Imports by month, cfs: the negative demands of the structure of the
+    // plan's ID.
+    Arr2<float> pimpmon{13, maxplan};
+    std::int32_t iimpwarn = 0;             // 1 once an import without its plan was reported
 
     // Plan return entries: those of np are nrtnp(np) .. nrtnp(np+1)-1.
     std::int32_t numrtnp = 0;

@@ -20,6 +20,10 @@ struct Soilc {
     Arr1<float> awcrw{maxdivw};
     Arr1<float> soilxw{maxdivw};
     Arr1<float> soilx2w{maxdivw};
+    // Available water capacity per unit of depth and area, as the soil file
+    // gives it.
+    Arr1<float> awcd{maxdiv};
+    Arr1<float> awcdw{maxdivw};
 };
 
 TAVI_BLOCK(Soilc, soilc)

@@ -9,6 +9,14 @@
 
 namespace tav {
 
+// A list of the check file that the monthly input writes: its rows in the
+// current call (its heading comes before the first), and whether its log
+// warning was written in the call.
+struct MdaList {
+    std::int32_t rows = 0;
+    bool warned = false;
+};
+
 struct Sy4 {
     Arr1<std::int32_t> ifrloc{maxsta};  // instream station covering each node, 0 none
     Arr1<float> nodeuse{maxsta};        // 1 where a station lies at the node (output request)
@@ -18,6 +26,15 @@ struct Sy4 {
     // Months 1..12 (13 a total) by river node, and the basin at numsta+1:
     // the listings of the check, and scratch of the readers between them.
     Arr2<float> chkmon{13, maxsta + 1};
+    // Demand of the year at each node by month, limited by decrees and
+    // capacity, cfs.
+    Arr2<float> demcon{12, maxsta};
+    std::int32_t ndemrow = 0;  // rows of the demand-against-rights listing of the run
+    // The lists of the monthly input: negative diversions and pumping, soil
+    // parameters missing, structures of no station file (from the annual
+    // time series and from the requirement file), areas set right, and
+    // structures without a requirement.
+    MdaList lneg, lnegw, lsoil, lunk, lunkiwr, larea, lnoiwr, lnoiwrw;
 };
 
 TAVI_BLOCK(Sy4, sy4)

@@ -33,6 +33,13 @@ struct Tsfilec {
     Arr1<float> effSw{maxdivw};  // sprinkler application efficiency of a well, percent
     Arr1<float> areawa{maxdivw}; // area served by ground water, acres
     Arr1<float> areasp{maxdivw}; // area under sprinklers, acres
+
+    // Wells of the year.
+    Arr1<std::int32_t> igwmode{maxdivw};   // ground-water mode
+    Arr1<float> divcapt{maxdivw};          // pumping capacity, cfs
+    // 1 when the year's record held the structure.
+    Arr1<std::int32_t> itsdiv{maxdiv};
+    Arr1<std::int32_t> itswel{maxdivw};
 };
 
 TAVI_BLOCK(Tsfilec, tsfilec)

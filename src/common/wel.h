@@ -22,6 +22,9 @@ struct Wel {
     // Monthly use of the well-only structures at each node, cfs, as the
     // result writer leaves it for the demand constraint.
     Arr2<float> demwmo{12, maxsta};
+    // Ground water at each node, cfs: the storage balance (negative a
+    // deficit).
+    Arr1<float> gwstor{maxsta};
 
     Arr1<io::Text<12>> cdividw{maxdivw};   // well IDs
     Arr1<io::Text<24>> divnmw{maxdivw};    // well names
@@ -41,6 +44,16 @@ struct Wel {
     Arr1<float> dvauxw{maxdivw};           // last value of the well data
     Arr1<std::int32_t> idvdivw{maxdivw};   // diversion the well supplements, 0 well only
     Arr1<std::int32_t> idvwel{maxdiv};     // per diversion: the well tied to it
+
+    // Demand of the year by month, cfs, and of the step.
+    Arr2<float> diverw{12, maxdivw};       // total
+    Arr2<float> diverirw{12, maxdivw};     // consumptive part
+    Arr1<float> divreqw{maxdivw};          // pumping demand of the step still unmet
+    Arr1<float> divgw{maxdivw};            // demand on ground water
+    Arr1<float> demspr{maxdivw};           // its sprinkler part
+    Arr1<float> demtotw{maxdivw};          // the step's total and consumptive demand from the series
+    Arr1<float> demcuw{maxdivw};
+    Arr1<std::int32_t> inegw{maxdivw};     // 1 once a negative pumping value was listed
 
     // Return entries of well nw are nrtnw(nw) .. nrtnw(nw+1)-1; depletion
     // entries nrtnw2(nw) .. nrtnw2(nw+1)-1.
@@ -63,16 +76,12 @@ struct Wel {
     Arr1<float> rtnstrw{maxdivw};   // return water lost
     Arr1<float> deptotw{maxdivw};   // pumping that depletes no river node
     Arr1<float> depcurw{maxdivw};   // depletion taken from the river now
-    Arr1<float> divreqw{maxdivw};   // pumping demand still unmet
     Arr1<float> divmonw{maxdivw};   // pumped through the structure
     Arr1<float> pumpw{maxdivw};     // pumped by the well rights, for the results
     Arr1<float> ispruse{maxdivw};   // sprinkler demand still open
     Arr1<float> carryw{maxdivw};    // well water carried away (alternate points, recharge)
     Arr1<float> rivdepw{maxdivw};   // part of the depletion the river supplied
     Arr1<float> salvw{maxdivw};     // part of the depletion salvage supplied
-    // Demand of the year by month, cfs, in year-type order.
-    Arr2<float> diverw{12, maxdivw};    // total
-    Arr2<float> diverirw{12, maxdivw};  // irrigation requirement
 };
 
 TAVI_BLOCK(Wel, wel)

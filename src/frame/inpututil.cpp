@@ -124,12 +124,18 @@ std::int32_t nextdata(std::int32_t nf, std::int32_t nlog) {
 
 void count(std::int32_t nlog, std::int32_t nf, std::int32_t& numx, std::int32_t iystr,
            const io::Text<16>& kind, const io::Text<256>& filena) {
-    (void)nlog;
     (void)kind;
+    // Comment records may stand between the data records, as in every
+    // series: they are neither stations nor years.
+    const auto dataFollows = [nf, nlog] {
+        std::int32_t iocode = 0;
+        comment(nf, nlog, iocode);
+        return iocode == 1;
+    };
     // The station IDs of the first year, until the first one comes round
     // again (the next year) or the data end.
-    const auto readId = [nf](io::Text<12>& id) {
-        return io::readf(nf, stationId, {id}).ok() && !endsData(io::lastRecord(nf));
+    const auto readId = [nf, &dataFollows](io::Text<12>& id) {
+        return dataFollows() && io::readf(nf, stationId, {id}).ok();
     };
     numx = 0;
     io::Text<12> first, id;
@@ -148,7 +154,7 @@ void count(std::int32_t nlog, std::int32_t nf, std::int32_t& numx, std::int32_t 
     if (io::readRecord(nf, header) != io::Status::ok) return;
     std::int32_t ityr = 0;
     for (;;) {
-        if (!io::readf(nf, yearField, {ityr}).ok()) return;
+        if (!dataFollows() || !io::readf(nf, yearField, {ityr}).ok()) return;
         if (ityr == 0 || ityr == iystr) {
             io::backspace(nf);
             return;

@@ -51,8 +51,9 @@ std::int32_t nextdata(std::int32_t nf, std::int32_t nlog);
 // Counts the stations of a standard monthly file positioned at its first
 // data record (numx, at most 1001: one year's records are counted until the
 // first station ID comes round again), then rewinds it and positions it at
-// the first record of year iystr (or of a year-0 record).  A file whose
-// data begin after iystr stops the run.  kind is not printed; filena is
+// the first record of year iystr (or of a year-0 record).  Comment records
+// among the data records are passed over.  A file whose data begin after
+// iystr stops the run.  kind is not printed; filena is
 // named in the message.
 void count(std::int32_t nlog, std::int32_t nf, std::int32_t& numx, std::int32_t iystr,
            const io::Text<16>& kind, const io::Text<256>& filena);

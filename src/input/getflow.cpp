@@ -15,8 +15,6 @@ namespace {
 
 constexpr std::int32_t unit = 3;
 
-bool baseflowMode() { return ind.ioptio == 1 || ind.ioptio == 9; }
-
 // Gaged totals to gains: from the total of each gage take the totals of
 // the gages just above it.  Every subtraction uses the totals, so the
 // order of the gages does not matter.

@@ -17,8 +17,6 @@ namespace {
 
 constexpr std::int32_t unit = 77;
 
-bool baseflowMode() { return ind.ioptio == 1 || ind.ioptio == 9; }
-
 [[noreturn]] void notEnough() {
     mdaStopAfterBlank({"  Mdainp; Problem. Not enough data in reservoir target file (*.tam)"});
 }

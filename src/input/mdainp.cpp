@@ -12,6 +12,9 @@
 #include "frame/messages.h"
 #include "frame/textutil.h"
 #include "input/closs.h"
+#include "input/getdem.h"
+#include "input/getisf.h"
+#include "input/getiwr.h"
 #include "input/getclim.h"
 #include "input/getdly.h"
 #include "input/getflow.h"
@@ -24,8 +27,6 @@
 namespace tav {
 
 namespace {
-
-bool baseflowMode() { return ind.ioptio == 1 || ind.ioptio == 9; }
 
 bool named(std::int32_t slot) { return !nofile(charx.filreg(slot)); }
 
@@ -92,26 +93,6 @@ How compared(std::int32_t count, float& factor, const float& control, std::strin
     return h;
 }
 
-// A series this version opens and checks but whose data it does not read.
-void notReadYet(const io::Text<256>& filena) {
-    logBlock({"  Mdainp; Warning this version does not read the data of", "          " + filena.str()});
-    io::screen("  Mdainp; Warning " + filena.str() + " is not read yet, see the log file (*.log)");
-}
-
-void openNotRead(std::int32_t nf, std::int32_t slot, std::int32_t unit, std::int32_t type, std::string_view heading,
-                 const How& how) {
-    if (openSeries(nf, slot, unit, type, heading, how)) notReadYet(charx.filena);
-}
-
-// A file the monthly input opens itself: its heading and its name; true
-// when the data set names one.
-bool ownFile(std::int32_t nf, std::int32_t slot, std::string_view failName, std::string_view heading) {
-    logLine(rule72());
-    logLine(heading);
-    mdaName(nf, slot, failName, charx.filena);
-    return !nofile(charx.filena) && !charx.filena.blank();
-}
-
 // Precipitation or evaporation.
 struct Climate {
     std::int32_t monthlySlot, annualSlot, unit, type;
@@ -141,6 +122,12 @@ void climateFile(std::int32_t nf, const Climate& c) {
 
 void firstCall(std::int32_t nf) {
     ind.iyr = 0;
+    // Nothing of a negative demand or import is known yet.
+    for (std::int32_t iu = 1; iu <= maxuse; ++iu) dv1.ineg(iu) = 0;
+    for (std::int32_t nw = 1; nw <= maxdivw; ++nw) wel.inegw(nw) = 0;
+    for (std::int32_t np = 1; np <= maxplan; ++np)
+        for (std::int32_t m = 1; m <= 13; ++m) plancom.pimpmon(m, np) = 0;
+    plancom.iimpwarn = 0;
 
     // Precipitation and evaporation: the registry says which form a file
     // has; their files give the numbers of stations.
@@ -163,35 +150,35 @@ void firstCall(std::int32_t nf) {
                baseflowMode() ? "  Mdainp; Historic Streamflow File (*.rih) "
                               : "  Mdainp; Base Streamflow File (*.rim or *.xbm) ",
                compared(ind.numrun, ind.rfacto, ind.rfacto0, "*.rih"));
-    openNotRead(nf, slotDiversionDemandMonthly, 4, 4, "  Mdainp; Direct Flow Demand - Monthly (*.ddm) ",
-                compared(ind.numdiv, ind.dfacto, ind.dfacto0, "*.ddm"));
+    openSeries(nf, slotDiversionDemandMonthly, 4, 4, "  Mdainp; Direct Flow Demand - Monthly (*.ddm) ",
+               compared(ind.numdiv, ind.dfacto, ind.dfacto0, "*.ddm"));
 
-    if (ownFile(nf, slotDemandOverrideMonthly, charx.filbas.view(),
-                "  Mdainp; Direct Flow Demand Overwrite File - Monthly (*.ddo) ") &&
-        !baseflowMode())
-        notReadYet(charx.filena);
+    ovrchk(nf);
 
     climann();
 
     How annual = compared(ind.ndivin, ind.dfactoa, ind.dfacto0, "*.dda");
     annual.kind = 1;
-    openNotRead(nf, slotDemandAverageMonthly, 55, 5, "  Mdainp; Direct Flow Demand File - Annual (*.dda) ", annual);
+    io::close(55);
+    openSeries(nf, slotDemandAverageMonthly, 55, 5, "  Mdainp; Direct Flow Demand File - Annual (*.dda) ", annual);
+    demann();
     io::close(55);
 
     if (ind.ifrfil > 1 || ifr.ireach > 1)
-        openNotRead(nf, slotInstreamDemandMonthly, 25, 17, "  Mdainp; Instream Flow Demand - Monthly (*.ifm) ",
-                    compared(ind.numifr, ind.ffactom, ind.ffacto0, "*.ifm"));
+        openSeries(nf, slotInstreamDemandMonthly, 25, 17, "  Mdainp; Instream Flow Demand - Monthly (*.ifm) ",
+                   compared(ind.numifr, ind.ffactom, ind.ffacto0, "*.ifm"));
     if (ifr.ireach == 2) ifr.ireach = 0;
     if (ifr.ireach == 3) ifr.ireach = 1;
 
     How ifa = compared(ind.numifr, ind.ffactoa, ind.ffacto0, "*.ifa");
     ifa.kind = 1;
-    openNotRead(nf, slotInstreamDemandAverage, 55, 6, "  Mdainp; Instream flow Demand file - Annual (*.ifa) ", ifa);
+    openSeries(nf, slotInstreamDemandAverage, 55, 6, "  Mdainp; Instream flow Demand file - Annual (*.ifa) ", ifa);
+    ifrann();
     io::close(55);
 
     if (wel.iwell > 0)
-        openNotRead(nf, slotWellDemandMonthly, 9, 10, "  Mdainp; Well Structure Demand - Monthly (*.wem) ",
-                    compared(wel.numdivw, ind.wfacto, ind.dfacto0, "*.wem"));
+        openSeries(nf, slotWellDemandMonthly, 9, 10, "  Mdainp; Well Structure Demand - Monthly (*.wem) ",
+                   compared(wel.numdivw, ind.wfacto, ind.dfacto0, "*.wem"));
 
     getdly(nf);
     dlyfind();
@@ -212,24 +199,19 @@ void firstCall(std::int32_t nf) {
     if (sjripc.isjrip != 0) {
         How sjr = once;
         sjr.rule = false;
-        openNotRead(nf, slotSanJuanRecovery, 15, 20, "  Mdainp; Annual SJRIP Sediment File (*.sjr) ", sjr);
+        charx.filena = "*.sjr";
+        openSeries(nf, slotSanJuanRecovery, 15, 20, "  Mdainp; Annual SJRIP Sediment File (*.sjr) ", sjr);
+        if (sjripc.isjrip == 1) xsjtop();
     }
     if (tsfilec.itsfile != 0)
-        openNotRead(nf, slotIrrigationPractice, 10, 18, "  Mdainp; Annual Time Series File (*.ipy or *.tsp) ", once);
+        openSeries(nf, slotIrrigationPractice, 10, 18, "  Mdainp; Annual Time Series File (*.ipy or *.tsp) ", once);
     if (effmaxc.ieffmax != 0) {
         How iwr = compared(1, ind.dfactoi, ind.dfacto0, "*.ddc");
         iwr.skip = false;
-        openNotRead(nf, slotCwrMonthly, 14, 19, "  Mdainp; IWR File (*.ddc) ", iwr);
+        openSeries(nf, slotCwrMonthly, 14, 19, "  Mdainp; IWR File (*.ddc) ", iwr);
         if (ind.ichk == 4) logLine(" " + io::formatl({"  Mdainp; isoil = ", soilc.isoil}));
     }
-    if (soilc.isoil != 0) {
-        const bool drumlex = ind.infile == 1 && !named(slotSoilMoisture);
-        if (ownFile(nf, drumlex ? slotDrumlexStructure : slotSoilMoisture, "*.str",
-                    drumlex ? "  Mdainp; Soil Moisture Parameter File *.str or *.par"
-                            : "  Mdainp; Soil Moisture Parameter File *.str or *.par ") &&
-            soilc.isoil == 1)
-            notReadYet(charx.filena);
-    }
+    soilpar(nf);
 
     if (daycom.iday == 0 && ind.infile == 1) {
         How call = once;
@@ -237,22 +219,33 @@ void firstCall(std::int32_t nf) {
         call.year = sy1.iyrmo(1);
         call.month = sy1.imomo(1);
         logLine(" " + io::formatl({"  Mdainp; iystr1 = ", call.year}));
-        openNotRead(nf, slotDownstreamCall, 90, 51, "  Mdainp; Downstream Call File (*.cal) Monthly", call);
+        openSeries(nf, slotDownstreamCall, 90, 51, "  Mdainp; Downstream Call File (*.cal) Monthly", call);
     }
     if (ind.infile == 1) {
-        openNotRead(nf, slotRioGrandeSpill, 61, 52, "  Mdainp; Rio Grande Spill file (*.rgs) Monthly", once);
+        openSeries(nf, slotRioGrandeSpill, 61, 52, "  Mdainp; Rio Grande Spill file (*.rgs) Monthly", once);
         How rgf = once;
         rgf.factor = &ind.ffactof;
-        openNotRead(nf, slotRioGrandeForecast, 64, 53, "  Mdainp; Rio Grande Forecast file (*.rgf) Monthly", rgf);
+        openSeries(nf, slotRioGrandeForecast, 64, 53, "  Mdainp; Rio Grande Forecast file (*.rgf) Monthly", rgf);
     }
 }
 
 // One year of every yearly series, in the order the data of a year
-// depend on each other.
+// depend on each other: the requirement after the irrigation practice, the
+// demand of the year after them all.
 void yearCall(bool firstYear) {
     climyr();
     flowyr();
+    demyr(firstYear);
     taryr(firstYear);
+    ifryr();
+    spillyr();
+    fcstyr();
+    welyr();
+    ipyyr(firstYear);
+    sedyr();
+    callyr();
+    iwryr(firstYear);
+    dtotyr();
 }
 
 }  // namespace
@@ -262,6 +255,9 @@ void mdainp(std::int32_t nf, std::int32_t numstep) {
     ind.ibinop = 0;
     // Before anything is read.
     const bool firstYear = ind.iyr == ind.iystr;
+    // Each call starts the check-file lists of its own.
+    for (MdaList* l : {&sy4.lneg, &sy4.lnegw, &sy4.lsoil, &sy4.lunk, &sy4.lunkiwr, &sy4.larea, &sy4.lnoiwr, &sy4.lnoiwrw})
+        *l = MdaList{};
     if (numstep == 12)
         yearCall(firstYear);
     else

@@ -4,6 +4,8 @@
 
 #include "common/charx.h"
 #include "common/ind.h"
+#include "common/sy1.h"
+#include "frame/getfile.h"
 #include "frame/inpututil.h"
 #include "frame/messages.h"
 #include "frame/textutil.h"
@@ -25,6 +27,8 @@ bool endOfData(std::int32_t unit, const io::ReadResult& r) {
 }
 
 }  // namespace
+
+bool baseflowMode() { return ind.ioptio == 1 || ind.ioptio == 9; }
 
 void stopMdainp() { stopin("  Stopped in Mdainp, see log file (*.log)", " Stopped in Mdainp"); }
 
@@ -77,6 +81,19 @@ bool readMonthly(std::int32_t unit, const io::Text<256>& name, std::int32_t& yea
     return true;
 }
 
+bool readMonthly(std::int32_t unit, const io::Text<256>& name, std::int32_t& year, io::Text<12>& id,
+                 Arr1<float>& xrow, float& extra) {
+    const io::ReadResult r = io::readf(unit, monthlySeriesRecord, {year, id, xrow.seq(1, 12), extra});
+    if (endOfData(unit, r)) return false;
+    if (r.error()) mdaBadRecord(unit, name);
+    id = io::adjustl(id);
+    return true;
+}
+
+void toCfs(Arr1<float>& xrow, float factor) {
+    for (std::int32_t m = 1; m <= 12; ++m) xrow(m) /= factor * float(sy1.mthday(m));
+}
+
 bool readAnnual(std::int32_t unit, const io::Text<256>& name, io::Text<12>& id, Arr1<float>& xrow) {
     const io::ReadResult r = io::readf(unit, annualAverageRecord, {id, xrow.seq(1, 12)});
     if (endOfData(unit, r)) return false;
@@ -96,6 +113,20 @@ void mdaName(std::int32_t nf, std::int32_t slot, std::string_view failName, io::
     if (st == io::Status::end) mdaEnd(nf, filena);
     if (st == io::Status::error) mdaBadRecord(nf, filena);
     filena = rec;
+}
+
+bool ownFile(std::int32_t nf, std::int32_t slot, std::string_view failName, std::string_view heading) {
+    logLine(rule72());
+    logLine(heading);
+    mdaName(nf, slot, failName, charx.filena);
+    return !nofile(charx.filena) && !charx.filena.blank();
+}
+
+void listWarning(std::string_view label) {
+    // The first call, before any year is read, warns for the first year.
+    const std::int32_t year = ind.iyr != 0 ? ind.iyr : ind.iystr;
+    logRule({"  Mdainp; Warning See *.chk for details in year" + i5(year), "          Regarding file: " + text(label),
+             "          Note only first occurance (year) is printed"});
 }
 
 void storeRow(Arr2<float>& table, std::int32_t column, const Arr1<float>& xrow, float factor) {

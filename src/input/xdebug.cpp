@@ -9,7 +9,9 @@
 #include "frame/openout.h"
 #include "frame/outtop.h"
 #include "frame/textutil.h"
+#include "frame/calendar.h"
 #include "input/datinp.h"
+#include "input/demcons.h"
 #include "input/mdainp.h"
 #include "input/oprtbl.h"
 #include "input/outdeb.h"
@@ -66,14 +68,18 @@ void xdebug() {
     datinp(rspUnit, 0, maxsta);
     riginp(rspUnit);
     rigsor(maxnwr);
+    demcons(0);
     mdainp(rspUnit, 0);
 
     // Every study year of the monthly series, read as a simulation reads
-    // them.
+    // them, and its demands against the decrees.  The calendar follows the
+    // year, so that the listings date its months.
     io::screen("");
     for (ind.iyr = ind.iystr; ind.iyr <= ind.iyend; ++ind.iyr) {
         io::progress(" Data check for Year = " + i5(ind.iyr));
+        year(ind.iyr, sy1.iyrmo, sy1.imomo, names.cyr1);
         mdainp(rspUnit, 12);
+        demcons(1);
     }
 
     outdeb(1);

@@ -29,8 +29,11 @@ protected:
         for (const auto& f : fs::directory_iterator(fs::path(TAVI_SOURCE_DIR) / "examples" / "kestrane")) {
             const std::string ext = f.path().extension().string();
             const std::string name = f.path().filename().string();
-            const bool output = ext == ".log" || ext == ".chk" || (ext.size() == 4 && ext[1] == 'x') ||
-                                (name.starts_with("kestrane.w") && ext != ".wes" && ext != ".wer");
+            // (The well reader's free-format copies of kestrane.wes and
+            // kestranv.wes are outputs too.)
+            const bool copy = (name.starts_with("kestrane.") || name.starts_with("kestranv.")) &&
+                              (ext == ".wst" || ext == ".wef" || ext == ".wrf" || ext == ".wde");
+            const bool output = ext == ".log" || ext == ".chk" || (ext.size() == 4 && ext[1] == 'x') || copy;
             if (!output) fs::copy_file(f.path(), f.path().filename());
         }
         io::fixClock({2026, 12, 31, 9, 30, 0, 0});
@@ -106,6 +109,138 @@ TEST_F(Example, DataCheckReadsEveryMonthlySeriesOfTheStudyPeriod) {
     EXPECT_EQ(rs1.tarmx(1, 1), 4800.0f);
     EXPECT_EQ(rs1.tarmin(1, 1), 600.0f);
     EXPECT_EQ(rs1.reseom(1), 5000.0f);
+}
+
+// The demand series of the example, its instream demands and its compact
+// spill, in its last year (1952, a water year: July is month 10), by hand.
+TEST_F(Example, DataCheckReadsTheDemandsOfEveryYear) {
+    EXPECT_EQ(run("kestrane -check"), 0);
+    const std::string log = readFile("kestrane.log"), chk = readFile("kestrane.chk");
+    const auto cfs = [](float af, int days) { return af / (1.9835f * float(days)); };
+    // Pine Ditch in June 1952: 2400 af over 30 days, 60 % consumed.
+    EXPECT_NEAR(dv4.diver(9, 1), cfs(2400, 30), 1e-4f);
+    EXPECT_NEAR(dv4.diverir(9, 1), 0.6f * cfs(2400, 30), 1e-4f);
+    // Its well's 300 af of July join its 2600 af (Historical: as they are),
+    // at 70 % and 60 %.
+    EXPECT_NEAR(wel.diverw(10, 1), cfs(300, 31), 1e-4f);
+    EXPECT_NEAR(dv4.divert(10, 1), cfs(2600 + 300, 31), 1e-4f);
+    EXPECT_NEAR(dv4.diverirt(10, 1), 0.7f * cfs(300, 31) + 0.6f * cfs(2600, 31), 1e-4f);
+    EXPECT_NEAR(wel.diverw(5, 2), cfs(125, 28), 1e-4f);
+    // The node of Pine Ditch asks for its total in June 1952.
+    EXPECT_NEAR(sy4.demcon(9, 4), cfs(2400 + 240, 30), 1e-3f);
+    // The annual instream demands, in cfs.
+    EXPECT_EQ(ifr.ifrdem(1, 1), 15);
+    EXPECT_EQ(ifr.ifrdem(7, 2), 6);
+    // The spill of June 1952 at the canyon reach.
+    EXPECT_EQ(ifr.qrgidx(1), 90);
+    // The override file: one record a year, checked, not applied.
+    EXPECT_EQ(ind.numovr, 1);
+    EXPECT_NE(log.find("  Mdainp; Warning the demand override file (*.ddo) is checked for its period only;\n"),
+              std::string::npos);
+    // The call file waits at October 1949 for a call rule to read it.
+    EXPECT_NE(log.find("   Mdainp; iystr1 = 1949\n"), std::string::npos);
+    // Canyon Town Wells' negative February of 1951, listed once.
+    EXPECT_NE(chk.find("    1 09154001      1951     -0.09     -5.00\n"), std::string::npos) << chk;
+    // Pine Ditch past its 40 cfs of rights in June 1950 (2450 af, 41.2
+    // cfs) and 1952, Pine Creek past its 5 cfs in April of every year, and
+    // Canyon Canal past its 60 cfs in May (3689 af in 31 days: its junior
+    // right is carried by rule Canyon.01 and so does not count); one row a
+    // structure and year, in af, numbered by the months counted past a
+    // limit.
+    for (const char* row : {"    1 1950 1950  JUN  09152001     Pine Ditch                  2450.    2380.    2380.  Div\n",
+                            "    2 1950 1950  MAY  09153501     Canyon Canal                4200.    3689.    7379.  Div\n",
+                            "    6 1950 1950  APR  09151500_M   Pine Creek Minimum           357.     298.      -1.  Isf\n",
+                            "   16 1952 1952  JUN  09152001     Pine Ditch                  2400.    2380.    2380.  Div\n"})
+        EXPECT_NE(chk.find(row), std::string::npos) << row << chk;
+    EXPECT_NE(log.find("  DemCons; Warning See *.chk for details in year 1950 regarding: Demand Vs Div Rights"),
+              std::string::npos);
+}
+
+// The second data set of the example, kestranv.rsp: a structure of every
+// demand code, variable efficiencies from the irrigation practice and the
+// requirement file, sprinklers, soil moisture, Decreed Demand, the compact
+// series and the recovery program.  The values of its last year, 1952, by
+// hand.
+TEST_F(Example, TheIrrigationPracticeDataSetReadsEveryFileOfItsYears) {
+    EXPECT_EQ(run("kestranv -check"), 0) << readFile("kestranv.log");
+    const std::string log = readFile("kestranv.log"), chk = readFile("kestranv.chk");
+    const auto cfs = [](float af, int days) { return af / (1.9835f * float(days)); };
+    // Head Pipeline (5): its negative months are imports to the plan of its
+    // ID (4); April and August imported in 1951 and not in 1952.
+    EXPECT_NEAR(plancom.pimpmon(8, 4), cfs(250, 31), 1e-4f);
+    EXPECT_NEAR(plancom.pimpmon(9, 4), cfs(450, 30), 1e-4f);
+    EXPECT_EQ(plancom.pimpmon(7, 4), 0);
+    EXPECT_EQ(plancom.pimpmon(11, 4), 0);
+    EXPECT_EQ(dv4.diver(8, 5), 0);
+    EXPECT_NE(chk.find("    1 09150501     1950     -2.52   -150.00\n"), std::string::npos) << chk;
+    // Canyon Canal (2) gives its requirement: 2900 af of July at 55 %; the
+    // year's requirement is the *.ddc's 3000 af; Decreed Demand asks for
+    // its 120 cfs of rights.
+    EXPECT_NEAR(dv4.diverir(10, 2), cfs(2900, 31), 1e-4f);
+    EXPECT_NEAR(effmaxc.diwr(10, 2), cfs(3000, 31), 1e-4f);
+    EXPECT_NEAR(dv4.diverirt(10, 2), cfs(3000, 31), 1e-4f);
+    EXPECT_EQ(dv4.diver(10, 2), 120);
+    EXPECT_EQ(dv4.divert(10, 2), 120);
+    // Pine Ditch (1): 2300 af of July, raised to its 40 cfs; none in
+    // November stays none.
+    EXPECT_EQ(dv4.diver(10, 1), 40);
+    EXPECT_EQ(dv4.diver(2, 1), 0);
+    // The annual demands: Upper Pine (3), 480 af of July raised to its 12
+    // cfs; Canyon Mesa (4), a requirement of 800 af at 65 % above its 20.
+    EXPECT_EQ(dv4.diver(10, 3), 12);
+    EXPECT_NEAR(dv4.diverir(10, 3), 0.5f * cfs(480, 31), 1e-4f);
+    EXPECT_NEAR(dv4.diver(10, 4), cfs(800, 31) / 0.65f, 1e-3f);
+    // The mill race (6) has no demand, whatever its record says.
+    EXPECT_EQ(dv4.diver(1, 6), 0);
+    // Canyon Town Wells (2) give a requirement: 100 af at 80 %; the year's
+    // requirement from the *.ddc, 80 af.
+    EXPECT_NEAR(wel.diverw(10, 2), cfs(100, 31) / 0.8f, 1e-4f);
+    EXPECT_NEAR(wel.diverirw(10, 2), cfs(80, 31), 1e-4f);
+    EXPECT_NEAR(effmaxc.diwrw(10, 2), cfs(80, 31), 1e-4f);
+    // The irrigation practice of 1952.  Pine Ditch: 200 of 1200 acres on
+    // sprinklers from the canal: 90 x (0.6 x 5/6 + 0.8 x 1/6) = 57.
+    EXPECT_NEAR(effmaxc.effmax(1), 57.0f, 1e-3f);
+    EXPECT_NEAR(tsfilec.AreaSS(1), 1.0f / 6, 1e-6f);
+    EXPECT_EQ(effmaxc.effconp(1), 90);
+    // Canyon Canal: 300 of its 500 well acres sprinkled, of 3500.
+    EXPECT_NEAR(tsfilec.AreaGS(2), 300.0f / 3500, 1e-6f);
+    EXPECT_NEAR(tsfilec.AreaSF(2), 3000.0f / 3500, 1e-6f);
+    EXPECT_NEAR(effmaxc.effmax(2), 85 * (0.55f * 3200 / 3500 + 0.75f * 300 / 3500), 1e-3f);
+    // Its wells by the canal's record: areas, 495.88 af a month of
+    // capacity (8.33 cfs over 30 days), mode 1, efficiencies.
+    EXPECT_EQ(tsfilec.areawa(1), 500);
+    EXPECT_EQ(tsfilec.areasp(1), 300);
+    EXPECT_NEAR(tsfilec.divcapt(1), 495.88f / 1.9835f / 30, 1e-4f);
+    EXPECT_EQ(tsfilec.igwmode(1), 1);
+    EXPECT_EQ(effmaxc.effmaxs(1), 75);
+    EXPECT_NEAR(tsfilec.AreaGSw(2), 0.4f, 1e-6f);
+    EXPECT_NEAR(wel.divcapw(2), 3.0f, 1e-3f);
+    // Canyon Mesa's 750 acres of 1952; its soil as it started in 1950 (800
+    // acres, 1.2 x 3 ft), its capacity of this year.
+    EXPECT_EQ(dv1.area(4), 750);
+    EXPECT_NEAR(soilc.awcr(4), 750 * 1.2f * 3, 1e-2f);
+    EXPECT_NEAR(soilc.soils(4), 0.5f * 800 * 1.2f * 3, 1e-2f);
+    EXPECT_NEAR(soilc.awcrw(2), 150 * 1.4f * 3, 1e-2f);
+    // The instream demands: July's obligation of 4 cfs at the canyon reach
+    // carried to September (31 / 30 days); the forecast's 20 cfs of June
+    // at the state line carried to July; the compact indexes; the annual
+    // Pine Creek demand.
+    EXPECT_EQ(ifr.ifrdem(10, 1), 0);
+    EXPECT_EQ(ifr.ifrdem(11, 1), 0);
+    EXPECT_EQ(ifr.qrgobl(10, 1), -4);
+    EXPECT_NEAR(ifr.qrgobl(12, 1), -4.0f * 31 / 30, 1e-5f);
+    EXPECT_EQ(ifr.ifrdma(11, 1), 16);
+    EXPECT_NEAR(ifr.qrgidx(1), 9.80f, 1e-5f);
+    EXPECT_NEAR(ifr.qrgobl(10, 3), -20.0f * 30 / 31, 1e-5f);
+    EXPECT_NEAR(ifr.qrgidx(3), 45.20f, 1e-4f);
+    EXPECT_EQ(ifr.ifrdem(7, 2), 5);
+    // The recovery program's sediment; its decision file is left out while
+    // the data check's reach listing holds unit 22.
+    EXPECT_NEAR(sjripc.sjsed, 1.10f, 1e-6f);
+    EXPECT_NE(log.find("  Mdainp; FYI the recovery program's decision file kestranv.xsj\n"), std::string::npos);
+    EXPECT_FALSE(fs::exists("kestranv.xsj"));
+    // The structures without soil data are listed.
+    EXPECT_NE(chk.find("     1   -1 09150501     Div  Head Pipeline               0.00\n"), std::string::npos) << chk;
 }
 
 TEST_F(Example, DelayTablesAsFractionsGiveTheSameTables) {

@@ -151,6 +151,13 @@ std::string monthlyFile(int stations, std::vector<int> years) {
     return t;
 }
 
+// The text with a comment record put in before its record `at` (1-based).
+std::string commented(const std::string& text, int at, const std::string& comment) {
+    std::size_t pos = 0;
+    for (int k = 1; k < at; ++k) pos = text.find('\n', pos) + 1;
+    return text.substr(0, pos) + comment + "\n" + text.substr(pos);
+}
+
 TEST_F(InputUtil, CountCountsOneYearOfStationsAndPositionsAtTheStartYear) {
     struct Case {
         const char* name;
@@ -167,6 +174,13 @@ TEST_F(InputUtil, CountCountsOneYearOfStationsAndPositionsAtTheStartYear) {
         {"first year 0", monthlyFile(2, {0, 1950}), 1950, 2, "   0 ST1 "},
         {"end mark after the first year", monthlyFile(2, {1950}) + "\x1a\n", 1950, 2, "1950 ST1 "},
         {"header only", monthlyFile(0, {1950}), 1950, 0, eof.c_str()},
+        // A series that starts before the study year, with a comment
+        // after its header: still at the study year, not past the comment.
+        {"a comment after the header", commented(monthlyFile(2, {1949, 1950, 1951}), 3, "# gaged 1949-1951"),
+         1950, 2, "1950 ST1 "},
+        {"comments between the years and inside one",
+         commented(commented(monthlyFile(2, {1949, 1950}), 5, "# a new year"), 4, "# ST2 follows"), 1950, 2,
+         "1950 ST1 "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

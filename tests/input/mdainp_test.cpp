@@ -214,6 +214,18 @@ TEST_F(Monthly, ClimateRecordsOfAnotherYearOrTooFewStop) {
 
 }
 
+TEST_F(Monthly, AClimateSeriesFromBeforeTheStudyYearWithACommentAfterItsHeaderIsReadFromTheStudyYear) {
+    files();
+    file(slotEvaporationMonthly, "run.evm",
+         header("   FT") + "# pan evaporation, 1949 on\n" + monthly(1949, "E1", {9}) + monthly(1950, "E1", {0.5f}) + monthly(1951, "E1", {0.25f}));
+    ASSERT_EQ(firstCall(), -1) << log();
+    EXPECT_EQ(ind.numeva, 1);
+    ASSERT_EQ(yearCall(1950), -1) << log();
+    EXPECT_EQ(months(rs1.evaprt, 1), Row(12, 0.5f));
+    ASSERT_EQ(yearCall(1951), -1) << log();
+    EXPECT_EQ(months(rs1.evaprt, 1), Row(12, 0.25f));
+}
+
 TEST_F(Monthly, TheOldResponseFileGivesOneNameForEveryFileInOrder) {
     files();
     // Wells and a monthly instream file ask for their names too.
@@ -258,16 +270,40 @@ TEST_F(Monthly, AnInstreamTypeOfThreeBecomesReachesAndTwoPoints) {
     }
 }
 
-TEST_F(Monthly, ASeriesThatIsNotReadYetIsOpenedCheckedAndReported) {
+// Structure D1 (a monthly total at 50 %) with variable efficiencies, and
+// the annual instream demands of station I1.
+TEST_F(Monthly, TheDemandSeriesAreOpenedInTheFirstCallAndReadEachYearInTheirOrder) {
     files();
-    ind.numdiv = 1;
-    file(slotDiversionDemandMonthly, "run.ddm", header() + monthly(1950, "D1", {1}));
+    ind.numdiv = ind.numuse = ind.ndivin = 1;
+    ind.idemsrc = 3;
+    cid.cdivid(1) = "D1";
+    dv1.idvon(1) = 1;
+    dv1.iusbeg(1) = 1;
+    dv1.iusbeg(2) = 2;
+    dv1.idvcom(1) = 1;
+    for (std::int32_t m = 1; m <= 12; ++m) dv3.diveff(m, 1) = 50;
+    ind.numifr = ind.numifa = 1;
+    ind.ifrfil = 1;
+    cid.cifsid(1) = "I1";
+    ifr.iifcom(1) = 2;
+    effmaxc.ieffmax = 1;
+    file(slotDiversionDemandMonthly, "run.ddm", header() + monthly(1950, "D1", {62}) + monthly(1951, "D1", {31}));
+    file(slotInstreamDemandAverage, "run.ifa", header("  CFS") + average("I1", {7}));
+    file(slotCwrMonthly, "run.ddc", header() + monthly(1950, "D1", {31}) + monthly(1951, "D1", {62}));
     ASSERT_EQ(firstCall(), -1) << log();
     EXPECT_TRUE(logHas("  Mdainp; Direct Flow Demand - Monthly (*.ddm) \n     run.ddm\n")) << log();
-    EXPECT_TRUE(logHas("  Mdainp; Warning this version does not read the data of\n          run.ddm\n"));
-    EXPECT_NE(screen().find("  Mdainp; Warning run.ddm is not read yet, see the log file (*.log)\n"),
-              std::string::npos);
-    EXPECT_EQ(next(4).substr(0, 7), "1950 D1");
+    EXPECT_EQ(months(ifr.ifrdem, 1), Row(12, 7)) << "the annual instream demands, read once";
+    EXPECT_FALSE(io::isOpen(55));
+
+    // The demand of the year takes the year's requirement.
+    ASSERT_EQ(yearCall(1950), -1) << log();
+    EXPECT_NEAR(dv4.diver(1, 1), 1 / 1.9835f * 2, 1e-6f);
+    EXPECT_NEAR(dv4.divert(1, 1), 1 / 1.9835f * 2, 1e-6f);
+    EXPECT_NEAR(dv4.diverirt(1, 1), 1 / 1.9835f, 1e-6f);
+    ASSERT_EQ(yearCall(1951), -1) << log();
+    EXPECT_NEAR(dv4.diver(1, 1), 1 / 1.9835f, 1e-6f);
+    EXPECT_NEAR(dv4.diverirt(1, 1), 2 / 1.9835f, 1e-6f);
+    EXPECT_EQ(screen().find("not read"), std::string::npos) << screen();
 
     // A file of the wrong year type stops as it would when read.
     again();
