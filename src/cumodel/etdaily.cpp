@@ -46,9 +46,16 @@ void nocurve() {
 // before, and its reference evapotranspiration of each day (-999 on a day
 // a station with a weight lacks it).
 void weigh(int i, int y) {
+    // The stations with a weight, found once for the structure's days.
+    io::Arr1<std::int32_t> used{maxdsta};
+    int n = 0;
+    for (int k = 1; k <= clim.nwsta; ++k)
+        if (strs.twt(i, k) != 0 || strs.pwt(i, k) != 0) used(++n) = k;
+
     for (int m = 1; m <= 12; ++m) {
         float t = 0;
-        for (int k = 1; k <= clim.nwsta; ++k) {
+        for (int u = 1; u <= n; ++u) {
+            const int k = used(u);
             const float w = strs.twt(i, k);
             if (w == 0) continue;
             if (missing(dlyref.stmtmp(k, m))) {
@@ -62,9 +69,9 @@ void weigh(int i, int y) {
     for (int d = 1; d <= ndoy; ++d) {
         float now = 0, before = 0, et = 0;
         bool lost = false;
-        for (int k = 1; k <= clim.nwsta; ++k) {
+        for (int u = 1; u <= n; ++u) {
+            const int k = used(u);
             const float tw = strs.twt(i, k), pw = strs.pwt(i, k);
-            if (tw == 0 && pw == 0) continue;
             now += pw * dlyref.stprcp(k, d);
             before += pw * dlyref.stpprv(k, d);
             if (missing(dlyref.etref(k, d))) lost = true;

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int recl = 121;
 constexpr const char* lastfmt = "(a1,a14,a1,13f8.2)";  // the compact wind row
-constexpr const char* weightfmt = "(4x,a8,2f6.2,97x)";
+constexpr const char* weightfmt = "(4x,a8,2f6.2,97(' '))";
 
 // A quantity of the summary: its section title, the blanks after it, its
 // compact label, and whether its months are totals (rain) or means.
