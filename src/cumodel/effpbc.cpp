@@ -13,6 +13,25 @@ float scsfd(float d) {
     return 0.531747f + 0.295164f * d - 0.057697f * d * d + 0.003804f * d * d * d;
 }
 
+float scsre(float p, float ew, float fd) {
+    return fd * (0.70917f * std::pow(p, 0.82416f) - 0.11556f) * std::pow(10.0f, 0.02426f * ew);
+}
+
+float wholemon(float e, int m, int m1, std::int32_t n1, int m2, int d2) {
+    if (m == m1 && n1 > 0) e = e * float(consts.mdays(m1)) / float(n1);
+    if (m == m2 && d2 > 0) e = e * float(consts.mdays(m2)) / float(d2);
+    return e;
+}
+
+float seasfrac(float r, int m, int m1, int d1, int m2, int d2) {
+    // Only the days in season count.
+    const float nd = float(consts.mdays(m));
+    if (m == m1 && m1 != m2) return r * (nd - float(d1) + 1) / nd;
+    if (m == m2 && m1 != m2) return r * float(d2) / nd;
+    if (m == m1 && m1 == m2) return r * float(d2 - d1 + 1) / nd;
+    return r;
+}
+
 void effpbc(int y, int k, std::int32_t n1, int m1, int d1, int m2, int d2, float depth) {
     const int method = opts.ieffp;
     const float fd = scsfd(depth);
@@ -33,21 +52,12 @@ void effpbc(int y, int k, std::int32_t n1, int m1, int d1, int m2, int d2, float
                 continue;
             }
             if (p < 0) p = 0;
-            // A partial month's evapotranspiration as a whole month's.
-            float ew = e;
-            if (m == m1 && n1 > 0) ew = ew * float(consts.mdays(m1)) / float(n1);
-            if (m == m2 && d2 > 0) ew = ew * float(consts.mdays(m2)) / float(d2);
-            r = fd * (0.70917f * std::pow(p, 0.82416f) - 0.11556f) * std::pow(10.0f, 0.02426f * ew);
+            r = scsre(p, wholemon(e, m, m1, n1, m2, d2), fd);
         } else {
             r = p;
         }
         r = std::min(std::max(r, 0.0f), p);
-        // Only the days in season count.
-        const float nd = float(consts.mdays(m));
-        if (m == m1 && m1 != m2) r = r * (nd - float(d1) + 1) / nd;
-        else if (m == m2 && m1 != m2) r = r * float(d2) / nd;
-        else if (m == m1 && m1 == m2) r = r * float(d2 - d1 + 1) / nd;
-        re = std::max(r, 0.0f);
+        re = std::max(seasfrac(r, m, m1, d1, m2, d2), 0.0f);
     }
 }
 

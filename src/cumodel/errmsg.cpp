@@ -1,9 +1,11 @@
 #include "cumodel/errmsg.h"
 
 #include <cstdint>
+#include <string>
 
 #include "cumodel/cumsg.h"
 #include "io/console.h"
+#include "io/units.h"
 #include "io/text.h"
 
 namespace cu {
@@ -109,6 +111,14 @@ void errmsg(int code) {
     }
     outLog(" error encountered - program aborted");
     outLog(listed({"Error ", std::int32_t(code), ". ->  ", errtext(code)}));
+    cuend(1);
+}
+
+void errrec(int unit, std::string_view what, const io::ReadResult& r, int code) {
+    const std::string why = r.end() ? "the file ends after line " + std::to_string(io::recordsRead(unit)) : r.why;
+    outLog("Problem reading " + std::string(what) + " in file " + io::nameOf(unit) + ": " + why);
+    if (!r.end()) outLog("  Problem record: " + io::lastRecord(unit));
+    errmsg(code);
     cuend(1);
 }
 

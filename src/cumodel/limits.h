@@ -18,6 +18,8 @@ constexpr int nslot = 14;     // slots of a monthly result: 12 months and two ye
 constexpr int maxcty = 200;   // counties of the other-uses file
 constexpr int nkcday = 25;    // points of a crop-coefficient curve by date
 constexpr int nkcpct = 21;    // points of a crop-coefficient curve by percent of season
+constexpr int nkpm = 33;      // points of a daily crop-coefficient curve (alfalfa's three cuttings)
+constexpr int ndoy = 366;     // days of a leap year
 
 constexpr int lenfn = 200;    // file names and response-file lines
 constexpr int lenext = 4;     // an extension with its point, ".rcu"
@@ -39,5 +41,12 @@ constexpr int nsum = 8;
 constexpr int nobc = 3;
 constexpr int ngtemp = 104;
 constexpr int nbd1 = 111;
+// The six daily climate files (maximum and minimum temperature,
+// precipitation, solar radiation, vapour pressure, wind) on units 60-65;
+// the crop coefficients of the daily methods; their detail file (*.opm,
+// *.omh).
+constexpr int ndyfile = 60;
+constexpr int nkpmin = 13;
+constexpr int nopm = 14;
 
 }  // namespace cu

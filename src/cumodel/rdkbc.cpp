@@ -19,15 +19,8 @@ namespace cu {
 
 namespace {
 
-// A record of the file that cannot be read: what it should hold and the
-// record, then numbered error 12.
-[[noreturn]] void unreadable(const std::string& what, const io::ReadResult& r) {
-    const std::string why = r.end() ? "the file ends after line " + std::to_string(io::recordsRead(nin)) : r.why;
-    outLog("Problem reading " + what + " in file " + io::nameOf(nin) + ": " + why);
-    if (!r.end()) outLog("  Problem record: " + io::lastRecord(nin));
-    errmsg(12);
-    cuend(1);
-}
+// A record of the file that cannot be read: numbered error 12.
+[[noreturn]] void unreadable(const std::string& what, const io::ReadResult& r) { errrec(nin, what, r, 12); }
 
 // The sub-method the header states in its fourth field (its first
 // character, a digit); 0 without one.

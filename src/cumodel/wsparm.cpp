@@ -13,9 +13,6 @@ namespace cu {
 namespace {
 
 constexpr int recl = 121;  // the records of the summary
-constexpr const char* parmfmt = "(a1,a14,a1,13f8.2,' ')";
-constexpr const char* yearfmt = "(3x,i4,9x,13f8.2,' ')";
-constexpr const char* meanfmt = "(a1,2x,'Mean',a1,8x,13f8.2,' ')";
 constexpr const char* columns =
     "  Parameter         Jan     Feb     Mar     Apr     May     Jun     Jul     Aug     Sep     Oct     Nov"
     "     Dec   Annual";
@@ -35,7 +32,7 @@ void yearRow(int unit, int y, const io::Arr3<float>& tab, int k, bool sum) {
         }
     }
     v[12] = n == 0 ? -999.0f : sum ? total : total / float(n);
-    io::writef(unit, yearfmt, {opts.nyr1 + y - 1, io::seq(v, 13)});
+    io::writef(unit, wsyearfmt, {opts.nyr1 + y - 1, io::seq(v, 13)});
 }
 
 }  // namespace
@@ -87,20 +84,20 @@ void wsblock(int unit, int k) {
     io::writeLine(unit, padded(columns, recl));
     io::writeLine(unit, dashline());
     if (opts.sumflg == 0) {
-        io::writef(unit, parmfmt, {sep, "Mean Temp (F) ", sep, w.temp.seq(1, 13)});
-        io::writef(unit, parmfmt, {sep, "Rainfall (in) ", sep, w.prec.seq(1, 13)});
-        io::writef(unit, parmfmt, {sep, "Daylight (%)  ", sep, w.pday.seq(1, 13)});
+        io::writef(unit, wsparmfmt, {sep, "Mean Temp (F) ", sep, w.temp.seq(1, 13)});
+        io::writef(unit, wsparmfmt, {sep, "Rainfall (in) ", sep, w.prec.seq(1, 13)});
+        io::writef(unit, wsparmfmt, {sep, "Daylight (%)  ", sep, w.pday.seq(1, 13)});
     } else {
         io::writeLine(unit, padded(sep + "Mean Temperature (F)" + sep, recl));
         for (int y = 1; y <= opts.nyrs; ++y) yearRow(unit, y, wsmon.wstmp, k, false);
-        io::writef(unit, meanfmt, {sep, sep, w.temp.seq(1, 13)});
+        io::writef(unit, wsmeanfmt, {sep, sep, w.temp.seq(1, 13)});
         io::writeLine(unit, dashline());
         io::writeLine(unit, padded(sep + "Monthly Total Rainfall (in)" + sep, recl));
         for (int y = 1; y <= opts.nyrs; ++y) yearRow(unit, y, wsmon.wsppt, k, true);
-        io::writef(unit, meanfmt, {sep, sep, w.prec.seq(1, 13)});
+        io::writef(unit, wsmeanfmt, {sep, sep, w.prec.seq(1, 13)});
         io::writeLine(unit, dashline());
         io::writeLine(unit, padded(sep + "Percent Daylight Hours" + sep, recl));
-        io::writef(unit, meanfmt, {sep, sep, w.pday.seq(1, 13)});
+        io::writef(unit, wsmeanfmt, {sep, sep, w.pday.seq(1, 13)});
     }
     io::writeLine(unit, dashline());
     io::writeLine(unit, std::string(recl, ' '));

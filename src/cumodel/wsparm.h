@@ -7,6 +7,12 @@
 
 namespace cu {
 
+// The records of a station's parameters in the summary: a labelled row of
+// the twelve months and the year, a study year's row, the row of means.
+inline constexpr const char* wsparmfmt = "(a1,a14,a1,13f8.2,' ')";
+inline constexpr const char* wsyearfmt = "(3x,i4,9x,13f8.2,' ')";
+inline constexpr const char* wsmeanfmt = "(a1,2x,'Mean',a1,8x,13f8.2,' ')";
+
 // Months 1-12 and the year (13).  A mean over no valid value is -999.
 struct Wsparm {
     io::Arr1<float> temp{13};  // mean temperature, degrees F; the year: the mean of every valid month

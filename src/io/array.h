@@ -223,4 +223,56 @@ private:
     detail::Storage<T> s_;
 };
 
+// Four indices, e.g. the days of every station, year and month of a daily
+// climate file.
+template <class T>
+class Arr4 {
+public:
+    Arr4(Dim d1, Dim d2, Dim d3, Dim d4, const T& init = T{})
+        : d1_(d1), d2_(d2), d3_(d3), d4_(d4),
+          s_(std::size_t(d1.extent()) * std::size_t(d2.extent()) * std::size_t(d3.extent()) *
+                 std::size_t(d4.extent()),
+             init) {}
+
+    T& operator()(int i, int j, int k, int l) { return s_.data()[offset(i, j, k, l)]; }
+    const T& operator()(int i, int j, int k, int l) const { return s_.data()[offset(i, j, k, l)]; }
+
+    const Dim& dim1() const { return d1_; }
+    const Dim& dim2() const { return d2_; }
+    const Dim& dim3() const { return d3_; }
+    const Dim& dim4() const { return d4_; }
+    void fill(const T& v) { s_.fill(v); }
+    T* data() { return s_.data(); }
+    const T* data() const { return s_.data(); }
+    bool lazy() const { return s_.lazy(); }
+
+    // (i, j, k, l0..l1): the fourth index running, e.g. the days of one
+    // station, year and month.
+    Seq<T> seq4(int i, int j, int k, int l0, int l1) {
+        if (l1 < l0) return {s_.data(), 0, 1};
+        offset(i, j, k, l1);
+        return {&(*this)(i, j, k, l0), l1 - l0 + 1,
+                std::ptrdiff_t(d1_.extent()) * d2_.extent() * d3_.extent()};
+    }
+    Seq<const T> seq4(int i, int j, int k, int l0, int l1) const {
+        Seq<T> r = const_cast<Arr4&>(*this).seq4(i, j, k, l0, l1);
+        return {r.p, r.n, r.stride};
+    }
+
+private:
+    std::size_t offset(int i, int j, int k, int l) const {
+        checkIndex(1, i, d1_);
+        checkIndex(2, j, d2_);
+        checkIndex(3, k, d3_);
+        checkIndex(4, l, d4_);
+        return std::size_t(i - d1_.lo) +
+               std::size_t(d1_.extent()) *
+                   (std::size_t(j - d2_.lo) +
+                    std::size_t(d2_.extent()) *
+                        (std::size_t(k - d3_.lo) + std::size_t(d3_.extent()) * std::size_t(l - d4_.lo)));
+    }
+    Dim d1_, d2_, d3_, d4_;
+    detail::Storage<T> s_;
+};
+
 }  // namespace io

@@ -20,6 +20,11 @@ std::vector<int> extents(const io::Arr3<T>& a) {
     return {a.dim1().extent(), a.dim2().extent(), a.dim3().extent()};
 }
 
+template <class T>
+std::vector<int> extents(const io::Arr4<T>& a) {
+    return {a.dim1().extent(), a.dim2().extent(), a.dim3().extent(), a.dim4().extent()};
+}
+
 TEST(Data, TheLimitsOfTheTables) {
     using v = std::vector<int>;
     EXPECT_EQ(extents(cu::acre.parea), (v{800, 50, 100}));
@@ -47,6 +52,14 @@ TEST(Data, TheLimitsOfTheTables) {
     EXPECT_EQ(extents(cu::budin.gwcap), (v{800, 100, 14}));
     EXPECT_EQ(extents(cu::soil.smsave), (v{3, 800}));
     EXPECT_EQ(extents(cu::soil.eomsmt), (v{101, 13}));  // the years, their sum; the months, the year
+    // The daily methods: 70 stations, every day of a leap year, 33 points
+    // of a curve.
+    EXPECT_EQ(extents(cu::dlyclim.dwind), (v{70, 100, 12, 31}));
+    EXPECT_EQ(extents(cu::dlyref.etref), (v{70, 366}));
+    EXPECT_EQ(extents(cu::dlyref.stmtmp), (v{70, 12}));
+    EXPECT_EQ(extents(cu::kpm.kcval), (v{70, 33}));
+    EXPECT_EQ(extents(cu::dlywork.epmon), (v{50, 12}));
+    EXPECT_EQ(extents(cu::dlywork.jeprv), (v{50, 800}));
 }
 
 TEST(Data, TextsStartBlank) {
@@ -57,9 +70,9 @@ TEST(Data, TextsStartBlank) {
 TEST(Data, OneCallResetsEveryBlock) {
     std::set<std::string> names;
     for (int k = 1; k <= io::blockCount(); ++k) names.insert(io::blockName(k));
-    EXPECT_EQ(names, (std::set<std::string>{"acre", "bcwork", "budin", "clim", "consts", "crops", "cures", "files",
-                                            "frost", "kbc", "opts", "oth", "runid", "season", "soil", "stclim", "strs",
-                                            "wrdat", "wsmon"}));
+    EXPECT_EQ(names, (std::set<std::string>{"acre", "bcwork", "budin", "clim", "consts", "crops", "cures", "dlyclim",
+                                            "dlyref", "dlywork", "files", "frost", "kbc", "kpm", "opts", "oth", "runid",
+                                            "season", "soil", "stclim", "strs", "wrdat", "wsmon"}));
 
     cu::files.basnam = "scen";
     cu::files.fnccu = "scen.ccu";
@@ -85,6 +98,8 @@ TEST(Data, OneCallResetsEveryBlock) {
     cu::kbc.kcday(25, 70) = 365;
     cu::wsmon.wstmp(300, 100, 12) = 41.5f;
     cu::cures.wco(800, 100, 12) = 3;
+    cu::dlyclim.dtmax(70, 100, 12, 31) = 88;
+    cu::dlywork.jeprv(50, 800) = 280;
     cu::resetData();
     EXPECT_TRUE(cu::files.basnam.blank());
     EXPECT_TRUE(cu::files.fnccu.blank());
@@ -108,6 +123,8 @@ TEST(Data, OneCallResetsEveryBlock) {
     EXPECT_EQ(cu::soil.soiltot, 0.0f);
     EXPECT_EQ(cu::soil.pusho(101, 13), 0.0f);
     EXPECT_EQ(cu::kbc.kcday(25, 70), 0);
+    EXPECT_EQ(cu::dlyclim.dtmax(70, 100, 12, 31), 0.0f);
+    EXPECT_EQ(cu::dlywork.jeprv(50, 800), 0);
     EXPECT_EQ(cu::wsmon.wstmp(300, 100, 12), 0.0f);
     EXPECT_EQ(cu::cures.wco(800, 100, 12), 0.0f);
 }

@@ -6,6 +6,7 @@
 #include "cumodel/cudata.h"
 #include "cumodel/cumsg.h"
 #include "cumodel/wrdat.h"
+#include "io/format.h"
 #include "cutest.h"
 #include "runs.h"
 #include "testkit/testkit.h"
@@ -332,6 +333,60 @@ TEST_F(Cumain, TheExampleWithTheWaterSupplySplitsItsDiversionsByRight) {
     EXPECT_EQ(readFile("senper").substr(0, 114),
               "1990  09152001       1.000   1.000   1.000   1.000   0.683   0.425   0.384   0.473   0.850   1.000   "
               "1.000   1.000");
+}
+
+TEST_F(Cumain, TheDailyExampleRunsEachMethod) {
+    example();
+    // 15 July 1992 (day 197) at Kestrane Falls, 39 degrees and 5200 feet:
+    // 88.74 and 52.66 F, 648.68 langleys, 10.98 millibars, 103.36 miles of
+    // wind; the three days before average 20.88, 21.03 and 21.91 C.  The
+    // reference evapotranspiration worked out by hand for each method, in
+    // inches: alfalfa Penman-Monteith 0.3262507 (8.286767 mm; G 0.086332,
+    // Rso 31.80300, Rn 13.91793, ra 53.45943), Modified Hargreaves 0.0085 x
+    // 648.68 x 70.7 / 1498.6 = 0.2601256, the ASCE standardized tall
+    // reference 0.3221781 (8.183325 mm; Ra 40.73190, Rn 15.14443); the sun
+    // and the albedo of day 197, 15 July of the leap year.
+    struct Method {
+        int m;
+        const char* start;
+        const char* detail;
+        float etr;
+    } methods[] = {{3, "Starting Penman-Monteith Process", "kestrane-d3.opm", 0.3262507f},
+                   {4, "Starting Modified Hargreave Process", "kestrane-d4.omh", 0.2601256f},
+                   {5, "Starting ASCE Penman-Monteith Process", "kestrane-d5.opm", 0.3221781f}};
+    for (const Method& m : methods) {
+        SCOPED_TRACE(m.m);
+        const std::string base = "kestrane-d" + std::to_string(m.m);
+        const cutest::Run r = cumainRun(base);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_TRUE(r.out.starts_with(
+            "Reading response file\nReading Control File\nReading climate station file\n"
+            "Processing Structure File\nReading Crop Characteristics File\nReading Acreage File\n"
+            "Reading Frost Date File\nSummarizing input to file *.sum and processing\n" + std::string(m.start) +
+            "\n begin init daily arrays\n end init daily arrays\n begin read tmx data\n begin read tmn data\n"
+            " begin read rf data\n begin read rs2 data\n" + (m.m == 4 ? "" : " begin read edpt2 data\n") +
+            " begin read wd2 data\n"))
+            << r.out;
+        EXPECT_TRUE(r.out.ends_with(" begin read wd2 data\nSuccessful Completion\n")) << r.out;
+        EXPECT_FALSE(cu::runid.lwarn);
+        EXPECT_EQ(cu::clim.nwsta, 1);
+        EXPECT_NEAR(cu::dlyref.etref(1, 197), m.etr, 2e-6);
+        // The structure's day of the detail file carries it.
+        const std::string etr = io::formatf("(f7.3)", {m.etr});
+        EXPECT_TRUE(contains(readFile(m.detail), "\n 197  Jul 15 " + etr)) << etr;
+        EXPECT_TRUE(contains(readFile(base + ".sum"), m.m == 4 ? " Modified Hargreaves Weather Parameters = (St1) "
+                                                                 "USC00051101     \n"
+                                                               : " Penman-Monteith Weather Parameters = (St1) "
+                                                                 "USC00051101         \n"));
+        // Both ditches have requirements in July, each the evapotranspiration
+        // less the effective precipitation.
+        for (int i = 1; i <= 2; ++i) {
+            EXPECT_GT(cu::cures.iwrcu(i, 1, 7), 100.0f) << i;
+            EXPECT_FLOAT_EQ(cu::cures.etpot(i, 1, 7), cu::cures.effppt(i, 1, 7) + cu::cures.iwrcu(i, 1, 7));
+        }
+        EXPECT_EQ(fs::exists(base + ".BD1"), m.m != 4);
+        if (m.m != 4) EXPECT_EQ(fs::file_size(base + ".BD1"), 20u + 3 * 93 + 6 * 43 + 2 * 28 + 2 * 12 * 24);
+    }
 }
 
 TEST_F(Cumain, WithoutEffectivePrecipitationThePrecipitationFileIsNotOpened) {

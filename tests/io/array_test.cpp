@@ -73,6 +73,27 @@ TEST(Array, ARunAlongAnyIndexIsOneItemOfARead) {
     EXPECT_EQ(read.seq3(1, 1, 2, 1).n, 0);
 }
 
+TEST(Array, FourIndicesTheFirstFastest) {
+    // (station, year, month, day): the 31 days of one station-month are
+    // one item of a read, a whole station-year-month apart.
+    Arr4<float> d{3, 2, 12, 31, -999.0f};
+    ASSERT_TRUE(parsef("   1.5   2.5", "(2f6.0)", {d.seq4(2, 1, 7, 30, 31)}).ok());
+    EXPECT_EQ(d(2, 1, 7, 30), 1.5f);
+    EXPECT_EQ(d(2, 1, 7, 31), 2.5f);
+    EXPECT_EQ(d(3, 1, 7, 31), -999.0f);
+    EXPECT_EQ(d.seq4(1, 1, 1, 1, 31).stride, 3 * 2 * 12);
+    EXPECT_EQ(&d(1, 1, 1, 2) - &d(1, 1, 1, 1), 3 * 2 * 12);
+    EXPECT_EQ(&d(1, 2, 1, 1) - &d(1, 1, 1, 1), 3);
+    const Arr4<float>& read = d;
+    EXPECT_EQ(formatf("(2f6.1)", {read.seq4(2, 1, 7, 30, 31)}), "   1.5   2.5");
+    EXPECT_EQ(read.seq4(1, 1, 1, 2, 1).n, 0);
+#ifdef TAVI_CHECKED
+    EXPECT_THROW(d(1, 1, 13, 1), std::out_of_range);
+    EXPECT_THROW(d(1, 1, 1, 32), std::out_of_range);
+    EXPECT_THROW(d.seq4(1, 1, 1, 1, 32), std::out_of_range);
+#endif
+}
+
 #ifdef TAVI_CHECKED
 TEST(Array, IndexOutsideItsBoundsIsCaught) {
     Arr1<int> a{3};
