@@ -180,18 +180,25 @@ TEST_F(Summaries, DiversionPagesBalanceTheirColumns) {
         1860, 0, 4588,                 // 30 from the river, 74 flow on
         3410};                         // the least flow below: 55 at ND_D
     EXPECT_EQ(jan, want);
-    // Every month and the year balance as the columns say: supply is what
-    // came from the river, the well, the carriers and the soil, less what
-    // was lost and carried; short is demand less supply; the river inflow
-    // is what came from above, the gains and returns, less the depletion.
-    for (const std::string& r : div1) {
+    // Every month and year of every page balance as the columns say: supply
+    // is what came from the river, the well, the carriers and the soil, less
+    // what was lost and carried; short is demand less supply; the river
+    // inflow is what came from above, the gains and returns, less the
+    // depletion; the river outflow is the inflow less what the node took
+    // from the river (but at ND_D, where the water kept for the instream
+    // flow counts as taken and stays in the river).
+    int checked = 0;
+    for (const std::string& r : xdd) {
+        if (r.size() < 34 + 29 * 8 || r.substr(12, 3) != "ND_") continue;
         SCOPED_TRACE(r.substr(0, 34));
+        ++checked;
         auto v = [&](int k) { return xddValue(r, k); };
         EXPECT_NEAR(v(13), v(3) + v(4) + v(5) + v(7) + v(8) + v(9) + v(12) - v(11) - v(10) - v(6), 1.0);
         EXPECT_NEAR(v(14), std::max(0.0, v(1) - v(13)), 1.0);
         EXPECT_NEAR(v(25), v(20) + v(21) + v(22) + v(24) - v(23), 1.0);
-        EXPECT_NEAR(v(28), v(25) - v(26) - v(27), 1.0);
+        if (r.substr(12, 4) != "ND_D") EXPECT_NEAR(v(28), v(25) - v(26) - v(27), 1.0);
     }
+    EXPECT_EQ(checked, 6 * 3 * 13);  // six nodes, three years of twelve months and the year
     // The year: 40, 35 and 5 cfs over 365 days; in acre-feet a sum.
     EXPECT_EQ(xddValue(div1[12], 1), 29200);
     EXPECT_EQ(xddValue(div1[12], 13), 25550);
@@ -207,6 +214,11 @@ TEST_F(Summaries, DiversionPagesBalanceTheirColumns) {
         EXPECT_EQ(xddValue(d[std::size_t(m)], 1), 35 * 2 * days);
         EXPECT_EQ(xddValue(d[std::size_t(m)], 13), 32 * 2 * days);
         EXPECT_EQ(xddValue(d[std::size_t(m)], 14), 3 * 2 * days);
+        // 69 in and a gain of 6; DIV2's 20 leave the river, ISF1's 15 stay.
+        EXPECT_EQ(xddValue(d[std::size_t(m)], 25), 75 * 2 * days);
+        EXPECT_EQ(xddValue(d[std::size_t(m)], 28), 55 * 2 * days);
+        EXPECT_EQ(xddValue(d[std::size_t(m)], 28),
+                  xddValue(d[std::size_t(m)], 25) - xddValue(d[std::size_t(m)], 26) + 15 * 2 * days);
     }
 }
 
@@ -238,6 +250,17 @@ TEST_F(Summaries, TheReservoirBalancesItsStorageMonthByMonthAndOverTheYear) {
     EXPECT_EQ(year[8], 3650);
     EXPECT_EQ(year[13], 730);
     EXPECT_EQ(year[15], year[0] + year[8] - year[12] - year[13] - year[14]);
+
+    // Every month and year of the total and the account pages closes.
+    int rowsChecked = 0;
+    for (const std::string& r : xre) {
+        if (!r.starts_with("RES1 ")) continue;
+        SCOPED_TRACE(r.substr(0, 27));
+        ++rowsChecked;
+        const std::vector<double> v = numbersOf(r, 27);
+        EXPECT_NEAR(v[15], v[0] + v[8] - v[12] - v[13] - v[14], 1.0);
+    }
+    EXPECT_EQ(rowsChecked, 3 * 3 * 13);  // three pages of three years
 
     // The two accounts hold half each, and add up to the reservoir.
     for (int acc : {1, 2}) {
