@@ -10,6 +10,7 @@
 #include "common/callcom.h"
 #include "common/charx.h"
 #include "common/cid.h"
+#include "common/datx.h"
 #include "common/daycom.h"
 #include "common/dcallc.h"
 #include "common/daycomc.h"

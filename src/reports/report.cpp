@@ -1,12 +1,287 @@
 #include "reports/report.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "common/common.h"
+#include "frame/calendar.h"
+#include "frame/getfile.h"
+#include "frame/inpututil.h"
 #include "frame/messages.h"
+#include "frame/namext.h"
+#include "frame/openout.h"
+#include "frame/outtop.h"
+#include "frame/textutil.h"
+#include "input/datinp.h"
+#include "input/outdeb.h"
+#include "input/riginp.h"
+#include "input/rigsor.h"
+#include "io/console.h"
+#include "io/format.h"
+#include "io/units.h"
+#include "reports/outstd.h"
+#include "results/bintop.h"
+#include "results/layout.h"
 
 namespace tav {
 
-void report(std::int32_t, std::int32_t, std::int32_t, const io::Text<12>&) {
-    bothLine("  Report; The Report mode is not yet available");
-    stopin("Report");
+namespace {
+
+constexpr std::int32_t rspUnit = 20;
+constexpr std::int32_t lastReport = 21;
+
+// The error exit of the report mode.
+[[noreturn]] void stopReport() { stopin("  Stopped in Report, see log file", "  Stopped in Report"); }
+const Reader reportReader{"Report", stopReport, false};
+
+// What each report number does in this version.
+enum class Kind { built, later, none };
+struct Entry {
+    std::string_view option;  // the command-line option of the number
+    std::string_view name;    // as the menu shows it
+    Kind kind;
+    std::string_view writtenBy = {};  // a report that writes nothing: where its file comes from
+};
+// Program text: the reports by number, 1..21.
+constexpr std::array<Entry, lastReport> entries = {{
+    {"-xbn", "Data Printed to Binary files", Kind::later},
+    {"-xnm", "Detailed Node Accounting", Kind::later},
+    {"-xwb", "Water Balance", Kind::later},
+    {"-xwr", "Water Right List", Kind::built},
+    {"-xsu", "Selected Output", Kind::none, "the water supply summary *.xsu comes with report 10 (-xcu)"},
+    {"-xrg", "Graph Data for Reservoirs", Kind::later},
+    {"-xdg", "Graph Data for Diversions and Gauges", Kind::later},
+    {"-xrc", "Comparison for Reservoirs", Kind::later},
+    {"-xdc", "Comparison for Diversions and Gauges", Kind::later},
+    {"-xcu", "Consumptive Use Model Report", Kind::later},
+    {"-xrx", "Stream Information File Report", Kind::later},
+    {"-xsc", "Stream Comparison", Kind::none, "the stream comparison *.xsc comes with report 9 (-xdc)"},
+    {"-xst", "Standard Reports", Kind::built},
+    {"-xsh", "Shortage Summary", Kind::none, "the shortage summary *.xsh comes with report 10 (-xcu)"},
+    {"-xdl", "Structure List", Kind::built},
+    {"-xsp", "Selected Parameter", Kind::later},
+    {"-xwg", "Graph Data for Wells", Kind::later},
+    {"-xwc", "Comparison for Wells", Kind::later},
+    {"-xds", "Daily Selected Parameter", Kind::later},
+    {"-NoLog", "NoLog", Kind::none, "it selects no report"},
+    {"-xpl", "Plan", Kind::later},
+}};
+
+constexpr std::string_view menu[] = {
+    "", "", "  Report; OUTPUT OPTION :", "  0 : Stop                      ", "  1 : Data Printed to Binary files",
+    "  2 : Detailed Node Accounting  ", "  3 : Water Balance             ", "  4 : Water Right List          ",
+    "  5 : Selected Output           ", "  6 : Graph Data for Reservoirs ",
+    "  7 : Graph Data for Diversions and Gauges", "  8 : Comparison for Reservoirs ",
+    "  9 : Comparison for Diversions and Gauges", " 10 : Consumptive Use Model Report",
+    " 11 : Stream Information File Report", " 12 : Graph Data for Wells", " 13 : Standard Reports",
+    " 15 : Structure List", " 16 : Selected Parameter", " 17 : Graph Data for Wells", " 18 : Comparison for Wells",
+    " 19 : Daily Selected Parameter ", " 20 : ??? ", " 21 : Plan",
+};
+
+void optionLines(std::int32_t ioptio2) {
+    logLine("  Report Option:");
+    logLine("          Primary report option (ioptio)   = " + i5(ind.ioptio));
+    logLine("          Secondary report optio (ioptio2) = " + i5(ioptio2));
+}
+
+// The time of day in hours.
+double hours() {
+    Arr1<std::int32_t> idat{3}, itim{4};
+    dattim(idat, itim, ind.isgi);
+    return itim(1) + itim(2) / 60.0 + itim(3) / 3600.0 + itim(4) * 0.01 / 3600.0;
+}
+
+// The report number: as given, or as typed at the menu (0 ends the run).
+std::int32_t choose(std::int32_t n) {
+    if (n > lastReport) n = 0;
+    while (n == 0) {
+        for (std::string_view l : menu) io::screen(l);
+        const io::ReadResult r = io::readf(io::keyboard, "(i5)", {n});
+        if (r.end()) {
+            bothLine("  Report; End of input at the menu, no report was chosen");
+            stopReport();
+        }
+        if (!r.ok()) n = lastReport + 1;
+        else io::writel(ind.nlog, {"  Report from screen option = ", n});
+        if (n == 0) return 0;
+        if (n > lastReport) n = 0;
+    }
+    return n;
+}
+
+// A number that names no report, a report that writes nothing, or one not
+// in this version: say which, and stop.
+void available(std::int32_t n) {
+    if (n < 1 || n > lastReport) {
+        bothLine("  Report; Report number " + std::to_string(n) + " names no report");
+        stopReport();
+    }
+    const Entry& e = entries[std::size_t(n - 1)];
+    const std::string which = "  Report; Report " + std::to_string(n) + " (" + std::string(e.option) + ", " +
+                              std::string(e.name) + ")";
+    if (e.kind == Kind::none) {
+        bothLine(which + " writes no file of its own: " + std::string(e.writtenBy));
+        stopReport();
+    }
+    if (e.kind == Kind::later) {
+        bothLine(which + " is not available in this version");
+        stopReport();
+    }
+}
+
+// The binary result files of the simulation, as existing files, with their
+// headers read into the data model.
+void openResults() {
+    auto open = [](std::int32_t unit) {
+        if (!openres(resultFile(unit), io::Open::old)) {
+            logLine("  Report; Problem opening file: " + charx.filena.str());
+            stopReport();
+        }
+    };
+    for (std::int32_t u : {42, 43, 44, 45, 47, 66, 67}) open(u);
+    for (std::int32_t u : {42, 43, 44, 67}) bintop(u, 1, ind.nlog, ind.ichk);
+    if (daycom.iday != 1) return;
+    for (std::int32_t u : {49, 50, 65}) {
+        open(u);
+        bintop(u, 1, ind.nlog, ind.ichk);
+    }
+}
+
+void period() {
+    const std::string sim = io::formatf("('  Report; Simulation period  = ',2i5)", {ind.iystr0, ind.iyend0});
+    const std::string rep = io::formatf("('          Reporting period   = ',2i5)", {ind.iystr, ind.iyend});
+    logLine("");
+    logLine(sim);
+    logLine(rep);
+    if (ind.iystr >= ind.iystr0 && ind.iyend <= ind.iyend0) return;
+    bothLine("");
+    bothLine("  Report; Report period not within simulation period");
+    bothLine(sim);
+    bothLine(rep);
+    stopReport();
+}
+
+// A text report under the base name with its extension.
+void openReport(std::int32_t unit, std::string_view ext) {
+    namext(maxfn, charx.filbas, ext, charx.filena);
+    if (!openout(reportReader, unit, charx.filena.trimmed(), io::Open::replace)) {
+        logLine("  Report; Problem opening file: " + charx.filena.str());
+        stopReport();
+    }
+}
+
+// Report 4: the water rights and operating rules in priority order.
+void rightList() {
+    openReport(11, "xwr");
+    riginp(rspUnit);
+    rigsor(maxnwr);
+    outdeb(0);
+    bothLine("  Report; Water Right:  *.xwr");
+    io::close(11);
+}
+
+// Report 13: the standard summaries.
+void standard() {
+    riginp(rspUnit);
+    // In the sequential response file the request file's name follows the
+    // names of the optional files that are on.
+    std::int32_t skipped = wel.iwell == 0 ? 14 : 16;
+    for (bool on : {ifr.ireach > 1, sjripc.isjrip != 0, tsfilec.itsfile != 0, effmaxc.ieffmax != 0,
+                    soilc.isoil != 0})
+        if (on) ++skipped;
+    outstd(reportReader, skipped);
+
+    io::screen("");
+    bothLine("  Report; Diversion Summary:         *.xdd");
+    bothLine("  Report; Reservoir Summary:         *.xre");
+    bothLine("  Report; Operating Rule Summary:    *.xop");
+    if (ifr.ireach == 1 || ifr.ireach == 3) {
+        io::screen("  Report; Instream Reach Summary:    *.xir");
+        logLine("  Report; Instream Flow Reach:       *.xir");
+    }
+    if (wel.iwell > 0) {
+        io::screen("  Report; Well Report Summary:       *.xwe");
+        logLine("  Report; Well Summary:              *.xwe");
+    }
+    bothLine("  Report; Structure Summary:         *.xss");
+    if (daycom.iday == 1) {
+        bothLine("  Report; The daily summaries (*.xdy, *.xry, *.xwy) are not available in this version");
+        stopReport();
+    }
+    if (opr2.irgrg + opr2.irgco > 0) {
+        bothLine("  Report; The Rio Grande compact summary (*.xrg) is not available in this version");
+        stopReport();
+    }
+}
+
+// Report 15: the diversion structures with their capacities.
+void structureList() {
+    constexpr std::int32_t nf = 33;
+    openReport(nf, "xdl");
+    outtop(nf, 1, 22);
+    io::writeLine(nf, "");
+    io::writeLine(nf, "");
+    io::writeLine(nf, "    # ID           Name                     Cap (cfs)");
+    io::writeLine(nf, " ---- ------------ ------------------------ ---------");
+    for (std::int32_t k = 1; k <= ind.numdiv; ++k)
+        io::writef(nf, "(i5,1x,a12,1x,a24,1x,f8.0)", {k, cid.cdivid(k), name24(sy1.divnam, k), dv1.divcap(k)});
+    bothLine("  Report; Diversion Structure: *.xdl");
+    io::close(nf);
+}
+
+void closeFiles() {
+    for (std::int32_t u : {1, 2, 3, 4, 9, 11, 12, 19, 20, 21, 22, 25, 27, 28, 33, 34, 35, 36, 37, 40, 41, 46, 48, 52})
+        if (io::isOpen(u)) io::close(u);
+    for (const ResultFile& f : resultFiles)
+        if (io::isOpen(f.unit)) io::close(f.unit);
+}
+
+}  // namespace
+
+void report(std::int32_t, std::int32_t, std::int32_t ioptio2, const io::Text<12>& /*stationId*/) {
+    logLine("");
+    optionLines(ioptio2);
+    const double t1 = hours();
+
+    io::Text<256> rsp;
+    rspname(charx.filbas, rsp);
+    if (!io::open(rspUnit, rsp.trimmed(), io::Open::old)) {
+        logLine("  Report; Problem opening file: " + rsp.str());
+        stopReport();
+    }
+    skipn(rspUnit);
+
+    const std::int32_t n = choose(ioptio2);
+    if (n != 0) {
+        available(n);
+        const bool controlOnly = n == 6 || n == 7 || n == 12 || n == 16 || n == 19;
+        datinp(rspUnit, controlOnly ? 1 : 0, maxsta);
+        if (n != 15) {
+            openResults();
+            period();
+        }
+        logLine("");
+        optionLines(n);
+        year(ind.iystr, sy1.iyrmo, sy1.imomo, names.cyr1);
+
+        switch (n) {
+            case 4: rightList(); break;
+            case 13: standard(); break;
+            case 15: structureList(); break;
+            default: break;
+        }
+    }
+
+    double elapsed = (hours() - t1) * 60.0 * 60.0;
+    if (elapsed < 0) elapsed += 24.0 * 60.0 * 60.0;  // past midnight
+    const std::int32_t years = std::max(ind.iyend - ind.iystr + 1, 1);
+    logLine("");
+    io::writef(ind.nlog, "('   Time to Report              = ',f8.3,' seconds  or ',f8.3,' seconds/year')",
+               {elapsed, elapsed / years});
+    io::screen("");
+    io::screen(" Report; Successful Termination");
+    closeFiles();
 }
 
 }  // namespace tav

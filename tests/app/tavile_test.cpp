@@ -106,7 +106,8 @@ TEST_F(Tavile, EachModeFromTheCommandLine) {
         {"-basex", "Baseflow  ", "  Virgen; The Baseflow mode is not yet available"},
         {"-sim", "Simulate  ", "  Execut; The Simulate mode is not yet available"},
         {"-simx", "Simulate  ", "  Execut; The Simulate mode is not yet available"},
-        {"-rep", "Report    ", "  Report; The Report mode is not yet available"},
+        // Without a report number the report mode asks for one.
+        {"-rep", "Report    ", "  Report; End of input at the menu, no report was chosen"},
         // The data check reads the (here empty) response file for its control file.
         {"-chk", "Check     ", " Subroutine Datinp"},
     };

@@ -294,7 +294,9 @@ TEST_F(Outtop, TitleTable) {
         {1, "*.xbi", " Base flow information at stream gauge locations"},
         {31, "*.xry", " Daily Reservior Summary"},
         {48, "*.xtp", " Temporary Data File"},
-        {54, "*.Ydc", " Stream Comparison Report"},
+        // The stream and the diversion comparison, each with its own extension.
+        {54, "*.Ysc", " Stream Comparison Report"},
+        {55, "*.Ydc", " Diversion Comparison Report"},
         {60, "*.xrh", " Reach Report Data"},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,29 @@
+// The standard summaries every run leaves behind, written at the end of a
+// simulation and again by the report mode (-xst): the reservoir summary
+// *.xre, the diversion and stream summary *.xdd, the operating-rule summary
+// *.xop, the well structure summary *.xwe (wells on), the structure summary
+// *.xss and the instream reach summary *.xir (instream reaches on).
+#pragma once
+
+#include <cstdint>
+
+#include "frame/getfile.h"
+
+namespace tav {
+
+// Opens the output request of the data set on unit 22 when it names one
+// (ind.ibinop 1), and logs what it found.  The keyword form takes the
+// registered OutputRequest; the sequential form passes over seqSkip records
+// of the response file on unit 20 and takes the next.  r names the caller
+// in its lines.
+void openreq(const Reader& r, std::int32_t seqSkip);
+
+// Writes the six summaries from the binary result files, which must be open
+// with their headers read or written (numtop, iystr0), for the report
+// period iystr..iyend in the output units of the run.  The data set, its
+// rights and operating rules must be read.  First looks for the output
+// request (openreq); closes it and the summaries at the end.  A summary
+// that cannot be opened stops the run as r does.
+void outstd(const Reader& r, std::int32_t seqSkip);
+
+}  // namespace tav

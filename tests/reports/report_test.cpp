@@ -1,0 +1,317 @@
+// The report mode on the example data set (examples/kestrane): result files
+// written by the result writers from monthly values set by hand, and the
+// reports the mode writes from them.
+#include "reports/report.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/common.h"
+#include "frame/calendar.h"
+#include "frame/getfn.h"
+#include "frame/inpututil.h"
+#include "frame/namext.h"
+#include "frame/setpar.h"
+#include "input/xdebug.h"
+#include "io/stop.h"
+#include "io/clock.h"
+#include "io/console.h"
+#include "io/units.h"
+#include "results/bintop.h"
+#include "results/layout.h"
+#include "results/outmon.h"
+#include "reports/reports_fixture.h"
+#include "testkit/testkit.h"
+
+namespace tav {
+namespace {
+
+namespace fs = std::filesystem;
+using testkit::readFile;
+
+class ReportMode : public testkit::IoTest {
+protected:
+    ReportMode() {
+        for (const auto& f : fs::directory_iterator(fs::path(TAVI_SOURCE_DIR) / "examples" / "kestrane")) {
+            const std::string ext = f.path().extension().string();
+            const std::string name = f.path().filename().string();
+            const bool output = ext == ".log" || ext == ".chk" || (ext.size() == 4 && (ext[1] == 'x' || ext[1] == 'b')) ||
+                                (name.starts_with("kestrane.w") && ext != ".wes" && ext != ".wer");
+            if (!output) fs::copy_file(f.path(), f.path().filename());
+        }
+        io::fixClock({2026, 12, 31, 9, 30, 0, 0});
+    }
+    ~ReportMode() override {
+        io::releaseClock();
+        resetModel();
+    }
+    // A run of one mode as the start-up makes it: the log and check file
+    // of the data set, the file registry of its response file and the
+    // output-parameter names; the code it ends with.
+    int mode(std::int32_t ioptio, std::int32_t ioptio2, std::string keyboard = "") {
+        testkit::Console typed(std::move(keyboard));
+        resetModel();
+        io::closeAll();
+        charx.filbas = "kestrane";
+        ind.ioptio = ioptio;
+        ind.ioptio2 = ioptio2;
+        int code = 0;
+        try {
+            if (ioptio2 == 20) io::openNull(ind.nlog);
+            else io::open(ind.nlog, "kestrane.log", io::Open::replace);
+            io::open(ind.nchk, "kestrane.chk", io::Open::replace);
+            getpath(maxfn, charx.filbas, charx.fpath1);
+            io::open(20, "kestrane.rsp", io::Open::old);
+            skipn(20);
+            getfn(20, ind.nlog, ind.infile, maxfile, charx.filreg, filenum.filenum, charx.filtyp);
+            io::close(20);
+            setpar(mamparm, ind.nlog, parmcom.prmdiv, parmcom.prmres, parmcom.prmwel);
+            if (ioptio == 3) tav::report(0, 0, ioptio2, charx.getid);
+            else xdebug();
+        } catch (const io::StopRun& s) {
+            code = s.code;
+        }
+        for (int u : {ind.nlog, ind.nchk})
+            if (io::isOpen(u)) io::close(u);
+        screen = typed.screen();
+        return code;
+    }
+    int report(std::int32_t ioptio2, std::string keyboard = "") { return mode(3, ioptio2, std::move(keyboard)); }
+
+    bool shows(const std::string& text) const { return screen.find(text) != std::string::npos; }
+
+    // The result files of a run of the example over its study period: the
+    // data set read by the data check, then each month's values by hand.
+    void results() {
+        ASSERT_EQ(mode(4, 0), 0);
+        io::closeAll();
+        ASSERT_TRUE(io::open(ind.nlog, "results.log", io::Open::replace));
+        ind.iystr0 = ind.iystr;
+        ind.iyend0 = ind.iyend;
+        for (const ResultFile& f : resultFiles) ASSERT_TRUE(openres(f, io::Open::replace)) << io::openError();
+        for (std::int32_t u : {42, 43, 44, 49, 50, 65, 67}) bintop(u, 0, ind.nlog, 0);
+        for (ind.iyr = ind.iystr; ind.iyr <= ind.iyend; ++ind.iyr) {
+            year(ind.iyr, sy1.iyrmo, sy1.imomo, names.cyr1);
+            for (ind.mon = 1; ind.mon <= 12; ++ind.mon) {
+                ind.imo = 1;
+                month(ind.iyr - ind.iystr, ind.mon);
+                outmon(maxsta);
+            }
+        }
+        io::closeAll();
+        resetModel();
+    }
+
+    // One month: Pine Ditch (node 4) takes 20 cfs of its 30 by priority
+    // (one more each year), Canyon Canal (node 6) 50 of its 50.
+    static void month(std::int32_t y, std::int32_t m) {
+        for (std::int32_t c = 1; c <= maxacc; ++c)
+            for (std::int32_t is = 1; is <= ind.numsta; ++is) sy3.qdiv(c, is) = 0;
+        for (std::int32_t k = 1; k <= ind.numrun; ++k) sy2.virinp(m, k) = 0;
+        dv3.divert(m, 1) = 30;
+        dv3.divert(m, 2) = 50;
+        sy3.qdiv(5, 4) = 20.0f + float(y);
+        sy3.qdiv(5, 6) = 50;
+        rs1.volint(1) = rs1.cursto(1) = 2500;
+    }
+
+    std::string screen;
+};
+
+// The bytes of every result file.
+std::vector<std::string> resultBytes() {
+    std::vector<std::string> b;
+    for (const ResultFile& f : resultFiles) b.push_back(readFile("kestrane." + std::string(f.ext)));
+    return b;
+}
+
+const char* const standardFiles[] = {"xdd", "xre", "xop", "xwe", "xss", "xir"};
+
+TEST_F(ReportMode, StandardReportsFromTheResultsOfARun) {
+    results();
+    const std::vector<std::string> before = resultBytes();
+    ASSERT_EQ(report(13), 0) << screen;
+    EXPECT_EQ(resultBytes(), before);  // only read
+
+    for (const char* e : standardFiles) {
+        const std::string text = readFile(std::string("kestrane.") + e);
+        EXPECT_TRUE(text.starts_with("#\n# " + std::string(80, '_') + "\n# *." + e)) << e;
+        EXPECT_NE(text.find("# Kestrane River example basin"), std::string::npos) << e;
+    }
+    // In acre-feet over water years: October 1949 is the first month, 31
+    // days of 1.9835 af a cfs-day.  Below Pine Creek (node 4) Pine Ditch asks
+    // 30 cfs and takes 20 by priority (21 in 1951); the plan there makes the
+    // node's page a "Multiple" one.
+    const std::vector<std::string> xdd = testkit::lines(readFile("kestrane.xdd"));
+    auto value = [](const std::string& row, int k) { return numbersOf(row.substr(0, 34 + 29 * 8), 34)[std::size_t(k - 1)]; };
+    const int oct49 = lineStarting(xdd, "Multiple    09152000     1949  OCT");
+    ASSERT_GE(oct49, 0);
+    EXPECT_EQ(value(xdd[std::size_t(oct49)], 1), 1845);  // 30 x 61.4885 = 1844.655
+    EXPECT_EQ(value(xdd[std::size_t(oct49)], 3), 1230);  // 20 x 61.4885
+    EXPECT_EQ(value(xdd[std::size_t(oct49)], 14), 615);  // 10 short
+    const int oct50 = lineStarting(xdd, "Multiple    09152000     1950  OCT");
+    ASSERT_GE(oct50, 0);
+    EXPECT_EQ(value(xdd[std::size_t(oct50)], 3), 1291);  // 21 x 61.4885
+    // A year's sum: 20 cfs over 365 days.
+    const int tot = lineStarting(xdd, "Multiple    09152000     1950  TOT");
+    ASSERT_GE(tot, 0);
+    EXPECT_EQ(value(xdd[std::size_t(tot)], 3), 14480);  // 20 x 1.9835 x 365 = 14479.55
+    // The gages alone at the head and at the state line are base-flow pages.
+    const std::string text = readFile("kestrane.xdd");
+    EXPECT_NE(text.find("    STRUCTURE ID (0 = total)  : Baseflow       -10001\n"
+                        "    STRUCTURE ACCT (0 = total):            0\n"
+                        "    STRUCTURE NAME            : Kestrane River at Head  \n"),
+              std::string::npos);
+    EXPECT_NE(text.find("    STRUCTURE NAME            : Kestrane R at Stateline \n"), std::string::npos);
+    // Canyon Canal's two rights of 60 cfs and the canyon reach's 20 cfs.
+    EXPECT_NE(text.find("      Diversion Capacity      :     1        0.        0.        0.\n"
+                        "      Diversion Rights        :     3      140.     8331.     8608.\n"),
+              std::string::npos);
+
+    // Elk Lake: its total and its two accounts, 2500 af all along.
+    const std::string xre = readFile("kestrane.xre");
+    EXPECT_NE(xre.find("    RESERVOIR OWNER           : Irrigation  \n"), std::string::npos);
+    EXPECT_NE(xre.find("    RESERVOIR OWNER           : Municipal   \n"), std::string::npos);
+    EXPECT_NE(xre.find("09153001        0 1951  TOT   2500."), std::string::npos);
+    // The canyon reach covers two nodes.
+    const std::string xir = readFile("kestrane.xir");
+    EXPECT_NE(xir.find("Subreach Data   2/  2 At 09154000"), std::string::npos);
+    EXPECT_NE(readFile("kestrane.xwe").find("STRUCTURE ID (0 _ total)  : 09154001"), std::string::npos);
+    EXPECT_NE(readFile("kestrane.xop").find(" ID = Off.03"), std::string::npos);
+
+    const std::string log = readFile("kestrane.log");
+    EXPECT_NE(log.find("  Report; Simulation period  =  1950 1952\n          Reporting period   =  1950 1952\n"),
+              std::string::npos);
+    EXPECT_NE(log.find(" Report; *.out = -1\n  Report; No *.out file found, will print all stations\n"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("  Report; Diversion Summary:         *.xdd\n  Report; Reservoir Summary:         *.xre\n"
+                       "  Report; Operating Rule Summary:    *.xop\n  Report; Instream Flow Reach:       *.xir\n"
+                       "  Report; Well Summary:              *.xwe\n  Report; Structure Summary:         *.xss\n"),
+              std::string::npos);
+    EXPECT_NE(log.find("\n   Time to Report              =    0.000 seconds  or    0.000 seconds/year\n"),
+              std::string::npos);
+    EXPECT_TRUE(shows("  Report; Well Report Summary:       *.xwe\n  Report; Structure Summary:         *.xss\n\n"
+                      " Report; Successful Termination\n"));
+}
+
+TEST_F(ReportMode, TheOutputRequestChoosesTheStructures) {
+    results();
+    testkit::writeFile("kestrane.out", "# request\nDiversion\n#\nTotal_Supply\n#\n"
+                                       "09152001     Pine Ditch               DIV     1\n"
+                                       "ElkLake.02   Elk Lk to Pine Ditch Exc OPR     1\n-999\n");
+    std::ofstream(fs::path("kestrane.rsp"), std::ios::app) << "OutputRequest          = kestrane.out\n";
+    ASSERT_EQ(report(13), 0) << screen;
+    const std::vector<std::string> xdd = testkit::lines(readFile("kestrane.xdd"));
+    EXPECT_GE(lineStarting(xdd, "Multiple    09152000     1952  SEP"), 0);
+    EXPECT_EQ(lineStarting(xdd, "Baseflow"), -1);
+    const std::string xop = readFile("kestrane.xop");
+    EXPECT_NE(xop.find(" ID = ElkLake.02"), std::string::npos);
+    EXPECT_EQ(xop.find(" ID = ElkLake.01"), std::string::npos);
+    // The reservoir summary always lists every reservoir.
+    EXPECT_NE(readFile("kestrane.xre").find("RESERVOIR ID              : 09153001"), std::string::npos);
+    EXPECT_NE(readFile("kestrane.log").find(" Report; *.out = kestrane.out\n\n"
+                                            "  Report; Output Control File (*.out or *.xou)\n     kestrane.out"),
+              std::string::npos);
+}
+
+TEST_F(ReportMode, MissingResultFilesStopAndAreNotMade) {
+    results();
+    fs::remove("kestrane.b47");
+    EXPECT_EQ(report(13), 1);
+    EXPECT_FALSE(fs::exists("kestrane.b47"));
+    EXPECT_TRUE(readFile("kestrane.log").ends_with("  Report; Problem opening file: kestrane.b47\n  Stopped in Report\n"));
+    EXPECT_TRUE(shows("  Stopped in Report, see log file\nStop 1\n"));
+    for (const char* e : standardFiles) EXPECT_FALSE(fs::exists(std::string("kestrane.") + e)) << e;
+}
+
+TEST_F(ReportMode, AReportPeriodOutsideTheSimulationStops) {
+    results();
+    std::string ctl = readFile("kestrane.ctl");
+    ctl.replace(ctl.find("= 1950"), 6, "= 1949");
+    testkit::writeFile("kestrane.ctl", ctl);
+    EXPECT_EQ(report(13), 1);
+    const std::string lines = "\n  Report; Report period not within simulation period\n"
+                              "  Report; Simulation period  =  1950 1952\n"
+                              "          Reporting period   =  1949 1952\n";
+    EXPECT_TRUE(shows(lines + "  Stopped in Report, see log file\nStop 1\n")) << screen;
+    EXPECT_TRUE(readFile("kestrane.log").ends_with(lines + "  Stopped in Report\n"));
+}
+
+TEST_F(ReportMode, TheMenuChoosesTheReport) {
+    // 0 at the menu ends the run at once: nothing read, nothing written.
+    ASSERT_EQ(report(0, "0\n"), 0);
+    EXPECT_TRUE(shows("  Report; OUTPUT OPTION :\n  0 : Stop                      \n"));
+    EXPECT_FALSE(shows("Subroutine Datinp"));
+    EXPECT_TRUE(shows("\n Report; Successful Termination\n"));
+    EXPECT_NE(readFile("kestrane.log").find("  Report from screen option = 0\n\n   Time to Report"), std::string::npos);
+    // A number above 21 brings the menu back, whether given or typed; 15
+    // lists the diversion structures without any result file.
+    ASSERT_EQ(report(25, "25\n15\n"), 0) << screen;
+    std::size_t menus = 0;
+    for (std::size_t at = screen.find(" 21 : Plan"); at != std::string::npos; at = screen.find(" 21 : Plan", at + 1))
+        ++menus;
+    EXPECT_EQ(menus, 2u);
+    EXPECT_TRUE(shows("  Report; Diversion Structure: *.xdl\n"));
+    EXPECT_TRUE(readFile("kestrane.xdl").ends_with("\n\n    # ID           Name                     Cap (cfs)\n"
+                                                   " ---- ------------ ------------------------ ---------\n"
+                                                   "    1 09152001     Pine Ditch                    40.\n"
+                                                   "    2 09153501     Canyon Canal                 120.\n"))
+        << readFile("kestrane.xdl");
+    // The end of the keyboard.
+    EXPECT_EQ(report(0, ""), 1);
+    EXPECT_TRUE(shows("  Report; End of input at the menu, no report was chosen\n"));
+}
+
+TEST_F(ReportMode, AReportThatWritesNothingOrIsNotAvailableSaysSoAndFails) {
+    struct Case {
+        std::int32_t ioptio2;
+        const char* keyboard;
+        const char* shown;
+    } cases[] = {
+        {1, "", "  Report; Report 1 (-xbn, Data Printed to Binary files) is not available in this version"},
+        {9, "", "  Report; Report 9 (-xdc, Comparison for Diversions and Gauges) is not available in this version"},
+        {21, "", "  Report; Report 21 (-xpl, Plan) is not available in this version"},
+        {0, "12\n", "  Report; Report 12 (-xsc, Stream Comparison) writes no file of its own: the stream comparison *.xsc comes with report 9 (-xdc)"},
+        {0, "14\n", "  Report; Report 14 (-xsh, Shortage Summary) writes no file of its own: the shortage summary *.xsh comes with report 10 (-xcu)"},
+        {0, "5\n", "  Report; Report 5 (-xsu, Selected Output) writes no file of its own: the water supply summary *.xsu comes with report 10 (-xcu)"},
+        {20, "", "  Report; Report 20 (-NoLog, NoLog) writes no file of its own: it selects no report"},
+        {0, "-3\n", "  Report; Report number -3 names no report"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ioptio2) + " " + c.keyboard);
+        EXPECT_EQ(report(c.ioptio2, c.keyboard), 1);
+        EXPECT_TRUE(shows(std::string(c.shown) + "\n  Stopped in Report, see log file\nStop 1\n")) << screen;
+        EXPECT_FALSE(shows("Successful Termination"));
+        EXPECT_FALSE(shows("Subroutine Datinp"));
+    }
+}
+
+TEST_F(ReportMode, ADailyDataSetGetsItsMonthlySummariesAndTheNoteThatTheDailyOnesAreMissing) {
+    results();
+    std::string ctl = readFile("kestrane.ctl");
+    ctl.replace(ctl.find("Time_Step              = 0"), 26, "Time_Step              = 1");
+    testkit::writeFile("kestrane.ctl", ctl);
+    EXPECT_EQ(report(13), 1);
+    EXPECT_TRUE(shows("  Report; Structure Summary:         *.xss\n"
+                      "  Report; The daily summaries (*.xdy, *.xry, *.xwy) are not available in this version\n"
+                      "  Stopped in Report, see log file\nStop 1\n"))
+        << screen;
+    EXPECT_NE(readFile("kestrane.xss").find("Structure Summary  ACFT"), std::string::npos);
+}
+
+TEST_F(ReportMode, TheWaterRightListIsTheOneOfTheDataCheck) {
+    results();
+    const std::string checked = readFile("kestrane.xwr");
+    fs::remove("kestrane.xwr");
+    ASSERT_EQ(report(4), 0) << screen;
+    EXPECT_EQ(readFile("kestrane.xwr"), checked);
+    EXPECT_TRUE(shows("  Report; Water Right:  *.xwr\n"));
+}
+
+}  // namespace
+}  // namespace tav
