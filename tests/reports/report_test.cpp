@@ -40,7 +40,8 @@ protected:
             const std::string ext = f.path().extension().string();
             const std::string name = f.path().filename().string();
             const bool output = ext == ".log" || ext == ".chk" || (ext.size() == 4 && (ext[1] == 'x' || ext[1] == 'b')) ||
-                                (name.starts_with("kestrane.w") && ext != ".wes" && ext != ".wer");
+                                (name.starts_with("kestrane.") &&
+                                 (ext == ".wst" || ext == ".wef" || ext == ".wrf" || ext == ".wde"));
             if (!output) fs::copy_file(f.path(), f.path().filename());
         }
         io::fixClock({2026, 12, 31, 9, 30, 0, 0});
