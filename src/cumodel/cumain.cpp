@@ -26,6 +26,7 @@
 #include "cumodel/tmpchk.h"
 #include "cumodel/wrddc.h"
 #include "cumodel/wrdiv.h"
+#include "cumodel/wsupsum.h"
 #include "io/clock.h"
 #include "io/console.h"
 #include "io/format.h"

@@ -9,6 +9,5 @@ void chkdaily();  // daily climate files
 void rddaily();   // daily climate data
 void wxsum();     // weather summary of the daily methods
 void etdaily();   // daily methods
-void wsupsum();   // farm water budget
 
 }  // namespace cu

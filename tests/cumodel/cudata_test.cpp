@@ -47,6 +47,9 @@ TEST(Data, TheLimitsOfTheTables) {
     EXPECT_EQ(extents(cu::budin.gwcap), (v{800, 100, 14}));
     EXPECT_EQ(extents(cu::soil.smsave), (v{3, 800}));
     EXPECT_EQ(extents(cu::soil.eomsmt), (v{101, 13}));  // the years, their sum; the months, the year
+    EXPECT_EQ(extents(cu::wsbud.divnc), (v{101, 13}));
+    EXPECT_EQ(extents(cu::wsmis.swmet), (v{99, 100, 12}));  // water districts
+    EXPECT_EQ(extents(cu::wsmis.sbiwr), (v{800, 100, 60}));  // 5 subirrigated crops of 12 months
 }
 
 TEST(Data, TextsStartBlank) {
@@ -59,7 +62,7 @@ TEST(Data, OneCallResetsEveryBlock) {
     for (int k = 1; k <= io::blockCount(); ++k) names.insert(io::blockName(k));
     EXPECT_EQ(names, (std::set<std::string>{"acre", "bcwork", "budin", "clim", "consts", "crops", "cures", "files",
                                             "frost", "kbc", "opts", "oth", "runid", "season", "soil", "stclim", "strs",
-                                            "wrdat", "wsmon"}));
+                                            "wrdat", "wsbud", "wsmis", "wsmon"}));
 
     cu::files.basnam = "scen";
     cu::files.fnccu = "scen.ccu";
@@ -85,6 +88,9 @@ TEST(Data, OneCallResetsEveryBlock) {
     cu::kbc.kcday(25, 70) = 365;
     cu::wsmon.wstmp(300, 100, 12) = 41.5f;
     cu::cures.wco(800, 100, 12) = 3;
+    cu::wsbud.rettot(101, 13) = 4;
+    cu::wsmis.missst(800) = 1;
+    cu::wsmis.wcokept = true;
     cu::resetData();
     EXPECT_TRUE(cu::files.basnam.blank());
     EXPECT_TRUE(cu::files.fnccu.blank());
@@ -110,6 +116,9 @@ TEST(Data, OneCallResetsEveryBlock) {
     EXPECT_EQ(cu::kbc.kcday(25, 70), 0);
     EXPECT_EQ(cu::wsmon.wstmp(300, 100, 12), 0.0f);
     EXPECT_EQ(cu::cures.wco(800, 100, 12), 0.0f);
+    EXPECT_EQ(cu::wsbud.rettot(101, 13), 0.0f);
+    EXPECT_EQ(cu::wsmis.missst(800), 0);
+    EXPECT_FALSE(cu::wsmis.wcokept);
 }
 
 #ifdef TAVI_CHECKED

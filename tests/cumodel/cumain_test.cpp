@@ -294,15 +294,12 @@ TEST_F(Cumain, TheExampleWritesItsSummariesAndTheRequirementForTavilent) {
 TEST_F(Cumain, TheExampleWithTheWaterSupplySplitsItsDiversionsByRight) {
     example();
     const cutest::Run r = cumainRun("kestrane-ws");
-    EXPECT_EQ(r.status, 1);
-    // The diversions split, then the method, then the farm water budget, not
-    // built yet.
-    EXPECT_EQ(r.out, cutest::replaced(cutest::replaced(exampleOut, "Reading Acreage File\n",
-                                                       "Reading in historic diversion file\n"
-                                                       "Processing Monthly Diversions with Single Admin Number\n"
-                                                       "Reading water supply file\nReading Acreage File\n"),
-                                      "Successful Completion\n",
-                                      "Step 17 of drumlex, the farm water budget, is not built yet.\n"));
+    EXPECT_EQ(r.status, 0);
+    // The diversions split, then the method, then the farm water budget.
+    EXPECT_EQ(r.out, cutest::replaced(exampleOut, "Reading Acreage File\n",
+                                      "Reading in historic diversion file\n"
+                                      "Processing Monthly Diversions with Single Admin Number\n"
+                                      "Reading water supply file\nReading Acreage File\n"));
     EXPECT_TRUE(contains(readFile("kestrane-ws.log"), "\nReading water supply file\nReading Acreage File\n"));
     EXPECT_FALSE(cu::runid.lwarn);
     EXPECT_EQ(cu::opts.ISUPLY, 3);
