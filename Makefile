@@ -30,6 +30,8 @@ run: $(BUILD)/build.ninja
 	cd examples/kestrane && ../../$(BUILD)/bin/tavilent kestrane -check
 	cd examples/kestrane-cu && { ../../$(BUILD)/bin/drumlex kestrane || \
 	  tail -n 1 kestrane.log | grep -q "is not built yet"; }
+	cd examples/kestrane-cu && for b in kestrane-w1 kestrane-w2 kestrane-ws kestrane-gw; do \
+	  ../../$(BUILD)/bin/drumlex $$b || exit 1; done
 	cd examples/kestrane-oth && ../../$(BUILD)/bin/drumlex kestrane
 
 test: build
