@@ -358,7 +358,8 @@ void closes(int i) {
 
 // The farm budget of the example in each supply mode: the diversions alone
 // with a presimulation of the soil, water rights with a year that lacks a
-// month of diversion, rights and returns, and ground water with tail water.
+// month of diversion, rights and returns, and ground water with tail water
+// and a subirrigated crop.
 TEST_F(Cumain, TheExamplesBudgetClosesInEverySupplyMode) {
     example();
     const struct {
@@ -431,6 +432,13 @@ TEST_F(Cumain, TheExamplesBudgetClosesInEverySupplyMode) {
             EXPECT_GT(cu::cures.gwpump(1, 1, 7), 0);
             EXPECT_EQ(cu::wsbud.recharge(1, 13), 0);
             EXPECT_NEAR(cu::wsbud.recharge(2, 7), 1225.0f * 100 / 1150, 0.01f);
+            // Grass is subirrigated: its July 1990 requirement on 480 acres,
+            // 3.97851 inches (see the method above), from the method's
+            // records; 575 acres in 1991.
+            EXPECT_EQ(cu::opts.IFLOOD, 1);
+            EXPECT_NEAR(cu::wsbud.sbiwr[0](1, 7), 3.97851f * 480 / 12, 0.05f);
+            EXPECT_FLOAT_EQ(cu::wsbud.sbarea[0](1, 7), 480);
+            EXPECT_FLOAT_EQ(cu::wsbud.sbarea[0](2, 7), 575);
         }
     }
 }
