@@ -30,8 +30,8 @@ run: $(BUILD)/build.ninja
 	cd examples/kestrane && ../../$(BUILD)/bin/tavilent kestrane -check
 	cd examples/kestrane-cu && { ../../$(BUILD)/bin/drumlex kestrane || \
 	  tail -n 1 kestrane.log | grep -q "is not built yet"; }
-	cd examples/kestrane-cu && for m in 3 4 5; do { ../../$(BUILD)/bin/drumlex kestrane-d$$m || \
-	  tail -n 1 kestrane-d$$m.log | grep -q "is not built yet"; } || exit 1; done
+	cd examples/kestrane-cu && for b in kestrane-d3 kestrane-d4 kestrane-d5 kestrane-w1 kestrane-w2 \
+	  kestrane-ws kestrane-gw; do ../../$(BUILD)/bin/drumlex $$b || exit 1; done
 	cd examples/kestrane-oth && ../../$(BUILD)/bin/drumlex kestrane
 
 test: build

@@ -9,6 +9,7 @@
 #include "cumodel/cudata.h"
 #include "cumodel/cumsg.h"
 #include "cumodel/effpbc.h"
+#include "cumodel/gtread.h"
 #include "cumodel/julday.h"
 #include "io/format.h"
 #include "io/units.h"
@@ -146,7 +147,7 @@ void bcstruc(int i) {
                 // The water budget's records of a subirrigated crop: the
                 // month's requirement in acre-feet and the parcel's acres.
                 for (int l = 1; l <= opts.IFLOOD; ++l) {
-                    if (!(opts.subcrp(l) == crops.cpname(c).sub(1, 5))) continue;
+                    if (!subirr(c, l)) continue;
                     met(l) = 1;
                     io::writef(ngtemp, gtempfmt, {l, iwr < -1 ? -999.0f : iwr * area / 12, area});
                 }

@@ -29,6 +29,7 @@
 #include "cumodel/stclim.h"
 #include "cumodel/strs.h"
 #include "cumodel/wrdat.h"
+#include "cumodel/wsbud.h"
 #include "cumodel/wsmon.h"
 
 namespace cu {

@@ -30,6 +30,7 @@
 #include "cumodel/wrddc.h"
 #include "cumodel/wrdiv.h"
 #include "cumodel/wxsum.h"
+#include "cumodel/wsupsum.h"
 #include "io/clock.h"
 #include "io/console.h"
 #include "io/format.h"

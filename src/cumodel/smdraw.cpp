@@ -27,6 +27,7 @@ void smcheck(int i) {
 
 void smdraw(int i, int m, int l, float iwrwp, float cudiv, Smneed& need) {
     soil.smcus = soil.smcuj = soil.smcuo = soil.smcu = soil.swhold = 0;
+    soil.smsf = soil.smss = soil.smgf = soil.smgs = 0;
     if (!(iwrwp > cudiv)) return;
     // Sprinklers served by ground water first, or recharged, hold no soil
     // water of the structure.
@@ -43,6 +44,10 @@ void smdraw(int i, int m, int l, float iwrwp, float cudiv, Smneed& need) {
     const float gs = wells ? 0 : std::min(need.gs, t * budin.swgwspac(i, m) / b);
     need.gf -= gf;
     need.gs -= gs;
+    soil.smsf = sf;
+    soil.smss = ss;
+    soil.smgf = gf;
+    soil.smgs = gs;
     soil.swhold = sf + ss;
     const float cu = sf + ss + gf + gs;
     soil.smcu = cu;

@@ -30,6 +30,7 @@ struct Soil {
     // part of it on the surface-water-only land.
     float smcus = 0, smcuj = 0, smcuo = 0, smcu = 0;
     float swhold = 0;
+    float smsf = 0, smss = 0, smgf = 0, smgs = 0;  // the draw of each land category
 
     io::Arr2<float> smsave{3, maxbas};  // holdings at the end of the presimulation: senior, junior, other
     io::Arr1<io::Text<84>> ynote{maxyr + 1};  // note of each year: the holdings cut with the acreage

@@ -4,6 +4,5 @@
 
 namespace cu {
 
-void wsupsum() { notbuilt(17, "the farm water budget"); }
 
 }  // namespace cu

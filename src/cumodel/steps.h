@@ -5,6 +5,5 @@
 
 namespace cu {
 
-void wsupsum();   // farm water budget
 
 }  // namespace cu

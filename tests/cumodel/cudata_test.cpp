@@ -60,6 +60,9 @@ TEST(Data, TheLimitsOfTheTables) {
     EXPECT_EQ(extents(cu::kpm.kcval), (v{70, 33}));
     EXPECT_EQ(extents(cu::dlywork.epmon), (v{50, 12}));
     EXPECT_EQ(extents(cu::dlywork.jeprv), (v{50, 800}));
+    EXPECT_EQ(extents(cu::wsbud.divnc), (v{101, 13}));
+    EXPECT_EQ(extents(cu::wsmis.swmet), (v{99, 100, 12}));  // water districts
+    EXPECT_EQ(extents(cu::wsmis.sbiwr), (v{800, 100, 60}));  // 5 subirrigated crops of 12 months
 }
 
 TEST(Data, TextsStartBlank) {
@@ -72,7 +75,7 @@ TEST(Data, OneCallResetsEveryBlock) {
     for (int k = 1; k <= io::blockCount(); ++k) names.insert(io::blockName(k));
     EXPECT_EQ(names, (std::set<std::string>{"acre", "bcwork", "budin", "clim", "consts", "crops", "cures", "dlyclim",
                                             "dlyref", "dlywork", "files", "frost", "kbc", "kpm", "opts", "oth", "runid",
-                                            "season", "soil", "stclim", "strs", "wrdat", "wsmon"}));
+                                            "season", "soil", "stclim", "strs", "wrdat", "wsbud", "wsmis", "wsmon"}));
 
     cu::files.basnam = "scen";
     cu::files.fnccu = "scen.ccu";
@@ -100,6 +103,9 @@ TEST(Data, OneCallResetsEveryBlock) {
     cu::cures.wco(800, 100, 12) = 3;
     cu::dlyclim.dtmax(70, 100, 12, 31) = 88;
     cu::dlywork.jeprv(50, 800) = 280;
+    cu::wsbud.rettot(101, 13) = 4;
+    cu::wsmis.missst(800) = 1;
+    cu::wsmis.wcokept = true;
     cu::resetData();
     EXPECT_TRUE(cu::files.basnam.blank());
     EXPECT_TRUE(cu::files.fnccu.blank());
@@ -127,6 +133,9 @@ TEST(Data, OneCallResetsEveryBlock) {
     EXPECT_EQ(cu::dlywork.jeprv(50, 800), 0);
     EXPECT_EQ(cu::wsmon.wstmp(300, 100, 12), 0.0f);
     EXPECT_EQ(cu::cures.wco(800, 100, 12), 0.0f);
+    EXPECT_EQ(cu::wsbud.rettot(101, 13), 0.0f);
+    EXPECT_EQ(cu::wsmis.missst(800), 0);
+    EXPECT_FALSE(cu::wsmis.wcokept);
 }
 
 #ifdef TAVI_CHECKED

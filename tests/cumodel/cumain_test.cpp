@@ -7,10 +7,13 @@
 #include "cumodel/cumsg.h"
 #include "cumodel/wrdat.h"
 #include "io/format.h"
+#include "cumodel/wsmiss.h"
+#include "cumodel/wsupsum.h"
 #include "cutest.h"
 #include "runs.h"
 #include "testkit/testkit.h"
 #include "io/clock.h"
+#include "io/format.h"
 #include "io/units.h"
 
 namespace {
@@ -295,15 +298,12 @@ TEST_F(Cumain, TheExampleWritesItsSummariesAndTheRequirementForTavilent) {
 TEST_F(Cumain, TheExampleWithTheWaterSupplySplitsItsDiversionsByRight) {
     example();
     const cutest::Run r = cumainRun("kestrane-ws");
-    EXPECT_EQ(r.status, 1);
-    // The diversions split, then the method, then the farm water budget, not
-    // built yet.
-    EXPECT_EQ(r.out, cutest::replaced(cutest::replaced(exampleOut, "Reading Acreage File\n",
-                                                       "Reading in historic diversion file\n"
-                                                       "Processing Monthly Diversions with Single Admin Number\n"
-                                                       "Reading water supply file\nReading Acreage File\n"),
-                                      "Successful Completion\n",
-                                      "Step 17 of drumlex, the farm water budget, is not built yet.\n"));
+    EXPECT_EQ(r.status, 0);
+    // The diversions split, then the method, then the farm water budget.
+    EXPECT_EQ(r.out, cutest::replaced(exampleOut, "Reading Acreage File\n",
+                                      "Reading in historic diversion file\n"
+                                      "Processing Monthly Diversions with Single Admin Number\n"
+                                      "Reading water supply file\nReading Acreage File\n"));
     EXPECT_TRUE(contains(readFile("kestrane-ws.log"), "\nReading water supply file\nReading Acreage File\n"));
     EXPECT_FALSE(cu::runid.lwarn);
     EXPECT_EQ(cu::opts.ISUPLY, 3);
@@ -386,6 +386,115 @@ TEST_F(Cumain, TheDailyExampleRunsEachMethod) {
         }
         EXPECT_EQ(fs::exists(base + ".BD1"), m.m != 4);
         if (m.m != 4) EXPECT_EQ(fs::file_size(base + ".BD1"), 20u + 3 * 93 + 6 * 43 + 2 * 28 + 2 * 12 * 24);
+    }
+}
+
+// The budget of structure i, month by month: what was diverted, taken up
+// again as tail water and pumped is what the crops used, what they did not
+// use (the conveyance loss with it) and what the soil gained.  Land that
+// leaves irrigation takes its share of the soil water with it.
+void closes(int i) {
+    const cu::Wsbud& b = cu::wsbud;
+    const cu::Soil& s = cu::soil;
+    float before = s.tot0;
+    for (int m = 1; m <= cu::opts.nyrs; ++m) {
+        if (m > 1 && cu::cures.soilcap(i, m) < cu::cures.soilcap(i, m - 1))
+            before *= cu::cures.soilcap(i, m) / cu::cures.soilcap(i, m - 1);
+        for (int l = 1; l <= 12; ++l) {
+            const float in = cu::cures.divsup(i, m, l) + cu::budin.drnsup(i, m, l) + b.gwdiv(m, l);
+            const float used = b.wslcu(m, l) + b.gwcu(m, l);
+            const float left = b.divnc(m, l) + b.convloss(m, l) + b.gwnc(m, l);
+            EXPECT_NEAR(in, used + left + s.eomsmt(m, l) - before, 0.01f) << i << " " << m << " " << l;
+            EXPECT_NEAR(b.totnc(m, l), b.divnc(m, l) + b.gwnc(m, l), 0.01f);
+            before = s.eomsmt(m, l);
+        }
+    }
+}
+
+// The farm budget of the example in each supply mode: the diversions alone
+// with a presimulation of the soil, water rights with a year that lacks a
+// month of diversion, rights and returns, and ground water with tail water
+// and a subirrigated crop.
+TEST_F(Cumain, TheExamplesBudgetClosesInEverySupplyMode) {
+    example();
+    const struct {
+        const char* base;
+        int isuply;
+        const char* err;
+    } cases[] = {
+        {"kestrane-w1", 1,
+         "Preparing Water Budget:\n  presimulation to initialize soil moisture\n  finished\n  final simulation\n"
+         "  finished\n"},
+        {"kestrane-w2", 2, "Preparing Water Budget:\n  finished\n"},
+        {"kestrane-ws", 3, "Preparing Water Budget:\n  finished\n"},
+        {"kestrane-gw", 4, "Preparing Water Budget:\n  finished\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.base);
+        const cutest::Run r = cumainRun(c.base);
+        ASSERT_EQ(r.status, 0) << r.out;
+        EXPECT_TRUE(r.out.ends_with("  finished\nSuccessful Completion\n")) << r.out;
+        EXPECT_TRUE(contains(r.err, c.err)) << r.err;
+        EXPECT_FALSE(cu::runid.lwarn);
+        EXPECT_EQ(cu::opts.ISUPLY, c.isuply);
+        EXPECT_TRUE(fs::exists(std::string(c.base) + ".wsl"));
+        EXPECT_FALSE(fs::exists("temp1") || fs::exists("temp2"));
+        float use = 0;
+        for (int i = 1; i <= cu::strs.nbasin; ++i) {
+            cu::wsstruc(i);  // again, as the run budgeted it
+            closes(i);
+            use += cu::wsbud.wslcu(3, 13);
+        }
+        EXPECT_GT(use, 1000);
+
+        if (c.isuply == 1) {
+            // The final run starts from the soil water the presimulation
+            // left (Canyon Canal, budgeted last).
+            EXPECT_GT(cu::soil.smsave(1, 2), 0);
+            EXPECT_NEAR(cu::soil.tot0, cu::soil.smsave(1, 2), 0.01f);
+        } else if (c.isuply == 2) {
+            // Canyon Canal lacks March 1991: its year takes the share of
+            // the requirement that Pine Ditch, of its district, met.
+            EXPECT_EQ(cu::wsmis.missyr(2, 2), 1);
+            EXPECT_EQ(cu::idistr(cu::strs.bas_id(2).view()), 9);
+            const float r = cu::wsmis.swmet(9, 2, 7);
+            EXPECT_GT(r, 0.1f);
+            EXPECT_LT(r, 1.001f);
+            cu::wsstruc(2);
+            const cu::Budin& p = cu::budin;
+            const float need = cu::wsbud.iwrwp(2, 7) * r / cu::acre.t_area(2, 2);
+            const float del = need * (p.swflac(2, 2) + p.swgwflac(2, 2)) / p.fleff(2, 2) +
+                              need * (p.swspac(2, 2) + p.swgwspac(2, 2)) / p.seff(2, 2);
+            EXPECT_NEAR(cu::cures.divsup(2, 2, 7), del / p.ceff(2, 2), 0.05f);
+            EXPECT_TRUE(contains(readFile("kestrane-w2.sum"), io::formatf("(f8.2)", {cu::cures.divsup(2, 2, 7)})));
+        } else if (c.isuply == 3) {
+            // Canyon Canal's water not consumed in July returns by half in
+            // the month.
+            const cu::Wsbud& b = cu::wsbud;
+            EXPECT_NEAR(b.rett(1, 7), b.divnc(1, 7) * 0.5f, 0.01f);
+            EXPECT_LT(b.dept(1, 7), cu::cures.divsup(2, 1, 7));
+        } else {
+            // Canyon Canal's historic pumping goes on the land in full;
+            // Pine Ditch pumps within its capacity of 150, and in 1991
+            // sends the share of its 100 acres of sprinklers with wells
+            // (of 1150) of 1500 x 0.8 + 25 of tail water to recharge.
+            EXPECT_FLOAT_EQ(cu::cures.gwpump(2, 1, 7), 250);
+            EXPECT_TRUE(contains(readFile("kestrane-gw.gwp"), "\n1990 09153501          0.      0.      0.     50."
+                                                             "    120.    200.    250."));
+            cu::wsstruc(1);
+            for (int m = 1; m <= 2; ++m)
+                for (int l = 1; l <= 12; ++l) EXPECT_LE(cu::cures.gwpump(1, m, l), 150.001f);
+            EXPECT_GT(cu::cures.gwpump(1, 1, 7), 0);
+            EXPECT_EQ(cu::wsbud.recharge(1, 13), 0);
+            EXPECT_NEAR(cu::wsbud.recharge(2, 7), 1225.0f * 100 / 1150, 0.01f);
+            // Grass is subirrigated: its July 1990 requirement on 480 acres,
+            // 3.97851 inches (see the method above), from the method's
+            // records; 575 acres in 1991.
+            EXPECT_EQ(cu::opts.IFLOOD, 1);
+            EXPECT_NEAR(cu::wsbud.sbiwr[0](1, 7), 3.97851f * 480 / 12, 0.05f);
+            EXPECT_FLOAT_EQ(cu::wsbud.sbarea[0](1, 7), 480);
+            EXPECT_FLOAT_EQ(cu::wsbud.sbarea[0](2, 7), 575);
+        }
     }
 }
 
