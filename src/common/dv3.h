@@ -14,9 +14,6 @@ struct Dv3 {
     Arr1<float> diveffa{maxuse};     // average efficiency as read, percent
     Arr1<float> divd{maxdvr};        // diverted under each diversion right in the step, cfs
     Arr1<std::int32_t> idvopr{maxdiv};  // per structure: a flag of the rules, cleared by their reader
-    // Demand of the year by month, cfs, in year-type order.
-    Arr2<float> divert{12, maxuse};    // total, with the tied well structure
-    Arr2<float> diverirt{12, maxuse};  // irrigation requirement, with the tied well structure
 };
 
 TAVI_BLOCK(Dv3, dv3)

@@ -45,6 +45,7 @@ struct Ind {
     std::int32_t icondem = 0;   // demand type 1..5
     std::int32_t ichk = 0;      // detailed-output switch
     std::int32_t ichk99 = 0;    // ichk as read
+    std::int32_t ichkyr = 0;    // ichk as it stood at the begin of the year's first month
     std::int32_t icall = 0;     // detailed call information, > 0 on
     std::int32_t isigfig = 0;   // significant figures of the reports
     std::int32_t iopout = 0;    // node chosen for check output (negative ichk)

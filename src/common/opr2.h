@@ -54,6 +54,8 @@ struct Opr2 {
     // Run-time fields, owned by the simulation once the reader has cleared them.
     Arr1<float> divo{maxopr};     // amount moved by the rule in the step, cfs
     Arr1<float> divopr{maxopr};   // remaining diversion limit
+    Arr1<float> divopl{maxopr};   // the rule's plan amount of the step
+    Arr1<float> rgSur{maxrgbas};  // compact: running balance of each record kind
     Arr1<float> oprmaxM{maxopr};  // remaining monthly limit, af
     Arr1<float> oprmaxA{maxopr};  // remaining annual limit, af
     Arr1<float> divdS{maxopr};    // types 24, 25: used in the step of the source share

@@ -42,6 +42,11 @@ struct Plancom {
     Arr1<float> pdemT{maxplan};            // demand, running total
     Arr1<float> prech{maxplan};            // put into a recharge plan
     Arr1<float> pevap{maxplan};            // reservoir evaporation charged to the plan
+    Arr1<float> pwellp{maxplan};           // well pumping charged to the plan
+    Arr1<float> pwelpr{maxplan};           // in-priority well pumping of the plan
+    Arr1<float> pplnuse{maxplan};          // plan water used by the rules
+    Arr1<float> pimport{maxplan};          // import of the month
+    Arr1<float> pimpdiv{maxplan};          // import used
     // Imports by month, cfs: the negative demands of the structure of the
     // plan's ID.
     Arr2<float> pimpmon{13, maxplan};

@@ -24,9 +24,15 @@ struct Rs1 {
     Arr1<float> volint{maxres};              // storage at the start of the month, af
     Arr1<float> cursto0{maxres};             // storage at the start of the step, af
     Arr1<float> tarmax{maxres};              // target (largest allowed) storage of the step, af
-    Arr1<float> rfillim{maxres};             // fill limit of the step, af
+    // Fill limit of the step, af: what the reservoir's storage rights may
+    // still store in their fill year, the sum of their ritrem (the
+    // begin-of-month name of it is remres).
+    Arr1<float> rfillim{maxres};
     Arr1<float> evap{maxres};                // net evaporation of the step, af (negative: a gain)
     Arr1<float> sepres{maxres};              // seepage of the step, af (its loss: plancom.rtnstrr, cfs)
+    Arr1<float> rsepp{maxres};               // seepage of the step of the second kind, af
+    Arr1<float> relres{maxres};              // released in the step
+    Arr1<float> relexc{maxres};              // released by exchange in the step
     Arr1<std::int32_t> nrcap{maxres};        // points of the area-capacity table
     // Accounts of nr are nowner(nr) .. nowner(nr+1)-1; likewise ievap, iprec.
     Arr1<std::int32_t> nowner{maxres + 1};
@@ -73,6 +79,8 @@ struct Rs1 {
     Arr1<std::int32_t> ityrsr{maxrsr};       // 1 standard, -1 out of priority
     Arr1<std::int32_t> n2fill{maxrsr};       // fill type, 1 first fill
     Arr1<float> ritrem{maxrsr};              // volume the right may still store in the year, af
+    Arr1<float> RitPaper{maxrsr};            // ritrem as the one-fill reset left it (the paper fill), af
+    Arr1<float> divrsr{maxrsr};              // stored under the right in the step
 };
 
 TAVI_BLOCK(Rs1, rs1)

@@ -12,6 +12,7 @@ namespace tav {
 struct Soilc {
     float soild = 0;           // soil-moisture depth of the control file
     std::int32_t isoil = 0;    // soil moisture: 0 off, -1 skipped, 1 on
+    std::int32_t isoilw = 0;   // 1 once the run's log holds the warning of soil above capacity
     Arr1<float> soils{maxdiv};    // soil-moisture content of each structure, af
     Arr1<float> awcr{maxdiv};     // its capacity, af
     Arr1<float> soilx{maxdiv};    // taken into the soil by the last diversion, cfs

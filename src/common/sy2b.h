@@ -25,6 +25,9 @@ struct Sy2b {
     // demand types 1 to 3 (divreq) and 4 and 5 (divreqx).
     Arr1<float> divreq{maxuse};
     Arr1<float> divreqx{maxuse};
+    // The demand of the user of an interruptible-supply rule at the begin
+    // of the month.
+    Arr1<float> divreqi{maxuse};
 };
 
 TAVI_BLOCK(Sy2b, sy2b)

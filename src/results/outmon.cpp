@@ -9,6 +9,7 @@
 #include "common/cid.h"
 #include "common/dv1.h"
 #include "common/dv3.h"
+#include "common/dv4.h"
 #include "common/effmaxc.h"
 #include "common/ifr.h"
 #include "common/ind.h"
@@ -77,9 +78,9 @@ void nodeValues() {
         const std::int32_t iu = dv1.iusbeg(nd);
         if (iu != nd) userProblem(iu, nd);
         const std::int32_t iw = wel.idvwel(nd);
-        w.demand(is) += dv3.divert(mon, nd);
-        w.cudem(is) += dv3.diverirt(mon, nd);
-        w.cushort(is) = std::max(0.0f, dv3.diverirt(mon, nd) + w.cushort(is) - effmaxc.cuacc2(nd));
+        w.demand(is) += dv4.divert(mon, nd);
+        w.cudem(is) += dv4.diverirt(mon, nd);
+        w.cushort(is) = std::max(0.0f, dv4.diverirt(mon, nd) + w.cushort(is) - effmaxc.cuacc2(nd));
         w.tosoil(is) += soilc.soilx(nd) + (iw > 0 ? soilc.soilxw(iw) : 0.0f);
         w.fromsoil(is) += soilc.soilx2(nd) + (iw > 0 ? soilc.soilx2w(iw) : 0.0f);
         w.loss(is) += dv1.rtnstr(nd) + (iw > 0 ? wel.rtnstrw(iw) : 0.0f);
@@ -416,8 +417,8 @@ void wellRecords() {
             v(wFromSoil2, iw) = soilc.soilx2w(iw);
             v(wSupply, iw) = v(wToFromGw, iw) + river + salvage + v(wFromSoil2, iw);
         } else {
-            v(wTotalDemand, iw) = dv3.divert(mon, nd);
-            v(wCuDemand, iw) = dv3.diverirt(mon, nd);
+            v(wTotalDemand, iw) = dv4.divert(mon, nd);
+            v(wCuDemand, iw) = dv4.diverirt(mon, nd);
             v(wFromSw, iw) = outwrk.swdiv(nd) - pumped;
             v(wFromSoil, iw) = soilc.soilx2(nd);
             v(wTotalSupply, iw) = v(wFromSw, iw) + v(wFromWell, iw) + v(wFromSoil, iw);
@@ -474,8 +475,8 @@ void summaryRecords() {
         const float cu = effmaxc.cuacc(nd), soil = soilc.soilx(nd), lost = dv1.rtnstr(nd);
         if (iw > 0) groundWater(v, nd, iw, fmo);
         v(xArea, nd) = dv1.area(nd) / fmo;
-        v(xDemand, nd) = dv3.divert(mon, nd);
-        v(xCuDemand, nd) = dv3.diverirt(mon, nd);
+        v(xDemand, nd) = dv4.divert(mon, nd);
+        v(xCuDemand, nd) = dv4.diverirt(mon, nd);
         v(xSw, nd) = sw;
         v(xConveyance, nd) = tsfilec.effcv(nd) / fmo;
         v(xConveyanceLoss, nd) = (1.0f - 0.01f * tsfilec.effcv(nd)) * sw;

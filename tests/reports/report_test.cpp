@@ -113,8 +113,8 @@ protected:
         for (std::int32_t c = 1; c <= maxacc; ++c)
             for (std::int32_t is = 1; is <= ind.numsta; ++is) sy3.qdiv(c, is) = 0;
         for (std::int32_t k = 1; k <= ind.numrun; ++k) sy2.virinp(m, k) = 0;
-        dv3.divert(m, 1) = 30;
-        dv3.divert(m, 2) = 50;
+        dv4.divert(m, 1) = 30;
+        dv4.divert(m, 2) = 50;
         sy3.qdiv(5, 4) = 20.0f + float(y);
         sy3.qdiv(5, 6) = 50;
         rs1.volint(1) = rs1.cursto(1) = 2500;

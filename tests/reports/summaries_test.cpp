@@ -96,7 +96,7 @@ protected:
         ind.nstrnd = 1;
         sy2.istrnd(1) = B;
         sy3.retur(1, 1, 1) = 4;
-        dv3.divert(m, 1) = 40;
+        dv4.divert(m, 1) = 40;
         q(5, B) = 30 + y;
         q(24, B) = 5;
         wel.divmonw(1) = 5;
@@ -121,7 +121,7 @@ protected:
         flow(C, 74 - y, 69 - y);
 
         sy2.virinp(m, 2) = 6;
-        dv3.divert(m, 2) = 20;
+        dv4.divert(m, 2) = 20;
         q(5, D) = 20;
         ifr.ifrdem(m, 1) = 15;
         q(14, D) = 15;

@@ -26,8 +26,8 @@ protected:
     static void month() {
         const std::int32_t m = 2;
         // DIV1 at ND_B with its well WEL1.
-        dv3.divert(m, 1) = 20;
-        dv3.diverirt(m, 1) = 12;
+        dv4.divert(m, 1) = 20;
+        dv4.diverirt(m, 1) = 12;
         effmaxc.cuacc(1) = 7;
         effmaxc.cuacc2(1) = 8;
         soilc.soilx(1) = 1;
@@ -67,8 +67,8 @@ protected:
         callcom.icallo(B) = D;
 
         // DIV2 at ND_D, with its rights 5 and 10 cfs; ISF1 there too.
-        dv3.divert(m, 2) = 6;
-        dv3.diverirt(m, 2) = 3;
+        dv4.divert(m, 2) = 6;
+        dv4.diverirt(m, 2) = 3;
         effmaxc.cuacc(2) = 2;
         effmaxc.cuacc2(2) = 2;
         q(5, D) = 6;

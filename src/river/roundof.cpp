@@ -1,0 +1,52 @@
+#include "river/roundof.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "common/common.h"
+#include "frame/messages.h"
+#include "io/console.h"
+#include "io/format.h"
+
+namespace tav {
+
+namespace {
+
+constexpr float limit = -0.5f;  // cfs: a deficit this large is no rounding
+
+// The callers, by their numbers.
+constexpr std::array<std::string_view, 7> names = {"Bomsec", "Execut", "Divres", "Welrig",
+                                                   "DivresP", "Divrpl", "DivrplP"};
+
+std::string_view caller(std::int32_t icall) {
+    return icall >= 1 && icall <= 7 ? names[std::size_t(icall - 1)] : std::string_view();
+}
+
+}  // namespace
+
+void roundof(Arr1<float>& flows, std::int32_t numsta, std::int32_t icall, std::int32_t iloc, std::int32_t& iok) {
+    iok = 0;
+    float least = 99999.9f;
+    for (std::int32_t i = 1; i <= numsta; ++i) least = std::min(least, flows(i));
+    if (least >= 0) return;
+
+    for (std::int32_t i = 1; i <= numsta; ++i) {
+        const float q = flows(i);
+        if (q >= 0) continue;
+        if (q > limit) {
+            flows(i) = 0;
+            continue;
+        }
+        const io::Text<8> name(caller(icall));
+        logLine(io::formatf("('   Roundof; Problem at node ',i5,' avail = ',f20.8,'.  Called by ',a8,' at location ',i5)",
+                            {i, q, name, iloc}));
+        flows(i) = 0;
+        iok = 1;
+        io::screen("   Stopped in Roundoff");
+        stopin("   See the *.log file", "   Stopped in Roundoff after a call from " + name.str());
+    }
+}
+
+}  // namespace tav
