@@ -65,9 +65,13 @@ void wefrec(int i) {
     }
     record(ndef, i, eff);
     if (opts.ISUPLY != 4) return;
+    // A ground-water efficiency of nothing gives way to the structure's
+    // average application efficiency of its wells; so does the -999 of an
+    // average year without any budgeted year, which would hand tavilent an
+    // efficiency of -99900 %.
     for (int l = 1; l <= 12; ++l) {
         float& g = wsbud.effgwc(s, l);
-        if (g == 0) g = budin.effgw(i, s);
+        if (g == 0 || g < -998) g = budin.effgw(i, s);
         eff[l - 1] = g * 100;
     }
     record(nwef, i, eff);

@@ -288,7 +288,37 @@ TEST(Swb, TheMaximumEfficiencyOfAProjectWithAndWithoutStructures) {
         EXPECT_EQ(jul[0].substr(125, 7), c.ave);
         EXPECT_EQ(jul[1].substr(125, 7), c.y90);
         EXPECT_EQ(jul[2].substr(125, 7), c.y91);
+        // Nothing diverted: a conveyance efficiency of 0 (columns 93-98).
+        EXPECT_EQ(y[0].substr(92, 6), "  0.00");
+        EXPECT_EQ(jul[1].substr(92, 6), "  0.00");
     }
+}
+
+// The crop line lists nine crops of the project at the most, then the
+// total over all of them.
+TEST(Swb, TenCropsShowNineAndTheTotal) {
+    testkit::ScratchDir dir;
+    cu::resetData();
+    cutest::study(1990, 1990);
+    cu::initcon();
+    cu::opts.ISUPLY = 1;
+    base("crops");
+    for (int j = 1; j <= 10; ++j) {
+        cu::crops.cpname(j) = "CROP" + std::to_string(j) + "_WITH_A_LONG_NAME";
+        cu::acre.carea(1, j) = float(10 * j);
+    }
+    cu::swbzero();
+    cu::swbeff();
+    cu::swbrep();
+    const std::string swb = readFile("crops.swb");
+    std::string crops = "Crops ", acres = "Acres ";
+    for (int j = 1; j <= 9; ++j) {
+        crops += " " + io::formatf("(a10)", {"CROP" + std::to_string(j) + "_WITH"});
+        acres += " " + io::formatf("(f10.0)", {float(10 * j)});
+    }
+    crops += "      Total" + std::string(5 * 11 + 16, ' ');
+    acres += "       550." + std::string(5 * 11 + 16, ' ');  // 10 + 20 + ... + 100
+    EXPECT_TRUE(contains(swb, "\n" + crops + "\n" + acres + "\n")) << swb;
 }
 
 // ---- the efficiency files ---------------------------------------------------
@@ -316,7 +346,9 @@ protected:
 // replacement stays in the structure's table.
 TEST_F(Efficiency, TheAverageYearsEfficienciesAndTheirReplacements) {
     const float sys[12] = {62.6f, 0.4f, 0.5f, -999, 0, 45.4f, 100, 0.49f, 1, 2, 3, 4};
-    const float gw[12] = {0.001f, 0, 0.626f, 0.5f, 0, 0, 0, 0, 0, 0, 0.8f, 1};
+    // The -999 of an average year without years is replaced too, rather
+    // than handed over as -99900 %.
+    const float gw[12] = {0.001f, 0, 0.626f, 0.5f, 0, 0, -999, 0, 0, 0, 0.8f, 1};
     for (int l = 1; l <= 12; ++l) {
         cu::wsbud.effsys(3, l) = sys[l - 1];
         cu::wsbud.effgwc(3, l) = gw[l - 1];
@@ -332,6 +364,7 @@ TEST_F(Efficiency, TheAverageYearsEfficienciesAndTheirReplacements) {
                                                             " Pine Ditch  "}));
     EXPECT_FLOAT_EQ(cu::wsbud.effgwc(3, 2), 0.7f);
     EXPECT_FLOAT_EQ(cu::wsbud.effgwc(3, 1), 0.001f);
+    EXPECT_FLOAT_EQ(cu::wsbud.effgwc(3, 7), 0.7f);
     const std::vector<std::string> head = lines(readFile("eff.def"));
     ASSERT_EQ(head.size(), 17u);
     EXPECT_EQ(head[0], "# *.def: Diversion Station Efficiency file for TAVILENT");
