@@ -11,6 +11,7 @@
 #include "cumodel/cudata.h"
 #include "cumodel/defwef.h"
 #include "cumodel/initcon.h"
+#include "cumodel/wb4.h"
 #include "cumodel/wsupsum.h"
 #include "cutest.h"
 #include "io/clock.h"
@@ -319,6 +320,60 @@ TEST(Swb, TenCropsShowNineAndTheTotal) {
     crops += "      Total" + std::string(5 * 11 + 16, ' ');
     acres += "       550." + std::string(5 * 11 + 16, ' ');  // 10 + 20 + ... + 100
     EXPECT_TRUE(contains(swb, "\n" + crops + "\n" + acres + "\n")) << swb;
+}
+
+// ---- the four-land-category report ----------------------------------------
+
+// Cell k (1-81) of a row of the report.
+std::string cell(const std::string& row, int k) { return row.substr(std::size_t(8 * k), 8); }
+
+// A structure without acreage: its requirement is on no land category, so
+// each category's shortage is minus what it used; ground water shows only
+// where the supply has it, the wells' capacity always.  A structure the
+// control file does not name has no rows.
+TEST(Wb4, AStructureWithoutAcreage) {
+    testkit::ScratchDir dir;
+    cu::resetData();
+    cutest::structures({"P1|Pine Ditch", "P2|Canyon Canal"});
+    cutest::study(1990, 1990);
+    cu::opts.ISUPLY = 1;
+    cu::opts.id4wb = "P1";
+    base("land");
+    cu::Wsbud& b = cu::wsbud;
+    b.iwrwp(1, 7) = 80;
+    b.lcu(cu::lsf) = 10;
+    b.cudivs = 10;
+    cu::soil.smsf = cu::soil.smcu = 2;
+    b.gwfld(1, 7) = 5;  // left over: not shown without ground water in the supply
+    cu::budin.gwcap(1, 1, 7) = 150;
+    cu::wb4open();
+    cu::wb4row(2, 1, 7);
+    cu::wb4row(1, 1, 7);
+    cu::wb4close();
+    const std::vector<std::string> l = lines(readFile("land.4wb"));
+    ASSERT_EQ(l.size(), 16u);
+    const std::string& r = l[15];
+    EXPECT_EQ(r.substr(0, 8), "1990   7");
+    for (int k : {16, 17, 18, 19}) EXPECT_EQ(cell(r, k), "     0.0") << k;
+    EXPECT_EQ(cell(r, 20), "    80.0");
+    EXPECT_EQ(cell(r, 72), "    12.0");  // 10 of the delivery and 2 from the soil
+    EXPECT_EQ(cell(r, 77), "   -12.0");
+    EXPECT_EQ(cell(r, 81), "    68.0");  // 80 - 10 - 2
+    EXPECT_EQ(cell(r, 62), "     0.0");
+    EXPECT_EQ(cell(r, 65), "   150.0");
+
+    cu::opts.id4wb = "P3";
+    cu::wb4open();
+    cu::wb4row(1, 1, 7);
+    cu::wb4close();
+    EXPECT_EQ(lines(readFile("land.4wb")).size(), 15u);
+    // The presimulation call writes no report.
+    fs::remove("land.4wb");
+    cu::opts.ipresim = 1;
+    cu::wb4open();
+    cu::wb4row(1, 1, 7);
+    cu::wb4close();
+    EXPECT_FALSE(fs::exists("land.4wb"));
 }
 
 // ---- the efficiency files ---------------------------------------------------
