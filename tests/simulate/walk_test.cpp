@@ -181,7 +181,7 @@ protected:
         const std::int32_t l = ++ind.numdvr;
         dv4.idvron(l) = sw;
         dv4.idivco(1, l) = nd;
-        right.rdvnk(l) = rank;
+        tav::right.rdvnk(l) = rank;
         cid.cridid(l) = "DIV" + std::to_string(l);
         names.rdvnam(l) = "Ditch right " + std::to_string(l);
         listed(++ind.ntorig, 3, l);
@@ -985,6 +985,57 @@ TEST_F(Walk, TheTraceOfEachEntry) {
     EXPECT_EQ(ls[3], "+ Execut;  Year  2000 Month JAN  Day     1 Iteration =    1 Type = Operating Rule   ID = OPR1"
                      "         Opr Type    =    24");
     EXPECT_EQ(ls[5], "Execut; 2000 1 2 1 5 1");
+}
+
+}  // namespace
+}  // namespace tav
+
+namespace tav {
+namespace {
+
+// The walk on the real right handlers: U -> M -> L (the outlet), 100 cfs
+// entering at U in January.
+class WalkRiver : public RightsTest {
+protected:
+    WalkRiver() {
+        walkHandlers = WalkHandlers{};
+        b.network({{"U", "M"}, {"M", "L"}, {"L", ""}});
+        b.inflow("U", 100).settle();
+        b.month(1, 1);
+        ind.iyr = 2000;
+        daycom.idy = 1;
+        ind.ioptio = 8;
+        callcom.icallo.fill(-1);
+        open();
+    }
+    ~WalkRiver() override { walkHandlers = WalkHandlers{}; }
+    std::int32_t listRight(std::int32_t nd, double rank) {
+        const std::int32_t l = ditchRight(nd, 9999);
+        dv4.idvron(l) = 1;
+        tav::right.rdvnk(l) = rank;
+        listed(++ind.ntorig, 3, l);
+        return l;
+    }
+    WalkRun run;
+};
+
+TEST_F(WalkRiver, ASeniorWhoseReturnComesBackAboveItsHeadgateStartsTheWalkAgain) {
+    // The senior ditch at M diverts its demand of 40 cfs at 50 percent
+    // efficiency: 20 consumed, 20 back at U within the month.  River: U 120,
+    // M 100 - 40 + 20 = 80, L 80.  The return is above M: a second pass, in
+    // which the senior takes nothing more and the junior at U gets the 80
+    // the river below it still carries: U 40, M 0, L 0.
+    const std::int32_t t = b.delay({100});
+    const std::int32_t senior = ditch("M1", "M", 50, 40);
+    b.returns(senior, {{"U", 100, t}});
+    const std::int32_t junior = ditch("U2", "U", 100, 100);
+    listRight(senior, 1);
+    listRight(junior, 2);
+    EXPECT_EQ(walkRights(fac, run), 2);
+    EXPECT_NEAR(dv1.divmon(senior), 40, 1e-3);
+    EXPECT_NEAR(dv1.divmon(junior), 80, 1e-3);
+    EXPECT_TRUE(near(river(), {40, 0, 0}, 1e-3f));
+    EXPECT_TRUE(balanced());
 }
 
 }  // namespace
