@@ -441,7 +441,7 @@ std::int32_t walkRights(float fac, WalkRun& run) {
         dv2.reopret = 0;
         w.divact = 0;
         dv2.ireop = 0;
-        w.ishort = 0;
+        w.ishort = 0;  // each right reports its own shortage to the call report
         w.l1 = sy2.nwrord(1, w.iw);
         w.l2 = sy2.nwrord(2, w.iw);
         if (ind.ichk == 4) traceRight(w);
