@@ -26,6 +26,16 @@ struct Sy4 {
     // Months 1..12 (13 a total) by river node, and the basin at numsta+1:
     // the listings of the check, and scratch of the readers between them.
     Arr2<float> chkmon{13, maxsta + 1};
+    // Totals of the check over the study years so far, by river node: the
+    // base-flow listing's values by month and year (13), the historic gage
+    // flows by month and their sum (13, -999 once a month was missing), and
+    // the volumes (node, 1) diversion demand, (node, 2) instream demand,
+    // (node, 3) base flow of the node's gages, (node, 5) well demand; column
+    // 4 is by record: (j, 4) the node of the year's j-th historic record.
+    Arr2<float> chkcum{13, maxsta};
+    Arr2<float> chkhis{13, maxsta};
+    Arr2<float> chkvol{maxsta, 13};
+    std::int32_t numhis = 0;  // records a year of the historic gage file, 0 without one
     // Demand of the year at each node by month, limited by decrees and
     // capacity, cfs.
     Arr2<float> demcon{12, maxsta};

@@ -464,7 +464,10 @@ TEST_F(Example, RightListOutputRequestAndDimensionTable) {
     const std::string log = readFile("kestrane.log");
     const std::size_t table = log.find("\f\n");
     ASSERT_NE(table, std::string::npos);
-    EXPECT_EQ(log.substr(table), readFile(testkit::dataFile("kestrane/dimension.log")));
+    // The reach assignment follows the table in the log.
+    const std::size_t reaches = log.find("\n\"", table);
+    ASSERT_NE(reaches, std::string::npos);
+    EXPECT_EQ(log.substr(table, reaches + 1 - table), readFile(testkit::dataFile("kestrane/dimension.log")));
 
     // The request file: the two ditches, the two instream stations, the
     // lake, the two wells and the four gages (on); every one of the eight
