@@ -24,7 +24,7 @@ void outrch(std::int32_t nlog, std::int32_t n, const Arr1<io::Text<12>>& ids, co
         if (io::parsef(district, "(i2)", {number}).ok()) {
             rchid(i) = "Reach_" + std::string(district);
         } else {
-            io::writel(nlog, {" OutRch; ", std::int32_t{0}, ids(i)});
+            io::writel(nlog, {" OutRch; ", std::int32_t{0}, " " + std::string(ids(i).view())});
             rchid(i) = "Reach_99";
         }
     }
