@@ -13,7 +13,7 @@
 #include "input/datinp.h"
 #include "input/demcons.h"
 #include "input/mdainp.h"
-#include "input/oprtbl.h"
+#include "input/outtbl.h"
 #include "input/outdeb.h"
 #include "input/riginp.h"
 #include "input/rigsor.h"
@@ -82,9 +82,10 @@ void xdebug() {
         demcons(1);
     }
 
+    // The documentation tables, after the last year (until the yearly
+    // listings write them).
+    outtbl(1);
     outdeb(1);
-    // The rule tables, until the documentation tables come before them.
-    oprtbl(19);
 
     for (std::int32_t u : {1, 2, 3, 4, 55, 7, 8, 9, 10, 11, 12, 18, 19, 20, 21, 22, 77}) io::close(u);
 
