@@ -12,7 +12,7 @@
 #include "frame/textutil.h"
 #include "input/getflow.h"
 #include "input/mdaread.h"
-#include "input/oprtbl.h"
+#include "input/outtbl.h"
 #include "io/format.h"
 #include "io/units.h"
 
@@ -89,12 +89,15 @@ void demandLines(std::int32_t nf, float c) {
 }
 
 // A demand of month m at node n: counted at the node and in the basin, its
-// volume in the listing units added to the node's total of kind col.
-void addDemand(std::int32_t m, std::int32_t n, float v, std::int32_t col, float u) {
+// volume in the listing units added to the node's total of kind col and
+// to the structure's own total.
+void addDemand(std::int32_t m, std::int32_t n, float v, std::int32_t col, float u, float& own) {
     if (v < least) return;
     sy4.chkmon(m, n) += v;
     sy4.chkmon(m, ind.numsta + 1) += v;
-    sy4.chkvol(n, col) += v * float(sy1.mthday(m)) * u;
+    const float volume = v * float(sy1.mthday(m)) * u;
+    sy4.chkvol(n, col) += volume;
+    own += volume;
 }
 
 // ---- the historic gage file -------------------------------------------------
@@ -133,14 +136,6 @@ void countHistoric() {
         if (!r.ok()) badRecord();
         ++read;
         if (year != first) break;
-        // The records of a year are listed by row of chkvol: a year
-        // holding more than its rows cannot be checked.
-        if (sy4.numhis == maxsta) {
-            logBlock({" Ouflow; Problem the historic stream file holds more than " + i5(maxsta) +
-                          " records in year " + i5(first),
-                      "   File name: " + text(hisName)});
-            stopOuflow();
-        }
         ++sy4.numhis;
     }
     io::backspace(nhis, int(read));
@@ -197,6 +192,9 @@ void firstCall() {
             sy4.chkvol(n, m) = 0;
         }
     }
+    for (std::int32_t nd = 1; nd <= ind.numdiv; ++nd) sy4.chkdiv(nd) = 0;
+    for (std::int32_t i = 1; i <= ind.numifr; ++i) sy4.chkifr(i) = 0;
+    for (std::int32_t nw = 1; nw <= wel.numdivw; ++nw) sy4.chkwel(nw) = 0;
     countHistoric();
 }
 
@@ -232,7 +230,7 @@ void diversionDemands(float u) {
         // Only the users that divert surface water for use (types 1 to 3).
         for (std::int32_t iu = dv1.iusbeg(nd); iu < dv1.iusbeg(nd + 1); ++iu) {
             if (dv2.irturn(iu) >= 4) continue;
-            for (std::int32_t m = 1; m <= 12; ++m) addDemand(m, n, dv4.diver(m, iu), 1, u);
+            for (std::int32_t m = 1; m <= 12; ++m) addDemand(m, n, dv4.diver(m, iu), 1, u, sy4.chkdiv(nd));
         }
     }
     demandLines(nxcd, u);
@@ -241,11 +239,12 @@ void diversionDemands(float u) {
 // A demand listing of n stations, each at node(i) with the demand
 // demand(m, i), whatever the stations' switches; its lines in af.
 template <class Node, class Demand>
-void stationDemands(std::int32_t nf, std::int32_t n, Node node, Demand demand, std::int32_t col, float u) {
+void stationDemands(std::int32_t nf, std::int32_t n, Node node, Demand demand, std::int32_t col, float u,
+                    Arr1<float>& own) {
     columnHeader(nf);
     clearMonths(ind.numsta + 1);
     for (std::int32_t i = 1; i <= n; ++i)
-        for (std::int32_t m = 1; m <= 12; ++m) addDemand(m, node(i), demand(m, i), col, u);
+        for (std::int32_t m = 1; m <= 12; ++m) addDemand(m, node(i), demand(m, i), col, u, own(i));
     demandLines(nf, ind.factor);
 }
 
@@ -261,12 +260,12 @@ void ouflow(std::int32_t k) {
     diversionDemands(u);
     stationDemands(
         nxci, ind.numifr, [](std::int32_t i) { return ifr.ifrnod(i); },
-        [](std::int32_t m, std::int32_t i) { return ifr.ifrdem(m, i); }, 2, u);
+        [](std::int32_t m, std::int32_t i) { return ifr.ifrdem(m, i); }, 2, u, sy4.chkifr);
     historicYear();
     stationDemands(
         nxcw, wel.numdivw, [](std::int32_t nw) { return wel.idvstaw(nw); },
-        [](std::int32_t m, std::int32_t nw) { return wel.diverw(m, nw); }, 5, u);
-    if (ind.iyr == ind.iyend) oprtbl(19);
+        [](std::int32_t m, std::int32_t nw) { return wel.diverw(m, nw); }, 5, u, sy4.chkwel);
+    if (ind.iyr == ind.iyend) outtbl(sy4.numhis);
 }
 
 }  // namespace tav

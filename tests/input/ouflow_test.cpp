@@ -137,6 +137,9 @@ TEST_F(Ouflow, ListingsSumByNodeInTheirUnits) {
     EXPECT_EQ(xcd[3].substr(130), "    0.668");
     EXPECT_EQ(xcd[5].substr(0, 39), "Total            1950       0.      60.");
     EXPECT_FLOAT_EQ(sy4.chkvol(2, 1), 668);
+    // By structure: D1 its own 668, D2 at the same node nothing (off).
+    EXPECT_FLOAT_EQ(sy4.chkdiv(1), 668);
+    EXPECT_FLOAT_EQ(sy4.chkdiv(2), 0);
 
     // Instream and well demands are listed in af whatever the output units:
     // October 4 x 31 x 1.9835 = 245.95 and 1 x 31 x 1.9835 = 61.49; their
@@ -151,6 +154,8 @@ TEST_F(Ouflow, ListingsSumByNodeInTheirUnits) {
     ASSERT_EQ(xcw.size(), 6u);
     EXPECT_EQ(xcw[2].substr(0, 30), "0100UP         1 1950      61.");
     EXPECT_FLOAT_EQ(sy4.chkvol(1, 5), 365);
+    EXPECT_FLOAT_EQ(sy4.chkifr(1), 1460);
+    EXPECT_FLOAT_EQ(sy4.chkwel(1), 365);
 
     // The historic records: UP and OUT, 12 x 12 = 144 and 12 x 20 = 240.
     EXPECT_FLOAT_EQ(sy4.chkvol(1, 4), 1);
@@ -283,20 +288,22 @@ TEST_F(Ouflow, AHistoricRecordOfAnotherYearOrNodeOrNoneStops) {
     }
 }
 
-TEST_F(Ouflow, AYearOfMoreHistoricRecordsThanTheTableHoldsStops) {
-    // A record of each year is listed by row of a table of maxsta rows:
-    // maxsta records of a year fill it, one more stops the count.
-    ind.numrun = maxsta;
+TEST_F(Ouflow, AYearMayHoldOneHistoricRecordMoreThanThereAreGages) {
+    // With every gage of the limits, a year of maxrun + 1 records: all are
+    // counted and listed by record, the last one past the rows of the
+    // nodes' limit.
+    ind.numrun = maxrun;
+    for (int g = 3; g <= maxrun; ++g) sy2.irusta(g) = 1;
     std::string file;
-    for (int j = 1; j <= maxsta; ++j) file += record(1950, "0100UP", 1) + "\n";
+    for (int j = 1; j <= maxrun + 1; ++j) file += record(1950, j % 2 == 0 ? "0100UP" : "0100OUT", 1) + "\n";
     historic(file + record(1951, "0100UP", 1) + "\n");
     ouflow(0);
-    EXPECT_EQ(sy4.numhis, maxsta);
-
-    historic(file + record(1950, "0100UP", 1) + "\n");
-    EXPECT_EQ(stopCode([] { ouflow(0); }), 1);
-    EXPECT_TRUE(logHas(" Ouflow; Problem the historic stream file holds more than  3000 records in year  1950\n"))
-        << log();
+    EXPECT_EQ(sy4.numhis, maxrun + 1);
+    year(1);
+    EXPECT_FLOAT_EQ(sy4.chkvol(maxrun + 1, 4), 3);
+    // 1500 records at UP, 1501 at OUT, 12 months of 1 each.
+    EXPECT_FLOAT_EQ(sy4.chkhis(13, 1), 12 * 1500);
+    EXPECT_FLOAT_EQ(sy4.chkhis(13, 3), 12 * 1501);
 }
 
 }  // namespace
