@@ -24,9 +24,9 @@ using testkit::readFile;
 // The example data set of the repository, run through the data check.
 class Example : public testkit::IoTest {
 protected:
-    Example() {
+    explicit Example(const char* folder = "kestrane") {
         // The data set's own files, not what earlier runs wrote beside them.
-        for (const auto& f : fs::directory_iterator(fs::path(TAVI_SOURCE_DIR) / "examples" / "kestrane")) {
+        for (const auto& f : fs::directory_iterator(fs::path(TAVI_SOURCE_DIR) / "examples" / folder)) {
             const std::string ext = f.path().extension().string();
             const std::string name = f.path().filename().string();
             // (The well reader's free-format copies of kestrane.wes and
@@ -646,6 +646,65 @@ TEST_F(Example, TwoDataChecksFromTheMenuReadTheSameDataSet) {
     const std::string xwr = readFile("kestrane.xwr");
     EXPECT_EQ(xwr, readFile(testkit::dataFile("kestrane/kestrane.xwr")));
     expectKestraneList(xwr);
+}
+
+
+// The example by calendar years and without wells (examples/kestrane-cal):
+// base flows given as gains, three ditches of which two share a node and
+// one is switched off, one instream reach; against the files kept in
+// tests/data/kestrane-cal and by hand from its kestrane.rim, .rih, .ddm and
+// .ifa (nodes as in kestrane.rin: 4 blw Pine Ck, 6 blw Elk Ck, 8
+// Stateline).
+class CalendarExample : public Example {
+protected:
+    CalendarExample() : Example("kestrane-cal") {}
+};
+
+TEST_F(CalendarExample, DataCheckListsCalendarYearsWithoutWells) {
+    EXPECT_EQ(run("kestrane -check"), 0) << readFile("kestrane.log");
+    for (const char* f : {"kestrane.xcb", "kestrane.xcd", "kestrane.xci", "kestrane.xcw", "kestrane.xrh",
+                          "kestrane.xwr", "kestrane.xou"})
+        EXPECT_EQ(readFile(f), readFile(testkit::dataFile(std::string("kestrane-cal/") + f))) << f;
+    EXPECT_TRUE(console.screen().ends_with(" Xdebug; Successful Termination\n"
+                                           "  Tavile; See detailed messages in file: kestrane.log\nStop 0\n"));
+    EXPECT_EQ(wel.numdivw, 0);
+
+    // The months from January; the state line in 1950 passes every gain:
+    // 14200 + 1200 + 2400 + its own 600.
+    const std::string xcb = readFile("kestrane.xcb");
+    EXPECT_NE(xcb.find("\nRiver ID       # Year      JAN      FEB      MAR"), std::string::npos);
+    EXPECT_NE(xcb.find("\n09155000       8 1950     750."), std::string::npos);
+    EXPECT_NE(xcb.find("    18.400\n"), std::string::npos);
+    const float tol = 0.05f;
+    EXPECT_NEAR(sy4.chkcum(13, 8), 18400 + (15400 + 1200 + 2400 + 600) + (14200 + 1440 + 2400 + 600), 3 * tol);
+    EXPECT_NEAR(sy4.chkvol(8, 3), 3 * 600, 3 * tol);
+
+    // Pine Ditch (5400, 5400 and 5750 af) and Pine Mill (3600 a year)
+    // share node 4 and keep their own totals; Canyon Canal is off and adds
+    // nothing at node 6.
+    EXPECT_NE(readFile("kestrane.xcd").find("\nTotal            1952     300.     300.     300.     550.     950."),
+              std::string::npos);
+    EXPECT_NEAR(sy4.chkvol(4, 1), 5400 + 5400 + 5750 + 3 * 3600, 3 * tol);
+    EXPECT_NEAR(sy4.chkdiv(1), 5400 + 5400 + 5750, 3 * tol);
+    EXPECT_NEAR(sy4.chkdiv(2), 3 * 3600, 3 * tol);
+    EXPECT_EQ(sy4.chkdiv(3), 0);
+    EXPECT_EQ(sy4.chkvol(6, 1), 0);
+    // The canyon reach in cfs by calendar month: 10 x 31 + 10 x 28 + 10 x 31
+    // + 12 x 30 + 15 x 31 + 20 x 30 + 20 x 31 + 18 x 31 + 15 x 30 + 12 x 31 +
+    // 10 x 30 + 10 x 31 = 4935 cfs-days, 9788.6 af a year.
+    EXPECT_NE(readFile("kestrane.xci").find("     9.789\n"), std::string::npos);
+    EXPECT_NEAR(sy4.chkvol(6, 2), 3 * 4935 * 1.9835f, 3 * tol);
+
+    // A record a gage and year in the historic file; the state line's
+    // 12000, 13200 and 10800 af.
+    ASSERT_EQ(sy4.numhis, 4);
+    EXPECT_EQ(sy4.chkvol(4, 4), 8);
+    EXPECT_EQ(sy4.chkhis(13, 8), 12000 + 13200 + 10800);
+    EXPECT_EQ(sy4.chkhis(13, 1), 14200 + 15400 + 14200);
+
+    // The mill's ID begins with no district number.
+    EXPECT_EQ(rchcom.crchdiv(2), "Reach_99");
+    EXPECT_NE(readFile("kestrane.log").find(" OutRch; 0 PINEMILL    \n"), std::string::npos);
 }
 
 }  // namespace
