@@ -19,6 +19,7 @@ namespace tav {
 namespace {
 
 namespace fs = std::filesystem;
+using testkit::lines;
 using testkit::readFile;
 
 // The example data set of the repository, run through the data check.
@@ -705,6 +706,66 @@ TEST_F(CalendarExample, DataCheckListsCalendarYearsWithoutWells) {
     // The mill's ID begins with no district number.
     EXPECT_EQ(rchcom.crchdiv(2), "Reach_99");
     EXPECT_NE(readFile("kestrane.log").find(" OutRch; 0 PINEMILL    \n"), std::string::npos);
+}
+
+
+TEST_F(CalendarExample, TheOldResponseFileSkipsTwoNamesBeforeTheHistoricFlows) {
+    // The names in the order the readers ask for them: the station files,
+    // the rights and rules, the monthly series; then two records the
+    // check passes over (they name no file) and the historic gage flows.
+    testkit::writeFile("kestrane.rsp", lines({"kestrane.ctl", "kestrane.rin", "-1", "kestrane.dds", "kestrane.ris",
+                                              "kestrane.ifs", "kestrane.ifr", "-1", "kestrane.ddr", "-1", "-1", "-1",
+                                              "kestrane.rim", "kestrane.ddm", "-1", "-1", "kestrane.ifa",
+                                              "kestrane.dly", "-1", "skipped-one", "skipped-two", "kestrane.rih"}));
+    EXPECT_EQ(run("kestrane -check"), 0) << readFile("kestrane.log");
+    EXPECT_EQ(ind.infile, 0);
+    EXPECT_EQ(sy4.numhis, 4);
+    EXPECT_EQ(sy4.chkhis(13, 8), 12000 + 13200 + 10800);
+    for (const char* f : {"kestrane.xcb", "kestrane.xcd", "kestrane.xci", "kestrane.xwr"})
+        EXPECT_EQ(readFile(f), readFile(testkit::dataFile(std::string("kestrane-cal/") + f))) << f;
+    EXPECT_EQ(readFile("kestrane.log").find("skipped"), std::string::npos);
+}
+
+
+TEST_F(CalendarExample, AOneYearStudyEndingWithTheHistoricFileIsChecked) {
+    // The study is 1950 alone and the historic file ends with 1950: the
+    // count of its records meets the end of the file, which is no fault.
+    std::string ctl = readFile("kestrane.ctl");
+    ctl.replace(ctl.find("Ending_Year            = 1952"), 29, "Ending_Year            = 1950");
+    testkit::writeFile("kestrane.ctl", ctl);
+    std::string rih = readFile("kestrane.rih");
+    rih.erase(rih.find("\n1951 ") + 1);
+    testkit::writeFile("kestrane.rih", rih);
+    EXPECT_EQ(run("kestrane -check"), 0) << readFile("kestrane.log");
+    EXPECT_EQ(sy4.numhis, 4);
+    EXPECT_EQ(sy4.chkhis(13, 8), 12000);
+    // One yearly listing.
+    const std::string xcb = readFile("kestrane.xcb");
+    EXPECT_NE(xcb.find("\n09155000       8 1950"), std::string::npos);
+    EXPECT_EQ(xcb.find(" 1951 "), std::string::npos);
+}
+
+TEST_F(CalendarExample, WithoutHistoricFlowsTheCheckGoesOnWithoutThem) {
+    // Not named, or a file without a header (a dummy): no historic record is
+    // read, the log says so, and the listings are those of the data set.
+    const std::string rsp = readFile("kestrane.rsp");
+    for (bool named : {false, true}) {
+        SCOPED_TRACE(named);
+        if (named) {
+            testkit::writeFile("kestrane.rsp", rsp);
+            testkit::writeFile("kestrane.rih", "# no data\n");
+        } else {
+            std::string other = rsp;
+            other.erase(other.find("StreamGage_Historic_Monthly"), std::string("StreamGage_Historic_Monthly = kestrane.rih\n").size());
+            testkit::writeFile("kestrane.rsp", other);
+        }
+        EXPECT_EQ(run("kestrane -check"), 0) << readFile("kestrane.log");
+        EXPECT_EQ(sy4.numhis, 0);
+        EXPECT_NE(readFile("kestrane.log").find(" Xdebug; FYI no historic streamflow data; the historic flows are not "
+                                                "checked\n"),
+                  std::string::npos);
+        EXPECT_EQ(readFile("kestrane.xcb"), readFile(testkit::dataFile("kestrane-cal/kestrane.xcb")));
+    }
 }
 
 }  // namespace
