@@ -84,7 +84,7 @@ void xdebug() {
 
     // The documentation tables, after the last year (until the yearly
     // listings write them).
-    outtbl(1);
+    outtbl(0);
     outdeb(1);
 
     for (std::int32_t u : {1, 2, 3, 4, 55, 7, 8, 9, 10, 11, 12, 18, 19, 20, 21, 22, 77}) io::close(u);

@@ -558,6 +558,55 @@ TEST_F(Example, TheRulesAreReadCheckedAndTabled) {
     EXPECT_EQ(xtb.find("Table 4.5. 6"), std::string::npos);
 }
 
+// The documentation tables of kestrane.xtb, against the file kept in
+// tests/data/kestrane, and their key values from the example's files.
+TEST_F(Example, TheDocumentationTablesOfTheExample) {
+    EXPECT_EQ(run("kestrane -check"), 0);
+    const std::string xtb = readFile("kestrane.xtb");
+    EXPECT_EQ(xtb, readFile(testkit::dataFile("kestrane/kestrane.xtb")));
+    for (const char* line : {
+             // kestrane.dds, .res, .ifs, .wes, .pln: 2 ditches, 1 lake, 2
+             // instream stations, 2 wells, 3 plans.
+             " Diversion      ,       2\n", " Reservoirs     ,       1\n", " Instream Flow  ,       2\n",
+             " Wells          ,       2\n", " Plans          ,       3\n",
+             // Pine Ditch: 40 cfs on 1200 acres at an average 60 %, monthly
+             // demands; Canyon Canal 120 cfs, 3500 acres, 55 %.
+             "    1, 09152001    , Pine Ditch              , Kestrane R blw Pine Ck  ,     40.,   1200.,     60.,",
+             "    2, 09153501    , Canyon Canal            , Kestrane R blw Elk Ck   ,    120.,   3500.,     55.,",
+             // Its returns: 70 % below Elk Creek and 30 % to Pine Creek's
+             // mouth, both through table 1 (40 + 25 + 15 + 10 + 6 + 4 =
+             // 100 %): 70 and 100 % in all, nothing lost.
+             ", 09153500    , Kestrane R blw Elk Ck   ,   70.00,       1,  100.00,   70.00,   70.00\n",
+             ", 09151500    , Pine Creek at Mouth     ,   30.00,       1,  100.00,   30.00,  100.00\n",
+             // Canyon Canal's rights, 60 + 60 = 120 cfs; the junior one is
+             // off, carried by Canyon.01.
+             "     ,             ,                         ,  20000.00000,      60.00,    120.00,       0,       3\n",
+             // Elk Lake: 5000 af, two accounts, its right of 5000 af a first
+             // fill.
+             "    1, 09153001    , Elk Lake                , Elk Creek at Gage       ,       5000.,           2,       1\n",
+             "    1, 09153001    , Elk Lake                ,  15000.00000,    5000.00,          1,       1\n",
+             // The wells: 5 cfs on 300 acres at 70 %; each depletes its river
+             // node through table 2 (it adds up to 100 % as well).
+             "    1, 09152002    , Pine Ditch Well         , Kestrane R blw Pine Ck  ,      5.,    300.,      0.,     70.,",
+             ", 09152000    , Kestrane R blw Pine Ck  ,  100.00,       2,  100.00,  100.00,  100.00\n",
+             "    2, 09154001    , Canyon Town Wells       ,  30000.00000,       3.00,      3.00,       1,       2\n",
+             // The plans with their types of kestrane.pln.
+             "    1, ElkLakeReuse, Elk Lake Reuse          ,            3\n",
+             "    3, CanyonTC    , Canyon T&C              ,            1\n",
+         })
+        EXPECT_NE(xtb.find(line), std::string::npos) << line;
+    // The tables in their order, the rule tables last.
+    std::size_t at = 0;
+    for (const char* title : {"Table 4.1.1a", "Table 4.1.4a", "Table 4.2.1a", "Table 4.2.1b", "Table 4.2.5a",
+                              "Table 4.3.1a", "Table 4.3.5a", "Table 4.4.1a", "Table 4.4.3a", "Table 4.5.1a",
+                              "Table 4.5.1b", "Table 4.5.1c", "Table 4.5.5a", "Table N/A\nBase Flow Summary",
+                              "Table N/A\nPlan Data Summary", "Table 4.5. 1a"}) {
+        const std::size_t next = xtb.find(std::string("\n") + title + "\n", at);
+        EXPECT_NE(next, std::string::npos) << title;
+        if (next != std::string::npos) at = next;
+    }
+}
+
 TEST_F(Example, TwoDataChecksFromTheMenuReadTheSameDataSet) {
     testkit::Console typed("4\n4\n0\n");
     io::setCommandLine("kestrane");
