@@ -521,6 +521,24 @@ TEST_F(Example, DataCheckListingsAndHistoricCheck) {
     // Every structure ID begins with water district 09.
     EXPECT_EQ(rchcom.crchdiv(2), "Reach_09");
     EXPECT_EQ(rchcom.crchwel(1), "Reach_09");
+
+    // The documentation tables average these totals over the three years.
+    const std::string xtb = readFile("kestrane.xtb");
+    for (const char* line : {
+             // Five historic records a year.
+             " Stream Flow    ,       5\n",
+             // The canyon: 90705 / 3 = 30235 of base flow against 36000 / 3 =
+             // 12000 gaged; Elk Creek's gage missing.
+             "    4, 09154000    , Kestrane R at Canyon    ,     30235.,     12000.,     18235.\n",
+             "    3, 09153000    , Elk Creek at Gage       ,      7015.,      -999.,      -999.\n",
+             // Pine Ditch 30230 / 3 and Canyon Canal 82400 / 3 of demand.
+             ",  10077., Mon-Tot,       1\n", ",  27467., Mon-Tot,       1\n",
+             // The canyon reach's 11169.1 af a year; the wells' 3170 / 3 and
+             // 4350 / 3.
+             ",  11169., Ann-Tot,       1\n", ",   1057., Mon-Tot,       1\n", ",   1450., Mon-Tot,       1\n",
+             // The state line's own gain 10275 / 3, its total flow 100980 / 3.
+             "    4, 09155000    , Kestrane R at Stateline ,      3425.,     33660.,\n"})
+        EXPECT_NE(xtb.find(line), std::string::npos) << line;
 }
 
 // The water-right list, the output request and the dimension table of the
@@ -632,6 +650,55 @@ TEST_F(Example, TheRulesAreReadCheckedAndTabled) {
     EXPECT_EQ(xtb.find("Table 4.5. 6"), std::string::npos);
 }
 
+// The documentation tables of kestrane.xtb, against the file kept in
+// tests/data/kestrane, and their key values from the example's files.
+TEST_F(Example, TheDocumentationTablesOfTheExample) {
+    EXPECT_EQ(run("kestrane -check"), 0);
+    const std::string xtb = readFile("kestrane.xtb");
+    EXPECT_EQ(xtb, readFile(testkit::dataFile("kestrane/kestrane.xtb")));
+    for (const char* line : {
+             // kestrane.dds, .res, .ifs, .wes, .pln: 2 ditches, 1 lake, 2
+             // instream stations, 2 wells, 3 plans.
+             " Diversion      ,       2\n", " Reservoirs     ,       1\n", " Instream Flow  ,       2\n",
+             " Wells          ,       2\n", " Plans          ,       3\n",
+             // Pine Ditch: 40 cfs on 1200 acres at an average 60 %, monthly
+             // demands; Canyon Canal 120 cfs, 3500 acres, 55 %.
+             "    1, 09152001    , Pine Ditch              , Kestrane R blw Pine Ck  ,     40.,   1200.,     60.,",
+             "    2, 09153501    , Canyon Canal            , Kestrane R blw Elk Ck   ,    120.,   3500.,     55.,",
+             // Its returns: 70 % below Elk Creek and 30 % to Pine Creek's
+             // mouth, both through table 1 (40 + 25 + 15 + 10 + 6 + 4 =
+             // 100 %): 70 and 100 % in all, nothing lost.
+             ", 09153500    , Kestrane R blw Elk Ck   ,   70.00,       1,  100.00,   70.00,   70.00\n",
+             ", 09151500    , Pine Creek at Mouth     ,   30.00,       1,  100.00,   30.00,  100.00\n",
+             // Canyon Canal's rights, 60 + 60 = 120 cfs; the junior one is
+             // off, carried by Canyon.01.
+             "     ,             ,                         ,  20000.00000,      60.00,    120.00,       0,       3\n",
+             // Elk Lake: 5000 af, two accounts, its right of 5000 af a first
+             // fill.
+             "    1, 09153001    , Elk Lake                , Elk Creek at Gage       ,       5000.,           2,       1\n",
+             "    1, 09153001    , Elk Lake                ,  15000.00000,    5000.00,          1,       1\n",
+             // The wells: 5 cfs on 300 acres at 70 %; each depletes its river
+             // node through table 2 (it adds up to 100 % as well).
+             "    1, 09152002    , Pine Ditch Well         , Kestrane R blw Pine Ck  ,      5.,    300.,      0.,     70.,",
+             ", 09152000    , Kestrane R blw Pine Ck  ,  100.00,       2,  100.00,  100.00,  100.00\n",
+             "    2, 09154001    , Canyon Town Wells       ,  30000.00000,       3.00,      3.00,       1,       2\n",
+             // The plans with their types of kestrane.pln.
+             "    1, ElkLakeReuse, Elk Lake Reuse          ,            3\n",
+             "    3, CanyonTC    , Canyon T&C              ,            1\n",
+         })
+        EXPECT_NE(xtb.find(line), std::string::npos) << line;
+    // The tables in their order, the rule tables last.
+    std::size_t at = 0;
+    for (const char* title : {"Table 4.1.1a", "Table 4.1.4a", "Table 4.2.1a", "Table 4.2.1b", "Table 4.2.5a",
+                              "Table 4.3.1a", "Table 4.3.5a", "Table 4.4.1a", "Table 4.4.3a", "Table 4.5.1a",
+                              "Table 4.5.1b", "Table 4.5.1c", "Table 4.5.5a", "Table N/A\nBase Flow Summary",
+                              "Table N/A\nPlan Data Summary", "Table 4.5. 1a"}) {
+        const std::size_t next = xtb.find(std::string("\n") + title + "\n", at);
+        EXPECT_NE(next, std::string::npos) << title;
+        if (next != std::string::npos) at = next;
+    }
+}
+
 TEST_F(Example, TwoDataChecksFromTheMenuReadTheSameDataSet) {
     testkit::Console typed("4\n4\n0\n");
     io::setCommandLine("kestrane");
@@ -702,6 +769,20 @@ TEST_F(CalendarExample, DataCheckListsCalendarYearsWithoutWells) {
     EXPECT_EQ(sy4.chkvol(4, 4), 8);
     EXPECT_EQ(sy4.chkhis(13, 8), 12000 + 13200 + 10800);
     EXPECT_EQ(sy4.chkhis(13, 1), 14200 + 15400 + 14200);
+
+    // The documentation tables: no well table; the averages of the totals
+    // above (16550 / 3 for Pine Ditch, 56640 / 3 at the state line against
+    // its 36000 / 3 gaged).
+    const std::string xtb = readFile("kestrane.xtb");
+    EXPECT_EQ(xtb, readFile(testkit::dataFile("kestrane-cal/kestrane.xtb")));
+    EXPECT_EQ(xtb.find("Table 4.5.1a"), std::string::npos);
+    EXPECT_NE(xtb.find("Table 4.4.3a"), std::string::npos);
+    EXPECT_LT(xtb.find("Table 4.4.3a"), xtb.find("Table N/A\nBase Flow Summary"));
+    for (const char* line : {" Stream Flow    ,       4\n", ",   5517., Mon-Tot,       1\n",
+                             ",   3600., Mon-Tot,       1\n", ",      0., Mon-Tot,       0\n",
+                             "    4, 09155000    , Kestrane R at Stateline ,     18880.,     12000.,      6880.\n",
+                             ",   9789., Ann-Tot,       1\n"})
+        EXPECT_NE(xtb.find(line), std::string::npos) << line;
 
     // The mill's ID begins with no district number.
     EXPECT_EQ(rchcom.crchdiv(2), "Reach_99");

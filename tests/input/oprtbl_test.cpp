@@ -168,5 +168,49 @@ TEST_F(OprtblTest, EveryRuleTypeHasItsPrintedNameOfThirtyCharacters) {
     EXPECT_TRUE(ruleGroup(".x").blank());
 }
 
+// The printed name of every rule type, as the rule tables show it.
+TEST(RuleTypeName, EveryTypeByNumber) {
+    const char* names[] = {
+        "Res to Instream by River",       "Res to Diversion by River",      "Res to Diversion by Carrier",
+        "Res to Diversion by Exchange",   "Res to Reservoir by Exchange",   "Res to Reservoir by Bookover",
+        "Res to Carrier by Exchange",     "Out of Priority Bookover",       "Res to River by Target",
+        "General Replacement Reservoir",  "Carrier",                        "Reoperation",
+        "Instream by Index Flow",         "Carrier with Diversion Limit",   "Interruptable Supply",
+        "Direct Flow Storage",            "Rio Grande Compact Rio Grande",  "Rio Grande Compact Conejos",
+        "Split Channel Operation",        "San Juan RIP Operation",         "Wells with Sprinkler",
+        "Soil Moisture",                  "Downstream Call",                "Direct Flow Exchange",
+        "Direct Flow Bypass",             "Various to a T&C or Aug Plan",   "Reuse Plan to Various Direct",
+        "Reuse Plan to Various Exchange", "Reuse Plan Spill",               "Reservoir ReDiversion",
+        "Carrier with Reuse",             "Various with Reuse Direct",      "Various with Reuse Exchange",
+        "Reservoir to Reservoir Transfr", "Import with Reuse",              "Seasonal Operation",
+        "Well Augmentation to a Plan",    "Out of Priority Diversion",      "Alternate Point",
+        "South Platte Compact",           "Storage with Special Limits",    "Plan Reset",
+        "In Priority Well Depletion",     "",                               "",
+    };
+    static_assert(std::size(names) == 45);
+    for (std::int32_t t = 1; t <= 45; ++t) {
+        std::string want = names[t - 1];
+        want.resize(30, ' ');
+        EXPECT_EQ(std::string(ruleTypeName(t).view()), want) << t;
+    }
+}
+
+// The group of a rule ID: its part before the first point.
+TEST(RuleGroup, ThePartBeforeTheFirstPoint) {
+    const struct {
+        const char* id;
+        const char* key;
+    } cases[] = {
+        {"ABC.01", "ABC"},       {"ABC.02", "ABC"},          {"ABC", "ABC"},       {"A.B.C", "A"},
+        {"ABC.", "ABC"},         {".01", ""},                {"", ""},             {"Elk Lk.01", "Elk Lk"},
+        {"NOPOINTID123", "NOPOINTID123"}, {"ABCDEFGHIJK.", "ABCDEFGHIJK"},
+    };
+    for (const auto& c : cases) {
+        std::string want = c.key;
+        want.resize(12, ' ');
+        EXPECT_EQ(std::string(ruleGroup(c.id).view()), want) << c.id;
+    }
+}
+
 }  // namespace
 }  // namespace tav
