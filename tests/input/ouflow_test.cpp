@@ -163,6 +163,10 @@ TEST_F(Ouflow, ListingsSumByNodeInTheirUnits) {
     EXPECT_FLOAT_EQ(sy4.chkhis(13, 1), 144);
     EXPECT_FLOAT_EQ(sy4.chkhis(13, 3), 240);
 
+    // The documentation tables wait for the last year.
+    io::flush(nxtb);
+    EXPECT_EQ(testkit::readFile("run.x19"), "");
+
     // The second year adds to the totals, its listing after a blank line.
     year(2);
     EXPECT_FLOAT_EQ(sy4.chkcum(13, 3), 2 * 5475);
@@ -170,6 +174,8 @@ TEST_F(Ouflow, ListingsSumByNodeInTheirUnits) {
     EXPECT_FLOAT_EQ(sy4.chkhis(1, 3), 40);
     EXPECT_FLOAT_EQ(sy4.chkhis(13, 3), 480);
     EXPECT_EQ(listing(nxcb).size(), 11u);
+    io::flush(nxtb);
+    EXPECT_TRUE(testkit::readFile("run.x19").starts_with("\nTable 4.1.1a\n"));
 }
 
 TEST_F(Ouflow, OutputUnitsConvertTheBaseFlowAndDiversionListings) {
@@ -224,6 +230,10 @@ TEST_F(Ouflow, AStudyYearThatIsTheHistoricFilesLastIsChecked) {
     ouflow(0);
     EXPECT_EQ(stopCode([this] { year(1); }), -1) << log();
     EXPECT_FLOAT_EQ(sy4.chkhis(13, 2), 48);
+    // Its one listing is the last: the tables follow it, with the two
+    // records of the year.
+    io::flush(nxtb);
+    EXPECT_NE(testkit::readFile("run.x19").find(" Stream Flow    ,       2\n"), std::string::npos);
 }
 
 TEST_F(Ouflow, WithoutAHistoricFileNothingIsReadOrChecked) {
