@@ -29,8 +29,9 @@ struct Sy4 {
     Arr2<float> chkmon{13, maxsta + 1};
     // Totals of the data check over the years listed so far, for the
     // documentation tables.  By node: the base-flow listing's monthly
-    // values (1..12) and their year sums (13); the historic gage flows as
-    // read, element 13 set to -999 for good once a value was missing.
+    // values (1..12) and their year sums (13); the historic gage flows by
+    // month (a missing month left out) and their sum (13), -999 for good
+    // once a value was missing.
     Arr2<float> chkcum{13, maxsta};
     Arr2<float> chkhis{13, maxsta};
     // Volumes by node n, in the listing units: (n,1) diversion demand,
@@ -45,6 +46,7 @@ struct Sy4 {
     Arr1<float> chkdiv{maxdiv};
     Arr1<float> chkifr{maxifr};
     Arr1<float> chkwel{maxdivw};
+    std::int32_t numhis = 0;  // records a year of the historic gage file, 0 without one
     // Demand of the year at each node by month, limited by decrees and
     // capacity, cfs.
     Arr2<float> demcon{12, maxsta};
