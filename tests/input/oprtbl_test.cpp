@@ -185,6 +185,20 @@ TEST_F(OprtblTest, TheDestinationOfARuleByItsType) {
     }
 }
 
+TEST_F(OprtblTest, AHundredGroupsAndMoreKeepTheirNumbers) {
+    // 101 groups of one carrier each: tables 1 to 99 in two columns, then
+    // 100 and 101 in three.
+    for (std::int32_t k = 1; k <= 101; ++k) rule(k, ("G" + std::to_string(k)).c_str(), "c", double(k), 1, 11, 0, 1);
+    oprtbl(nxtb);
+    const std::string text = xtb();
+    for (const char* title : {"\nTable 4.5. 1a\nOperating Rules for ID = G1          \n",
+                              "\nTable 4.5.99a\nOperating Rules for ID = G99         \n",
+                              "\nTable 4.5.100a\nOperating Rules for ID = G100        \n",
+                              "\nTable 4.5.101a\nOperating Rules for ID = G101        \n"})
+        EXPECT_NE(text.find(title), std::string::npos) << title;
+    EXPECT_EQ(text.find('*'), std::string::npos);
+}
+
 TEST_F(OprtblTest, ARuleIdBeginningWithAPointHasNoGroupAsTheFirstRule) {
     rule(1, ".lead", "lead", 1.0, 1, 12, 0, 0);
     rule(2, "NOPOINTID123", "whole", 2.0, 1, 12, 0, 0);
