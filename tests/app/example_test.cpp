@@ -19,14 +19,15 @@ namespace tav {
 namespace {
 
 namespace fs = std::filesystem;
+using testkit::lines;
 using testkit::readFile;
 
 // The example data set of the repository, run through the data check.
 class Example : public testkit::IoTest {
 protected:
-    Example() {
+    explicit Example(const char* folder = "kestrane") {
         // The data set's own files, not what earlier runs wrote beside them.
-        for (const auto& f : fs::directory_iterator(fs::path(TAVI_SOURCE_DIR) / "examples" / "kestrane")) {
+        for (const auto& f : fs::directory_iterator(fs::path(TAVI_SOURCE_DIR) / "examples" / folder)) {
             const std::string ext = f.path().extension().string();
             const std::string name = f.path().filename().string();
             // (The well reader's free-format copies of kestrane.wes and
@@ -520,6 +521,24 @@ TEST_F(Example, DataCheckListingsAndHistoricCheck) {
     // Every structure ID begins with water district 09.
     EXPECT_EQ(rchcom.crchdiv(2), "Reach_09");
     EXPECT_EQ(rchcom.crchwel(1), "Reach_09");
+
+    // The documentation tables average these totals over the three years.
+    const std::string xtb = readFile("kestrane.xtb");
+    for (const char* line : {
+             // Five historic records a year.
+             " Stream Flow    ,       5\n",
+             // The canyon: 90705 / 3 = 30235 of base flow against 36000 / 3 =
+             // 12000 gaged; Elk Creek's gage missing.
+             "    4, 09154000    , Kestrane R at Canyon    ,     30235.,     12000.,     18235.\n",
+             "    3, 09153000    , Elk Creek at Gage       ,      7015.,      -999.,      -999.\n",
+             // Pine Ditch 30230 / 3 and Canyon Canal 82400 / 3 of demand.
+             ",  10077., Mon-Tot,       1\n", ",  27467., Mon-Tot,       1\n",
+             // The canyon reach's 11169.1 af a year; the wells' 3170 / 3 and
+             // 4350 / 3.
+             ",  11169., Ann-Tot,       1\n", ",   1057., Mon-Tot,       1\n", ",   1450., Mon-Tot,       1\n",
+             // The state line's own gain 10275 / 3, its total flow 100980 / 3.
+             "    4, 09155000    , Kestrane R at Stateline ,      3425.,     33660.,\n"})
+        EXPECT_NE(xtb.find(line), std::string::npos) << line;
 }
 
 // The water-right list, the output request and the dimension table of the
@@ -723,6 +742,139 @@ TEST_F(Example, TwoDataChecksFromTheMenuReadTheSameDataSet) {
     const std::string xwr = readFile("kestrane.xwr");
     EXPECT_EQ(xwr, readFile(testkit::dataFile("kestrane/kestrane.xwr")));
     expectKestraneList(xwr);
+}
+
+
+// The example by calendar years and without wells (examples/kestrane-cal):
+// base flows given as gains, three ditches of which two share a node and
+// one is switched off, one instream reach; against the files kept in
+// tests/data/kestrane-cal and by hand from its kestrane.rim, .rih, .ddm and
+// .ifa (nodes as in kestrane.rin: 4 blw Pine Ck, 6 blw Elk Ck, 8
+// Stateline).
+class CalendarExample : public Example {
+protected:
+    CalendarExample() : Example("kestrane-cal") {}
+};
+
+TEST_F(CalendarExample, DataCheckListsCalendarYearsWithoutWells) {
+    EXPECT_EQ(run("kestrane -check"), 0) << readFile("kestrane.log");
+    for (const char* f : {"kestrane.xcb", "kestrane.xcd", "kestrane.xci", "kestrane.xcw", "kestrane.xrh",
+                          "kestrane.xwr", "kestrane.xou"})
+        EXPECT_EQ(readFile(f), readFile(testkit::dataFile(std::string("kestrane-cal/") + f))) << f;
+    EXPECT_TRUE(console.screen().ends_with(" Xdebug; Successful Termination\n"
+                                           "  Tavile; See detailed messages in file: kestrane.log\nStop 0\n"));
+    EXPECT_EQ(wel.numdivw, 0);
+
+    // The months from January; the state line in 1950 passes every gain:
+    // 14200 + 1200 + 2400 + its own 600.
+    const std::string xcb = readFile("kestrane.xcb");
+    EXPECT_NE(xcb.find("\nRiver ID       # Year      JAN      FEB      MAR"), std::string::npos);
+    EXPECT_NE(xcb.find("\n09155000       8 1950     750."), std::string::npos);
+    EXPECT_NE(xcb.find("    18.400\n"), std::string::npos);
+    const float tol = 0.05f;
+    EXPECT_NEAR(sy4.chkcum(13, 8), 18400 + (15400 + 1200 + 2400 + 600) + (14200 + 1440 + 2400 + 600), 3 * tol);
+    EXPECT_NEAR(sy4.chkvol(8, 3), 3 * 600, 3 * tol);
+
+    // Pine Ditch (5400, 5400 and 5750 af) and Pine Mill (3600 a year)
+    // share node 4 and keep their own totals; Canyon Canal is off and adds
+    // nothing at node 6.
+    EXPECT_NE(readFile("kestrane.xcd").find("\nTotal            1952     300.     300.     300.     550.     950."),
+              std::string::npos);
+    EXPECT_NEAR(sy4.chkvol(4, 1), 5400 + 5400 + 5750 + 3 * 3600, 3 * tol);
+    EXPECT_NEAR(sy4.chkdiv(1), 5400 + 5400 + 5750, 3 * tol);
+    EXPECT_NEAR(sy4.chkdiv(2), 3 * 3600, 3 * tol);
+    EXPECT_EQ(sy4.chkdiv(3), 0);
+    EXPECT_EQ(sy4.chkvol(6, 1), 0);
+    // The canyon reach in cfs by calendar month: 10 x 31 + 10 x 28 + 10 x 31
+    // + 12 x 30 + 15 x 31 + 20 x 30 + 20 x 31 + 18 x 31 + 15 x 30 + 12 x 31 +
+    // 10 x 30 + 10 x 31 = 4935 cfs-days, 9788.6 af a year.
+    EXPECT_NE(readFile("kestrane.xci").find("     9.789\n"), std::string::npos);
+    EXPECT_NEAR(sy4.chkvol(6, 2), 3 * 4935 * 1.9835f, 3 * tol);
+
+    // A record a gage and year in the historic file; the state line's
+    // 12000, 13200 and 10800 af.
+    ASSERT_EQ(sy4.numhis, 4);
+    EXPECT_EQ(sy4.chkvol(4, 4), 8);
+    EXPECT_EQ(sy4.chkhis(13, 8), 12000 + 13200 + 10800);
+    EXPECT_EQ(sy4.chkhis(13, 1), 14200 + 15400 + 14200);
+
+    // The documentation tables: no well table; the averages of the totals
+    // above (16550 / 3 for Pine Ditch, 56640 / 3 at the state line against
+    // its 36000 / 3 gaged).
+    const std::string xtb = readFile("kestrane.xtb");
+    EXPECT_EQ(xtb, readFile(testkit::dataFile("kestrane-cal/kestrane.xtb")));
+    EXPECT_EQ(xtb.find("Table 4.5.1a"), std::string::npos);
+    EXPECT_NE(xtb.find("Table 4.4.3a"), std::string::npos);
+    EXPECT_LT(xtb.find("Table 4.4.3a"), xtb.find("Table N/A\nBase Flow Summary"));
+    for (const char* line : {" Stream Flow    ,       4\n", ",   5517., Mon-Tot,       1\n",
+                             ",   3600., Mon-Tot,       1\n", ",      0., Mon-Tot,       0\n",
+                             "    4, 09155000    , Kestrane R at Stateline ,     18880.,     12000.,      6880.\n",
+                             ",   9789., Ann-Tot,       1\n"})
+        EXPECT_NE(xtb.find(line), std::string::npos) << line;
+
+    // The mill's ID begins with no district number.
+    EXPECT_EQ(rchcom.crchdiv(2), "Reach_99");
+    EXPECT_NE(readFile("kestrane.log").find(" OutRch; 0 PINEMILL    \n"), std::string::npos);
+}
+
+
+TEST_F(CalendarExample, TheOldResponseFileSkipsTwoNamesBeforeTheHistoricFlows) {
+    // The names in the order the readers ask for them: the station files,
+    // the rights and rules, the monthly series; then two records the
+    // check passes over (they name no file) and the historic gage flows.
+    testkit::writeFile("kestrane.rsp", lines({"kestrane.ctl", "kestrane.rin", "-1", "kestrane.dds", "kestrane.ris",
+                                              "kestrane.ifs", "kestrane.ifr", "-1", "kestrane.ddr", "-1", "-1", "-1",
+                                              "kestrane.rim", "kestrane.ddm", "-1", "-1", "kestrane.ifa",
+                                              "kestrane.dly", "-1", "skipped-one", "skipped-two", "kestrane.rih"}));
+    EXPECT_EQ(run("kestrane -check"), 0) << readFile("kestrane.log");
+    EXPECT_EQ(ind.infile, 0);
+    EXPECT_EQ(sy4.numhis, 4);
+    EXPECT_EQ(sy4.chkhis(13, 8), 12000 + 13200 + 10800);
+    for (const char* f : {"kestrane.xcb", "kestrane.xcd", "kestrane.xci", "kestrane.xwr"})
+        EXPECT_EQ(readFile(f), readFile(testkit::dataFile(std::string("kestrane-cal/") + f))) << f;
+    EXPECT_EQ(readFile("kestrane.log").find("skipped"), std::string::npos);
+}
+
+
+TEST_F(CalendarExample, AOneYearStudyEndingWithTheHistoricFileIsChecked) {
+    // The study is 1950 alone and the historic file ends with 1950: the
+    // count of its records meets the end of the file, which is no fault.
+    std::string ctl = readFile("kestrane.ctl");
+    ctl.replace(ctl.find("Ending_Year            = 1952"), 29, "Ending_Year            = 1950");
+    testkit::writeFile("kestrane.ctl", ctl);
+    std::string rih = readFile("kestrane.rih");
+    rih.erase(rih.find("\n1951 ") + 1);
+    testkit::writeFile("kestrane.rih", rih);
+    EXPECT_EQ(run("kestrane -check"), 0) << readFile("kestrane.log");
+    EXPECT_EQ(sy4.numhis, 4);
+    EXPECT_EQ(sy4.chkhis(13, 8), 12000);
+    // One yearly listing.
+    const std::string xcb = readFile("kestrane.xcb");
+    EXPECT_NE(xcb.find("\n09155000       8 1950"), std::string::npos);
+    EXPECT_EQ(xcb.find(" 1951 "), std::string::npos);
+}
+
+TEST_F(CalendarExample, WithoutHistoricFlowsTheCheckGoesOnWithoutThem) {
+    // Not named, or a file without a header (a dummy): no historic record is
+    // read, the log says so, and the listings are those of the data set.
+    const std::string rsp = readFile("kestrane.rsp");
+    for (bool named : {false, true}) {
+        SCOPED_TRACE(named);
+        if (named) {
+            testkit::writeFile("kestrane.rsp", rsp);
+            testkit::writeFile("kestrane.rih", "# no data\n");
+        } else {
+            std::string other = rsp;
+            other.erase(other.find("StreamGage_Historic_Monthly"), std::string("StreamGage_Historic_Monthly = kestrane.rih\n").size());
+            testkit::writeFile("kestrane.rsp", other);
+        }
+        EXPECT_EQ(run("kestrane -check"), 0) << readFile("kestrane.log");
+        EXPECT_EQ(sy4.numhis, 0);
+        EXPECT_NE(readFile("kestrane.log").find(" Xdebug; FYI no historic streamflow data; the historic flows are not "
+                                                "checked\n"),
+                  std::string::npos);
+        EXPECT_EQ(readFile("kestrane.xcb"), readFile(testkit::dataFile("kestrane-cal/kestrane.xcb")));
+    }
 }
 
 }  // namespace
