@@ -658,13 +658,32 @@ TEST_F(Example, TheDocumentationTablesOfTheExample) {
     EXPECT_EQ(xtb, readFile(testkit::dataFile("kestrane/kestrane.xtb")));
     for (const char* line : {
              // kestrane.dds, .res, .ifs, .wes, .pln: 2 ditches, 1 lake, 2
-             // instream stations, 2 wells, 3 plans.
+             // instream stations, 2 wells, 3 plans; kestrane.rih holds 5
+             // records a year (the four gages and the canyon): 15.
              " Diversion      ,       2\n", " Reservoirs     ,       1\n", " Instream Flow  ,       2\n",
-             " Wells          ,       2\n", " Plans          ,       3\n",
+             " Wells          ,       2\n", " Plans          ,       3\n", " Stream Flow    ,       5\n",
+             " Total          ,      15\n",
+             // Averages of the water years 1950-1952.  At the head, the base
+             // flow is the gaged flow: (18470 + 24011 + 12929) / 3 = 18470.
+             "    1, 09150500    , Kestrane River at Head  ,     18470.,     18470.,         0.\n",
+             // Elk Creek: (7210 + 8788 + 5047) / 3 = 7015 of base flow (the
+             // missing August of 1951 read as 0); its gage missed a month.
+             "    3, 09153000    , Elk Creek at Gage       ,      7015.,      -999.,      -999.\n",
+             // The canyon has no gage of its own: the three gages above it,
+             // (30430 + 38974 + 21301) / 3 = 30235, against the 12000 af a
+             // year gaged there, 18235 more.
+             "    4, 09154000    , Kestrane R at Canyon    ,     30235.,     12000.,     18235.\n",
              // Pine Ditch: 40 cfs on 1200 acres at an average 60 %, monthly
-             // demands; Canyon Canal 120 cfs, 3500 acres, 55 %.
-             "    1, 09152001    , Pine Ditch              , Kestrane R blw Pine Ck  ,     40.,   1200.,     60.,",
-             "    2, 09153501    , Canyon Canal            , Kestrane R blw Elk Ck   ,    120.,   3500.,     55.,",
+             // demands of kestrane.ddm, (9850 + 10070 + 10310) / 3 = 10077
+             // af a year; Canyon Canal 120 cfs, 3500 acres, 55 %, (27450 +
+             // 28550 + 26400) / 3 = 27467 af.
+             "    1, 09152001    , Pine Ditch              , Kestrane R blw Pine Ck  ,     40.,   1200.,     60.,"
+             "      0.,  10077., Mon-Tot,       1\n",
+             "    2, 09153501    , Canyon Canal            , Kestrane R blw Elk Ck   ,    120.,   3500.,     55.,"
+             "      0.,  27467., Mon-Tot,       1\n",
+             // The canyon reach's average monthly demands of kestrane.ifa,
+             // 5631 cfs-days a year x 1.9835 = 11169 af.
+             "    1, 09153500_M  , Canyon Reach Minimum    , Kestrane R blw Elk Ck   ,  11169., Ann-Tot,       1\n",
              // Its returns: 70 % below Elk Creek and 30 % to Pine Creek's
              // mouth, both through table 1 (40 + 25 + 15 + 10 + 6 + 4 =
              // 100 %): 70 and 100 % in all, nothing lost.
@@ -677,11 +696,20 @@ TEST_F(Example, TheDocumentationTablesOfTheExample) {
              // fill.
              "    1, 09153001    , Elk Lake                , Elk Creek at Gage       ,       5000.,           2,       1\n",
              "    1, 09153001    , Elk Lake                ,  15000.00000,    5000.00,          1,       1\n",
-             // The wells: 5 cfs on 300 acres at 70 %; each depletes its river
-             // node through table 2 (it adds up to 100 % as well).
-             "    1, 09152002    , Pine Ditch Well         , Kestrane R blw Pine Ck  ,      5.,    300.,      0.,     70.,",
+             // The wells: 5 cfs on 300 acres at 70 %, (1030 + 1085 + 1055) / 3
+             // = 1057 af a year; Canyon Town Wells (1440 + 1410 + 1500) / 3 =
+             // 1450, its negative February of 1951 left out.  Each depletes
+             // its river node through table 2 (it adds up to 100 % as well).
+             "    1, 09152002    , Pine Ditch Well         , Kestrane R blw Pine Ck  ,      5.,    300.,      0.,     70.,"
+             "      0.,      0.,   1057., Mon-Tot,       1\n",
+             "    2, 09154001    , Canyon Town Wells       , Kestrane R at Canyon    ,      3.,      0.,      0.,     80.,"
+             "      0.,      0.,   1450., Mon-Tot,       1\n",
              ", 09152000    , Kestrane R blw Pine Ck  ,  100.00,       2,  100.00,  100.00,  100.00\n",
              "    2, 09154001    , Canyon Town Wells       ,  30000.00000,       3.00,      3.00,       1,       2\n",
+             // The state line's own gain is what its gage adds to those above
+             // it, 33660 - 30235 = 3425, of (33660 + 43758 + 23562) / 3 =
+             // 33660 af a year.
+             "    4, 09155000    , Kestrane R at Stateline ,      3425.,     33660.,\n",
              // The plans with their types of kestrane.pln.
              "    1, ElkLakeReuse, Elk Lake Reuse          ,            3\n",
              "    3, CanyonTC    , Canyon T&C              ,            1\n",
