@@ -1,7 +1,6 @@
 #include "input/ouflow.h"
 
 #include <array>
-#include <cmath>
 #include <string>
 
 #include "common/common.h"
