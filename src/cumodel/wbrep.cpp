@@ -1,26 +1,26 @@
 #include "cumodel/wbrep.h"
 
-#include "cumodel/cumsg.h"
-#include "cumodel/wsbud.h"
-#include "io/units.h"
+#include "cumodel/bd1.h"
+#include "cumodel/cudata.h"
+#include "cumodel/dwb.h"
 
 namespace cu {
 
 void wbopen() {
-    for (int u : {ntemp1, ntemp2})
-        if (!io::open(u, "", io::Open::scratch))
-            custop({"Cannot open a scratch file of the water budget: " + io::openError()});
+    dwbopen();
+    // The presimulation writes no report of the structures.
+    if (opts.ipresim != 1) bd1open();
 }
-
-int wbtemp() { return wsmis.itime == 2 ? ntemp2 : ntemp1; }
 
 void wbmonth(int, int, int) {}
 
-void wbstruc(int) {}
+// The efficiencies come after the tables: the tables' monthly averages
+// show the ground-water efficiency before a missing one is replaced.
+void wbstruc(int i) { dwbstr(i); }
 
 void wbclose() {
-    io::close(ntemp1);
-    io::close(ntemp2);
+    dwbclose();
+    bd1close();
 }
 
 }  // namespace cu

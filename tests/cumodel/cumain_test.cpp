@@ -424,10 +424,10 @@ TEST_F(Cumain, TheExamplesBudgetClosesInEverySupplyMode) {
     } cases[] = {
         {"kestrane-w1", 1,
          "Preparing Water Budget:\n  presimulation to initialize soil moisture\n  finished\n  final simulation\n"
-         "  finished\n"},
-        {"kestrane-w2", 2, "Preparing Water Budget:\n  finished\n"},
-        {"kestrane-ws", 3, "Preparing Water Budget:\n  finished\n"},
-        {"kestrane-gw", 4, "Preparing Water Budget:\n  finished\n"},
+         "Writing water budget output: \n  finished\n"},
+        {"kestrane-w2", 2, "Preparing Water Budget:\nWriting water budget output: \n  finished\n"},
+        {"kestrane-ws", 3, "Preparing Water Budget:\nWriting water budget output: \n  finished\n"},
+        {"kestrane-gw", 4, "Preparing Water Budget:\nWriting water budget output: \n  finished\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.base);
