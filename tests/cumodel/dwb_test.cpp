@@ -1,0 +1,1 @@
+#include "cumodel/dwb.h"
