@@ -220,7 +220,7 @@ TEST_F(Block, GroundWaterRowsKeepEveryField) {
     const struct {
         int iflood;
         std::size_t width, end;
-    } cases[] = {{4, 372, 363}, {5, 381, 381}};
+    } cases[] = {{0, 372, 255}, {4, 372, 363}, {5, 381, 381}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.iflood);
         cu::opts.IFLOOD = c.iflood;
@@ -229,11 +229,12 @@ TEST_F(Block, GroundWaterRowsKeepEveryField) {
         for (const std::string& l : lines) ASSERT_EQ(l.size(), c.width);
         const std::vector<std::string> jul = from(from(lines, "1990", 30), "  Jul", 1);
         ASSERT_EQ(jul.size(), 1u);
+        EXPECT_EQ(jul[0].find_last_not_of(' ') + 1, c.end);
+        if (c.iflood == 0) continue;
         // From column 283 on: the pairs, 10 and 100 for the first crop,
         // then the drain supply.
         EXPECT_EQ(jul[0].substr(282, 18), "      10.     100.");
         EXPECT_EQ(jul[0].substr(c.end - 9, 9), "      25.");
-        EXPECT_EQ(jul[0].substr(c.end), std::string(c.width - c.end, ' '));
     }
 }
 
@@ -381,6 +382,24 @@ TEST_F(Block, TheHeadingsOfTheModes) {
         for (std::size_t k = 0; k < c.head.size(); ++k) EXPECT_EQ(lines[3 + k], pad(c.head[k], w)) << k;
         EXPECT_EQ(lines[3 + c.head.size()], std::string(w, '-'));
     }
+}
+
+// Every 25th structure says so on the screen, in the tables and again in
+// the merge.
+TEST_F(Block, EveryTwentyFifthStructureIsReported) {
+    cu::opts.ISUPLY = 1;
+    cu::strs.nbasin = 25;
+    for (int i = 1; i <= 25; ++i) cu::strs.bas_id(i) = io::formatf("(a2,i2.2)", {"ST", std::int32_t(i)});
+    cu::dwbopen();
+    cu::bd1open();
+    for (int i = 1; i <= 25; ++i) cu::dwbstr(i);
+    EXPECT_EQ(err(), "   processed through structure # 25\n");
+    cu::dwbclose();
+    cu::bd1close();
+    EXPECT_EQ(err(), "   processed through structure # 25\nWriting water budget output: \n"
+                     "   processed through structure # 25\n");
+    const std::string dwb = readFile("scen.dwb");
+    EXPECT_LT(dwb.find("    ID:    ST24"), dwb.find("    ID:    ST25"));
 }
 
 // A block whose heading is in neither scratch file stops the merge with
