@@ -1,9 +1,7 @@
 // The reports of the farm water budget (the structure tables *.dwb, the
 // binary budget *.BD1, the project summary *.swb, the four-land-category
 // report *.4wb, the efficiencies *.def and *.wef): the points of the
-// budget where they are written.  The structure tables and the binary
-// budget are written; the other layouts are not built yet, so the budget
-// writes none of them.
+// budget where they are written.
 #pragma once
 
 namespace cu {
