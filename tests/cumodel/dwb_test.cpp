@@ -7,6 +7,7 @@
 
 #include "cumodel/bd1.h"
 #include "cumodel/cudata.h"
+#include "cumodel/wbrep.h"
 #include "cumodel/wsupsum.h"
 #include "cutest.h"
 #include "io/format.h"
@@ -382,6 +383,26 @@ TEST_F(Block, TheHeadingsOfTheModes) {
         for (std::size_t k = 0; k < c.head.size(); ++k) EXPECT_EQ(lines[3 + k], pad(c.head[k], w)) << k;
         EXPECT_EQ(lines[3 + c.head.size()], std::string(w, '-'));
     }
+}
+
+// The tables show the ground-water efficiency the budget found; the
+// efficiency file for tavilent, written after them, the wells' own where
+// the budget found none (here in July of the average year).
+TEST_F(Block, TheTablesComeBeforeTheEfficienciesReplaceTheirNothing) {
+    cu::opts.ISUPLY = 4;
+    cu::opts.iddcfl = 1;
+    cu::budin.effgw(1, 2) = 0.7f;
+    cu::wsbud.effgwc(2, 6) = 0.5f;
+    cu::wbopen();
+    cu::wbstruc(1);
+    cu::wbclose();
+    const std::vector<std::string> avg = from(testkit::lines(readFile("scen.dwb")), "Monthly Averages", 13);
+    ASSERT_EQ(avg.size(), 13u);
+    EXPECT_EQ(avg[6].substr(175, 7), "   0.50");
+    EXPECT_EQ(avg[7].substr(175, 7), "   0.00");
+    const std::vector<std::string> wef = testkit::lines(readFile("scen.wef"));
+    ASSERT_FALSE(wef.empty());
+    EXPECT_EQ(wef.back().substr(17 + 5 * 8, 16), "     50.     70.");
 }
 
 // Every 25th structure says so on the screen, in the tables and again in
