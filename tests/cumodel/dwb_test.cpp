@@ -163,6 +163,9 @@ TEST_F(Tables, BothPassesMergeInStructureOrder) {
     ASSERT_EQ(bd1.size(), data + 48 * 117);
     EXPECT_EQ(bd1[data], 2);
     EXPECT_EQ(bd1[data + 24 * 117], 1);
+    // A1's records of 1990 are calculated, those of 1991 prorated.
+    EXPECT_EQ(bd1.substr(data + 24 * 117 + 12 + 7, 10), "Calculated");
+    EXPECT_EQ(bd1.substr(data + 36 * 117 + 12 + 7, 10), "Prorated  ");
     EXPECT_FALSE(fs::exists("temp1") || fs::exists("temp2"));
     EXPECT_FALSE(io::isOpen(cu::ntemp1) || io::isOpen(cu::ntemp2) || io::isOpen(cu::ndwb));
 }
