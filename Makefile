@@ -25,6 +25,7 @@ build: $(BUILD)/build.ninja
 run: $(BUILD)/build.ninja
 	$(CMAKE) --build $(BUILD) -j $(JOBS) --target tavilent drumlex
 	cd examples/kestrane && ../../$(BUILD)/bin/tavilent kestrane -check
+	cd examples/kestrane-cal && ../../$(BUILD)/bin/tavilent kestrane -check
 	cd examples/kestrane-cu && ../../$(BUILD)/bin/drumlex kestrane
 	cd examples/kestrane-cu && for b in kestrane-d3 kestrane-d4 kestrane-d5 kestrane-w1 kestrane-w2 \
 	  kestrane-ws kestrane-gw; do ../../$(BUILD)/bin/drumlex $$b || exit 1; done
