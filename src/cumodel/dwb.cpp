@@ -160,13 +160,13 @@ struct Cell {
 
 float amt(const Budtab& t, const Cell& w) { return t(w.r, w.c); }
 
-// The mean month-end value of the study: every month-end value kept,
-// divided by the months of the study.
+// The mean month-end value of the study: the month-end values of the
+// budgeted years, divided by the months of the whole study.
 float eomave(const Budtab& t) {
     float s = 0;
     bool any = false;
     for (int y = 1; y <= opts.nyrs; ++y)
-        if (!missing(t(y, 13))) {
+        if (wsbud.notbud(y) != 1 && !missing(t(y, 13))) {
             s += t(y, 13);
             any = true;
         }

@@ -146,13 +146,14 @@ TEST_F(Tables, BothPassesMergeInStructureOrder) {
     // A1 is left out in 1991: its rows show the missing mark, "Prorated"
     // stands for the year and the study, and the average is 1990's.  The
     // non-consumed column of a missing month is missing, not -999 - 999;
-    // the soil keeps its 2.56 through 1991, so its mean is 2.56 x 18 / 24.
+    // the soil keeps its 2.56 through 1991, but only the budgeted months
+    // count for its mean: 2.56 x 6 / 24.
     const std::string a1 = dwb.substr(a, b - a);
     EXPECT_TRUE(contains(a1, "\n" + row1(" 1991  Prorated  ", {-999, -999, -999, -999, -999, -999, -999, -999, -999,
                                                                -999, -999, 2.56f, -999, -999, -999}) +
                                  "\n"));
     EXPECT_TRUE(contains(a1, "\n" + row1("  Ave  Prorated  ", {100, 20, 80, 0, 80, 150, 68, 6.4f, 75.6f, 74.4f, 49.6f,
-                                                               1.92f, 68, 3.84f, 71.84f}) +
+                                                               0.64f, 68, 3.84f, 71.84f}) +
                                  "\n"));
     EXPECT_TRUE(contains(a1, "\n  Jul  Prorated  ") && contains(a1, "\n 1990  Calculated"));
     EXPECT_FALSE(contains(dwb, "-1998."));
