@@ -22,15 +22,11 @@ build: $(BUILD)/build.ninja
 	$(CMAKE) --build $(BUILD) -j $(JOBS)
 
 # Only the programs and the texts they show, not the tests.
-# drumlex stops with exit status 1 at the first step of its run that is not
-# built yet; that end, and only that one (the last line of its log says so),
-# does not fail the target.
 run: $(BUILD)/build.ninja
 	$(CMAKE) --build $(BUILD) -j $(JOBS) --target tavilent drumlex
 	cd examples/kestrane && ../../$(BUILD)/bin/tavilent kestrane -check
 	cd examples/kestrane-cal && ../../$(BUILD)/bin/tavilent kestrane -check
-	cd examples/kestrane-cu && { ../../$(BUILD)/bin/drumlex kestrane || \
-	  tail -n 1 kestrane.log | grep -q "is not built yet"; }
+	cd examples/kestrane-cu && ../../$(BUILD)/bin/drumlex kestrane
 	cd examples/kestrane-cu && for b in kestrane-d3 kestrane-d4 kestrane-d5 kestrane-w1 kestrane-w2 \
 	  kestrane-ws kestrane-gw; do ../../$(BUILD)/bin/drumlex $$b || exit 1; done
 	cd examples/kestrane-oth && ../../$(BUILD)/bin/drumlex kestrane

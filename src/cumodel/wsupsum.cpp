@@ -49,10 +49,7 @@ void wsstruc(int i) {
         for (int l = 1; l <= 12; ++l) cures.gwpump(i, m, l) = wsbud.gwdiv(m, l);
         wsyear(m);
     }
-    if (opts.ipresim != 1) {
-        wsaggr(i);
-        wbstruc(i);
-    }
+    if (opts.ipresim != 1) wsaggr(i);
     smkeep(i);
 }
 
@@ -70,7 +67,9 @@ void wsupsum() {
         for (int i = 1; i <= strs.nbasin; ++i) {
             // A presimulation has marked the missing years already.
             if (pass == 1 && opts.ipresim != 2) wsmark(i);
-            if (wsmis.missst(i) == pass - 1) wsstruc(i);
+            if (wsmis.missst(i) != pass - 1) continue;
+            wsstruc(i);
+            if (opts.ipresim != 1) wbstruc(i);
         }
     }
 

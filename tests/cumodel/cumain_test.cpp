@@ -424,10 +424,10 @@ TEST_F(Cumain, TheExamplesBudgetClosesInEverySupplyMode) {
     } cases[] = {
         {"kestrane-w1", 1,
          "Preparing Water Budget:\n  presimulation to initialize soil moisture\n  finished\n  final simulation\n"
-         "  finished\n"},
-        {"kestrane-w2", 2, "Preparing Water Budget:\n  finished\n"},
-        {"kestrane-ws", 3, "Preparing Water Budget:\n  finished\n"},
-        {"kestrane-gw", 4, "Preparing Water Budget:\n  finished\n"},
+         "Writing water budget output: \n  finished\n"},
+        {"kestrane-w2", 2, "Preparing Water Budget:\nWriting water budget output: \n  finished\n"},
+        {"kestrane-ws", 3, "Preparing Water Budget:\nWriting water budget output: \n  finished\n"},
+        {"kestrane-gw", 4, "Preparing Water Budget:\nWriting water budget output: \n  finished\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.base);
@@ -439,6 +439,15 @@ TEST_F(Cumain, TheExamplesBudgetClosesInEverySupplyMode) {
         EXPECT_EQ(cu::opts.ISUPLY, c.isuply);
         EXPECT_TRUE(fs::exists(std::string(c.base) + ".wsl"));
         EXPECT_FALSE(fs::exists("temp1") || fs::exists("temp2"));
+        // The structure tables in structure order, and the binary budget
+        // file of the mode: one catalogue (after a presimulation too) and
+        // a record for every structure and month.
+        const std::string dwb = readFile(std::string(c.base) + ".dwb");
+        EXPECT_EQ(dwb.find("    ID:    09152001    Pine Ditch"), 0u);
+        EXPECT_NE(dwb.find("\n    ID:    09153501    Canyon Canal"), std::string::npos);
+        const int ncol[] = {28, 47, 60, 37}, recl[] = {117, 193, 245, 153};
+        EXPECT_EQ(fs::file_size(std::string(c.base) + ".BD1"),
+                  std::uintmax_t(20 + 3 * 93 + ncol[c.isuply - 1] * 43 + 2 * 28 + 2 * 24 * recl[c.isuply - 1]));
         float use = 0;
         for (int i = 1; i <= cu::strs.nbasin; ++i) {
             cu::wsstruc(i);  // again, as the run budgeted it

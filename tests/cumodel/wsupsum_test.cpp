@@ -6,7 +6,7 @@
 
 #include "cumodel/cudata.h"
 #include "cumodel/ddstore.h"
-#include "cumodel/wbrep.h"
+#include "cumodel/dwb.h"
 #include "cumodel/wsmiss.h"
 #include "cutest.h"
 #include "io/format.h"
