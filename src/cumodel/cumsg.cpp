@@ -69,8 +69,4 @@ void custop(std::initializer_list<std::string_view> lines) {
 
 void cuend(int code) { io::halt(code); }
 
-void notbuilt(int step, std::string_view what) {
-    custop({"Step " + std::to_string(step) + " of drumlex, " + std::string(what) + ", is not built yet."});
-}
-
 }  // namespace cu

@@ -49,8 +49,4 @@ void warnOut(std::string_view line);  // on standard output and in the log
 // exit status `code`.
 [[noreturn]] void cuend(int code);
 
-// The stop of a step of the run that this version of the program does not
-// have yet.
-[[noreturn]] void notbuilt(int step, std::string_view what);
-
 }  // namespace cu
