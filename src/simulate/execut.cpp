@@ -326,6 +326,9 @@ void setUp(Run& run) {
     outtop(53, 1, 51);
 
     reoperationCheck();
+    // The walk writes the rows of the right followed through the driver's
+    // report.
+    if (walkHandlers.calldat == nullptr) walkHandlers.calldat = &calldat;
     if (ind.icall > 0) calldat(-1, 0, 0, run.walk.callRows, 0, run.fac);
 
     riginp(rspUnit);
