@@ -1,13 +1,13 @@
 // The example data set of the repository (examples/kestrane), read by the
 // data check with its two response files.
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "app/example_fixture.h"
 #include "app/tavile.h"
 #include "common/common.h"
 #include "io/clock.h"
@@ -21,44 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testkit::readFile;
-
-// The example data set of the repository, run through the data check.
-class Example : public testkit::IoTest {
-protected:
-    Example() {
-        // The data set's own files, not what earlier runs wrote beside them.
-        for (const auto& f : fs::directory_iterator(fs::path(TAVI_SOURCE_DIR) / "examples" / "kestrane")) {
-            const std::string ext = f.path().extension().string();
-            const std::string name = f.path().filename().string();
-            // (The well reader's free-format copies of kestrane.wes and
-            // kestranv.wes are outputs too, and so are a simulation's
-            // binary results.)
-            const bool copy = (name.starts_with("kestrane.") || name.starts_with("kestranv.") ||
-                               name.starts_with("kestrans.")) &&
-                              (ext == ".wst" || ext == ".wef" || ext == ".wrf" || ext == ".wde");
-            const bool binary = ext.size() == 4 && ext[1] == 'b' && std::isdigit(static_cast<unsigned char>(ext[2])) &&
-                                std::isdigit(static_cast<unsigned char>(ext[3]));
-            const bool output =
-                ext == ".log" || ext == ".chk" || (ext.size() == 4 && ext[1] == 'x') || copy || binary;
-            if (!output) fs::copy_file(f.path(), f.path().filename());
-        }
-        io::fixClock({2026, 12, 31, 9, 30, 0, 0});
-    }
-    ~Example() override {
-        io::releaseClock();
-        resetModel();
-    }
-    int run(const char* line) {
-        io::setCommandLine(line);
-        return tavile();
-    }
-    // The echo of the control values: from its heading to its last line.
-    static std::string echo(const std::string& log) {
-        const std::size_t b = log.find("  Datinp; \n\n");
-        const std::size_t e = log.find("    icuapp     = ");
-        return b == std::string::npos || e == std::string::npos ? "" : log.substr(b, e - b);
-    }
-};
 
 TEST_F(Example, DataCheckReadsTheExample) {
     EXPECT_EQ(run("kestrane -check"), 0);
