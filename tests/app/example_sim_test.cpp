@@ -108,5 +108,21 @@ TEST_F(Example, SimulationWritesTheStandardSummaries) {
     expectKeptSummaries();
 }
 
+TEST_F(Example, TheCallReportOfAnInstreamRight) {
+    std::string ctl = readFile("kestrane.ctl");
+    ctl.replace(ctl.find("Call_Switch            = 0"), 26, "Call_Switch            = 1");
+    ctl.replace(ctl.find("Call_ID                = 09155000"), 33, "Call_ID                = 09151500_I1");
+    testkit::writeFile("kestrane.ctl", ctl);
+    ASSERT_EQ(run("kestrans -simx"), 0);
+    // October 1949: Pine Creek's minimum flow keeps all that reaches its
+    // node, the gage's 200 af and the 14.40 af of Pine Ditch's return
+    // (120 x 30 % x 40 %), which all pass on: none is left for a right
+    // below (avail 0).  It is served on the second pass, the first having
+    // started again after that return landed above the ditch.
+    EXPECT_TRUE(has(readFile("kestrans.log"),
+                    "              1 1949 OCT     1 09151500_I1     2      214.40      214.40        0.00      214.40"
+                    "  ISF          09151500_M   Pine Creek Minimum       Not called out and not shorted\n"));
+}
+
 }  // namespace
 }  // namespace tav
