@@ -352,7 +352,6 @@ void endOfRun(Run& run) {
     closeUnits({9, 10, 12, 14, 15, 20, 24, 25, 31, 36, 37});
     for (std::int32_t u = 41; u <= 53; ++u) closeUnits({u});
     closeUnits({55, 65, 67, 77});
-    logBlock();
     timeLines("  Execut; Time to Process & Report:", run.timer.seconds(), studyYears());
     bothBlock({"  Execut; Successful Termination"});
 }

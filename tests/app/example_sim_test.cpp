@@ -122,6 +122,19 @@ TEST_F(Example, TheCallReportOfAnInstreamRight) {
     EXPECT_TRUE(has(readFile("kestrans.log"),
                     "              1 1949 OCT     1 09151500_I1     2      214.40      214.40        0.00      214.40"
                     "  ISF          09151500_M   Pine Creek Minimum       Not called out and not shorted\n"));
+    // The water years' months by calendar year: from October 1949 to
+    // September 1952.
+    EXPECT_TRUE(has(console.screen(), " Execut;  Year 1949 Month OCT "));
+    EXPECT_TRUE(has(console.screen(), " Execut;  Year 1952 Month SEP "));
+
+    // A well right is not followed: the month heads, but no row.
+    ctl = readFile("kestrane.ctl");
+    ctl.replace(ctl.find("09151500_I1"), 11, "09154001_W1");
+    testkit::writeFile("kestrane.ctl", ctl);
+    ASSERT_EQ(run("kestrans -simx"), 0);
+    const std::string log = readFile("kestrans.log");
+    EXPECT_TRUE(has(log, "# CallDat; Call data for a right 09154001_W1\n"));
+    EXPECT_FALSE(has(log, " 09154001_W1     1 "));
 }
 
 }  // namespace

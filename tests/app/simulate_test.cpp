@@ -169,7 +169,10 @@ TEST_F(SmallBasin, WithoutTheStandardReports) {
         EXPECT_TRUE(fs::exists(f)) << f;
         EXPECT_EQ(fs::file_size(f), 0u) << f;
     }
-    EXPECT_GT(fs::file_size("basin.xca"), 0u);  // its header at least
+    // The call summary and the replacement detail have their headers at
+    // least.
+    EXPECT_TRUE(readFile("basin.xca").starts_with("#\n# " + std::string(80, '_') + "\n# *.xca "));
+    EXPECT_TRUE(readFile("basin.xrp").starts_with("#\n# " + std::string(80, '_') + "\n# *.xrp "));
 }
 
 TEST_F(SmallBasin, APeriodOfNoYearsHasNoAverages) {
