@@ -29,6 +29,7 @@ build: $(BUILD)/build.ninja
 run: $(BUILD)/build.ninja
 	$(CMAKE) --build $(BUILD) -j $(JOBS) --target tavilent drumlex
 	cd examples/kestrane && ../../$(BUILD)/bin/tavilent kestrane -check
+	cd examples/kestrane-cal && ../../$(BUILD)/bin/tavilent kestrane -check
 	cd examples/kestrane && ../../$(BUILD)/bin/tavilent kestrans -sim && \
 	  tail -n 1 kestrans.log | grep -q "Successful Termination"
 	cd examples/kestrane-cu && { ../../$(BUILD)/bin/drumlex kestrane || \

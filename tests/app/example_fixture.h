@@ -20,9 +20,10 @@ namespace tav {
 // of the test and run with a fixed clock.
 class Example : public testkit::IoTest {
 protected:
-    Example() {
+    explicit Example(const char* folder = "kestrane") {
         // The data set's own files, not what earlier runs wrote beside them.
-        for (const auto& f : std::filesystem::directory_iterator(std::filesystem::path(TAVI_SOURCE_DIR) / "examples" / "kestrane")) {
+        for (const auto& f :
+             std::filesystem::directory_iterator(std::filesystem::path(TAVI_SOURCE_DIR) / "examples" / folder)) {
             const std::string ext = f.path().extension().string();
             const std::string name = f.path().filename().string();
             // (The well reader's free-format copies of kestrane.wes and
