@@ -16,6 +16,7 @@
 #include "rights/powrig.h"
 #include "rights/resrg1.h"
 #include "rights/welrig2.h"
+#include "simulate/calldat.h"
 #include "river/roundof.h"
 
 namespace tav {
@@ -404,9 +405,9 @@ void ruleNotBuilt(std::int32_t iw, std::int32_t l2, RuleArgs& a) {
     (void)iw;
     (void)a;
     const std::int32_t t = opr2.ityopr(l2);
-    const std::string_view name = ruleTypeName(t).trimmed();
+    const io::Text<30> name = ruleTypeName(t);
     std::string type = "is of type " + std::to_string(t);
-    if (!name.empty()) type += " (" + std::string(name) + ")";
+    if (!name.blank()) type += " (" + name.str() + ")";
     notAvailable("operating rule " + cid.corid(l2).str() + " (" + names.nameo(l2).str() + ")",
                  type + ", which cannot be operated yet");
 }
@@ -421,7 +422,7 @@ WalkHandlers::WalkHandlers()
       welrigp(&welrigpNotBuilt),
       replace(&replaceNotBuilt),
       ifrdown(&ifrdownNotBuilt),
-      calldat(nullptr),
+      calldat(&tav::calldat),
       powres2(&ruleNotBuilt) {
     rule.fill(&ruleNotBuilt);
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/example_fixture.h"
 #include "app/tavile.h"
 #include "common/common.h"
 #include "io/clock.h"
@@ -21,39 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using testkit::lines;
 using testkit::readFile;
-
-// The example data set of the repository, run through the data check.
-class Example : public testkit::IoTest {
-protected:
-    explicit Example(const char* folder = "kestrane") {
-        // The data set's own files, not what earlier runs wrote beside them.
-        for (const auto& f : fs::directory_iterator(fs::path(TAVI_SOURCE_DIR) / "examples" / folder)) {
-            const std::string ext = f.path().extension().string();
-            const std::string name = f.path().filename().string();
-            // (The well reader's free-format copies of kestrane.wes and
-            // kestranv.wes are outputs too.)
-            const bool copy = (name.starts_with("kestrane.") || name.starts_with("kestranv.")) &&
-                              (ext == ".wst" || ext == ".wef" || ext == ".wrf" || ext == ".wde");
-            const bool output = ext == ".log" || ext == ".chk" || (ext.size() == 4 && ext[1] == 'x') || copy;
-            if (!output) fs::copy_file(f.path(), f.path().filename());
-        }
-        io::fixClock({2026, 12, 31, 9, 30, 0, 0});
-    }
-    ~Example() override {
-        io::releaseClock();
-        resetModel();
-    }
-    int run(const char* line) {
-        io::setCommandLine(line);
-        return tavile();
-    }
-    // The echo of the control values: from its heading to its last line.
-    static std::string echo(const std::string& log) {
-        const std::size_t b = log.find("  Datinp; \n\n");
-        const std::size_t e = log.find("    icuapp     = ");
-        return b == std::string::npos || e == std::string::npos ? "" : log.substr(b, e - b);
-    }
-};
 
 TEST_F(Example, DataCheckReadsTheExample) {
     EXPECT_EQ(run("kestrane -check"), 0);
