@@ -38,13 +38,13 @@ std::string lead(const Reader& r) { return "  " + std::string(r.name) + "; "; }
 
 }  // namespace
 
-void openreq(const Reader& r, std::int32_t seqSkip) {
+void openreq(const Reader& r, std::int32_t seqSkip, bool afterRun) {
     ind.ibinop = 0;
     io::Text<256> name;
     bool named = false;
     if (ind.infile == 1) {
         name = charx.filreg(slotOutputRequest);
-        logLine(" " + std::string(r.name) + "; *.out = " + name.str());
+        if (!afterRun) logLine(" " + std::string(r.name) + "; *.out = " + name.str());
         named = !name.blank() && !nofile(name) && !io::Text<5>(name.view()).blank();
     } else {
         skip(rspUnit, seqSkip);
@@ -57,14 +57,21 @@ void openreq(const Reader& r, std::int32_t seqSkip) {
     if (named) {
         putpath(maxfn, name, charx.fpath1);
         logLine("");
-        logLine(lead(r) + "Output Control File (*.out or *.xou)");
+        logLine(afterRun ? std::string("Output Request File 2 (*.out or *.xou)")
+                         : lead(r) + "Output Control File (*.out or *.xou)");
         io::writef(ind.nlog, "(5x,a72)", {name});
         if (io::open(reqUnit, name.trimmed(), io::Open::old)) ind.ibinop = 1;
     }
-    if (ind.ibinop == 0) logLine(lead(r) + "No *.out file found, will print all stations");
+    if (ind.ibinop == 0) {
+        const std::string none = lead(r) + "No *.out file found, will print all stations";
+        if (afterRun)
+            logBlock({none});
+        else
+            logLine(none);
+    }
 }
 
-void outstd(const Reader& r, std::int32_t seqSkip) {
+void outstd(const Reader& r, std::int32_t seqSkip, bool afterRun) {
     for (const Summary& s : summaries) {
         namext(maxfn, charx.filbas, s.ext, charx.filena);
         if (!openout(r, s.unit, charx.filena.trimmed(), io::Open::replace)) {
@@ -73,7 +80,7 @@ void outstd(const Reader& r, std::int32_t seqSkip) {
             stopReader(r);
         }
     }
-    openreq(r, seqSkip);
+    openreq(r, seqSkip, afterRun);
 
     outres();
     outdivw();

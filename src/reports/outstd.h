@@ -15,8 +15,9 @@ namespace tav {
 // (ind.ibinop 1), and logs what it found.  The keyword form takes the
 // registered OutputRequest; the sequential form passes over seqSkip records
 // of the response file on unit 20 and takes the next.  r names the caller
-// in its lines.
-void openreq(const Reader& r, std::int32_t seqSkip);
+// in its lines.  The end of a simulation labels the file and the lack of
+// one as its own lines do (afterRun).
+void openreq(const Reader& r, std::int32_t seqSkip, bool afterRun = false);
 
 // Writes the six summaries from the binary result files, which must be open
 // with their headers read or written (numtop, iystr0), for the report
@@ -24,6 +25,6 @@ void openreq(const Reader& r, std::int32_t seqSkip);
 // rights and operating rules must be read.  First looks for the output
 // request (openreq); closes it and the summaries at the end.  A summary
 // that cannot be opened stops the run as r does.
-void outstd(const Reader& r, std::int32_t seqSkip);
+void outstd(const Reader& r, std::int32_t seqSkip, bool afterRun = false);
 
 }  // namespace tav

@@ -236,7 +236,7 @@ void standardReports() {
     bothBlock({"  Execut; Writing reports"});
     // In the sequential response file the output request follows five
     // more names, six with wells.
-    outstd(execReader, wel.iwell >= 1 ? 6 : 5);
+    outstd(execReader, wel.iwell >= 1 ? 6 : 5, true);
     if (opr2.irgrg + opr2.irgco >= 1)
         bothLine("  Execut; The Rio Grande compact summary (*.xrg) is not available in this version");
     if (plancom.nplan > 0) bothLine("  Execut; The plan summary (*.xpl) is not available in this version");

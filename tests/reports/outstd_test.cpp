@@ -49,6 +49,27 @@ TEST_F(Outstd, TheRequestIsTheRegisteredOneOrTheRecordAfterTheSkippedOnes) {
     }
 }
 
+// At the end of a simulation the lines are the driver's: the file under
+// its own label, its lack as a block.
+TEST_F(Outstd, AtTheEndOfARunTheRequestHasTheDriversLines) {
+    const Reader run{"Execut"};
+    testkit::writeFile("basin.out", "Diversion\nTotal_Supply\nAll\n");
+    ind.infile = 1;
+    charx.filreg(slotOutputRequest) = "basin.out";
+    openreq(run, 0, true);
+    EXPECT_EQ(ind.ibinop, 1);
+    EXPECT_TRUE(logHas("\nOutput Request File 2 (*.out or *.xou)\n     basin.out   ")) << log();
+    EXPECT_FALSE(logHas("*.out = ")) << log();
+
+    fresh();
+    ind.infile = 1;
+    charx.filreg(slotOutputRequest) = "-1";
+    openreq(run, 0, true);
+    EXPECT_EQ(ind.ibinop, 0);
+    EXPECT_TRUE(logHas("\n" + std::string(72, '_') + "\n  Execut; No *.out file found, will print all stations\n"))
+        << log();
+}
+
 TEST_F(Outstd, TheSixSummariesOfARunWithWellsAndReachesOn) {
     simulate([](std::int32_t, std::int32_t) {});
     wel.iwell = 1;
