@@ -18,6 +18,20 @@ void smclear() {
     soil.ynote.fill(io::Text<84>());
 }
 
+namespace {
+
+// Start holdings no fuller than the capacity: an excess shrinks the three
+// classes alike, so the soil never starts above what it can hold.
+void smfrom(float sen, float jun, float oth, float cap) {
+    const float s = sen + jun + oth;
+    const float f = s <= cap ? 1 : cap / s;
+    soil.soilsen = sen * f;
+    soil.soiljun = jun * f;
+    soil.soiloth = oth * f;
+}
+
+}  // namespace
+
 void smstart(int i, float cap) {
     const float area = acre.t_area(i, 1), gwspr = budin.swgwspac(i, 1);
     if (opts.ISUPLY == 4 && budin.GMODE(i, 1) == 1 && gwspr > 0) cap = area > 0 ? (area - gwspr) * cap / area : 0;
@@ -25,21 +39,15 @@ void smstart(int i, float cap) {
         case 1:
             soil.soilsen = soil.soiljun = soil.soiloth = 0;
             break;
-        case 2: {
-            const float s = soil.smsave(1, i) + soil.smsave(2, i) + soil.smsave(3, i);
-            const float f = s <= cap ? 1 : cap / s;
-            soil.soilsen = soil.smsave(1, i) * f;
-            soil.soiljun = soil.smsave(2, i) * f;
-            soil.soiloth = soil.smsave(3, i) * f;
+        case 2:
+            smfrom(soil.smsave(1, i), soil.smsave(2, i), soil.smsave(3, i), cap);
             break;
-        }
         case 0:
             // Without rights (diversions alone, or with ground water) all
             // stored water is senior.
             if (opts.ISUPLY == 1 || opts.ISUPLY == 4) opts.smjun = opts.smoth = 0;
-            soil.soilsen = cap * opts.smsen;
-            soil.soiljun = cap * opts.smjun;
-            soil.soiloth = cap * opts.smoth;
+            // Fractions adding up to more than 1 would overfill the soil.
+            smfrom(cap * opts.smsen, cap * opts.smjun, cap * opts.smoth, cap);
             break;
         default:
             custop({listed({"invalid ipresim value, ", opts.ipresim})});

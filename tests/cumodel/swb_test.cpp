@@ -111,6 +111,26 @@ TEST_F(ExampleBudget, TheProjectSummaryOfEachSupplyMode) {
     EXPECT_TRUE(starting(w2, "         Calculated").empty());
     EXPECT_EQ(starting(w2, " 100.0%  Prorated   199").size(), 2u);
 
+    // Water rights with returns: the start fractions 0.5, 0.5, 0.5 would
+    // fill the soil of 13500 + 47775 = 61275 acre-feet to 1.5 times over;
+    // the start is cut to the capacity, 61275 / 3 = 20425 a class.  The
+    // full soil leaves no room for winter water, so January 1990 needs
+    // nothing and the year needs its own 5610; each acre-foot stored pushes
+    // out one of other water: April 440, May 912 + 325, June 1565, July
+    // 2080, August 1367, September 500, October 267, 7455 in all.
+    const std::string ws = readFile("kestrane-ws.swb");
+    EXPECT_TRUE(ws.starts_with("    Soil Moisture Capacity:              61275.00 af "));
+    EXPECT_TRUE(contains(ws, "\n    Starting Soil Moisture:  Senior = 20425.00   Junior= 20425.00   Other = 20425.00 "));
+    const std::vector<std::string> ys = starting(ws, " 100.0%  Calculated 1990");
+    ASSERT_EQ(ys.size(), 1u);
+    EXPECT_EQ(ys[0].substr(57, 23), "         0.       5610.");
+    EXPECT_EQ(ys[0].substr(218, 9), "    7455.");
+    const std::vector<std::string> jan = starting(ws, "         Calculated  Jan");
+    ASSERT_EQ(jan.size(), 3u);  // the monthly average and each year's
+    EXPECT_EQ(jan[1].substr(57, 23), "         0.          0.");
+    EXPECT_EQ(jan[1].substr(222, 5), "   0.");  // nothing pushed out
+    EXPECT_EQ(jan[1].substr(257, 36), "   20425.   20425.   20425.   61275.");
+
     // Ground water: the canals lose 0.2 x 6350 + 0.25 x 20100 = 6295
     // acre-feet of 1990, and deliver 26450 - 6295 = 20155 and the 85 of
     // tail water, 20240: a conveyance efficiency of 20240 / 26535 = 0.76.

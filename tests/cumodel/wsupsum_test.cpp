@@ -138,6 +138,47 @@ TEST_F(Budget, OneMonthOfWaterRights) {
     EXPECT_NEAR(cu::soil.eomsmo(1, 7), 2.8f, tol);
 }
 
+// Start fractions of 0.5 for each of the three classes ask for 1.5 times
+// the soil of 60 acre-feet.  Taken as they stand, 30 + 30 + 30 = 90 would
+// leave the January carry-over at min(0, 60 - 90) = -30: a requirement of
+// 30 in a month of none, met from the soil, and 30 of other water pushed
+// out as non-consumed.  The start is cut to the capacity instead, each
+// class by 60 / 90: 20, 20, 20.
+TEST_F(Budget, StartFractionsAboveTheCapacityFillItOnly) {
+    cu::opts.ISUPLY = 2;
+    cu::opts.idaily = 5;
+    cu::opts.smsen = cu::opts.smjun = cu::opts.smoth = 0.5f;
+    soilcap(1, 60);
+    cu::cures.wco(1, 1, 2) = 4;     // February's winter water finds no room
+    cu::cures.iwrcu(1, 1, 7) = 30;  // July's requirement, nothing diverted
+    cu::wsstruc(1);
+    const cu::Wsbud& b = cu::wsbud;
+    EXPECT_FLOAT_EQ(cu::soil.sen0, 20);
+    EXPECT_FLOAT_EQ(cu::soil.jun0, 20);
+    EXPECT_FLOAT_EQ(cu::soil.oth0, 20);
+    EXPECT_FLOAT_EQ(cu::soil.tot0, 60);
+    for (int l = 1; l <= 2; ++l) {
+        SCOPED_TRACE(l);
+        EXPECT_EQ(cu::cures.wco(1, 1, l), 0);  // min(addition, 60 - 60)
+        EXPECT_EQ(b.iwrwp(1, l), 0);
+        EXPECT_EQ(cu::soil.cusoil(1, l), 0);
+        EXPECT_EQ(cu::soil.pusho(1, l), 0);
+        EXPECT_EQ(b.divnc(1, l), 0);
+        EXPECT_FLOAT_EQ(cu::soil.eomsmt(1, l), 60);
+    }
+    // July draws its 30 senior first: 20 senior, then 10 junior.
+    EXPECT_FLOAT_EQ(b.iwrwp(1, 7), 30);
+    EXPECT_FLOAT_EQ(cu::soil.cusoil(1, 7), 30);
+    EXPECT_FLOAT_EQ(cu::soil.cusoils(1, 7), 20);
+    EXPECT_FLOAT_EQ(cu::soil.cusoilj(1, 7), 10);
+    EXPECT_FLOAT_EQ(cu::soil.eomsms(1, 7), 0);
+    EXPECT_FLOAT_EQ(cu::soil.eomsmj(1, 7), 10);
+    EXPECT_FLOAT_EQ(cu::soil.eomsmo(1, 7), 20);
+    // The year's requirement is July's alone; nothing was non-consumed.
+    EXPECT_FLOAT_EQ(b.iwrwp(1, 13), 30);
+    EXPECT_EQ(b.divnc(1, 13), 0);
+}
+
 // The senior and other parts of 400 acre-feet diverted in July by what
 // the split left: a share, a code, nothing; with diversions alone all of
 // it is senior, and tail water reaches the farm as other water.
