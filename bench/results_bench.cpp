@@ -68,7 +68,7 @@ void basin() {
         dv1.idvon(nd) = 1;
         dv1.iusbeg(nd) = nd;
         callcom.icalst(dv1.idvsta(nd)) = nd;
-        for (std::int32_t m = 1; m <= 12; ++m) dv3.divert(m, nd) = flow(nd + m);
+        for (std::int32_t m = 1; m <= 12; ++m) dv4.divert(m, nd) = flow(nd + m);
         effmaxc.cuacc(nd) = effmaxc.cuacc2(nd) = flow(nd + 1) * 0.3f;
         cid.cdivid(nd) = "D" + std::to_string(nd);
     }
