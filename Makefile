@@ -1,5 +1,6 @@
 # Set-up and everyday commands; CMake and Ninja do the building.
-#   make run    configure, build, and run tavilent and drumlex on their example data sets
+#   make run    configure, build, and run tavilent (data check and simulation) and drumlex on
+#               their example data sets
 #   make test   configure, build, and run every test
 #   make test-asan  build and run every test with AddressSanitizer and
 #               UndefinedBehaviorSanitizer (Debug, in build-asan)
@@ -28,6 +29,8 @@ build: $(BUILD)/build.ninja
 run: $(BUILD)/build.ninja
 	$(CMAKE) --build $(BUILD) -j $(JOBS) --target tavilent drumlex
 	cd examples/kestrane && ../../$(BUILD)/bin/tavilent kestrane -check
+	cd examples/kestrane && ../../$(BUILD)/bin/tavilent kestrans -sim && \
+	  tail -n 1 kestrans.log | grep -q "Successful Termination"
 	cd examples/kestrane-cu && { ../../$(BUILD)/bin/drumlex kestrane || \
 	  tail -n 1 kestrane.log | grep -q "is not built yet"; }
 	cd examples/kestrane-cu && for b in kestrane-d3 kestrane-d4 kestrane-d5 kestrane-w1 kestrane-w2 \

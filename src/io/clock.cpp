@@ -7,6 +7,7 @@ namespace io {
 
 namespace {
 std::optional<DateTime> fixed;
+std::optional<double> fixedSeconds;
 }  // namespace
 
 DateTime now() {
@@ -34,6 +35,16 @@ DateTime localDateTime(std::chrono::system_clock::time_point t) {
 
 void fixClock(const DateTime& t) { fixed = t; }
 
-void releaseClock() { fixed.reset(); }
+void fixTimer(double seconds) { fixedSeconds = seconds; }
+
+void releaseClock() {
+    fixed.reset();
+    fixedSeconds.reset();
+}
+
+double Timer::seconds() const {
+    if (fixedSeconds) return *fixedSeconds;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0_).count();
+}
 
 }  // namespace io

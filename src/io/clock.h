@@ -1,7 +1,8 @@
 // The clock: the date and time of day that report headers show, and a
 // monotonic timer for run times.
 //
-// Tests fix the clock so that headers come out the same on every run.
+// Tests fix the clock so that headers come out the same on every run, and
+// the timer so that run times do.
 #pragma once
 
 #include <chrono>
@@ -23,15 +24,16 @@ DateTime now();
 // The local date and time of a moment of the system clock.
 DateTime localDateTime(std::chrono::system_clock::time_point t);
 void fixClock(const DateTime& t);
+// Every timer reads `seconds` until the clock is released.
+void fixTimer(double seconds);
+// Releases both the clock and the timer.
 void releaseClock();
 
 // Seconds since construction, from a clock that never goes back.
 class Timer {
 public:
     Timer() : t0_(std::chrono::steady_clock::now()) {}
-    double seconds() const {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0_).count();
-    }
+    double seconds() const;
     void restart() { t0_ = std::chrono::steady_clock::now(); }
 
 private:

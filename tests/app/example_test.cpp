@@ -1,6 +1,7 @@
 // The example data set of the repository (examples/kestrane), read by the
 // data check with its two response files.
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -30,10 +31,15 @@ protected:
             const std::string ext = f.path().extension().string();
             const std::string name = f.path().filename().string();
             // (The well reader's free-format copies of kestrane.wes and
-            // kestranv.wes are outputs too.)
-            const bool copy = (name.starts_with("kestrane.") || name.starts_with("kestranv.")) &&
+            // kestranv.wes are outputs too, and so are a simulation's
+            // binary results.)
+            const bool copy = (name.starts_with("kestrane.") || name.starts_with("kestranv.") ||
+                               name.starts_with("kestrans.")) &&
                               (ext == ".wst" || ext == ".wef" || ext == ".wrf" || ext == ".wde");
-            const bool output = ext == ".log" || ext == ".chk" || (ext.size() == 4 && ext[1] == 'x') || copy;
+            const bool binary = ext.size() == 4 && ext[1] == 'b' && std::isdigit(static_cast<unsigned char>(ext[2])) &&
+                                std::isdigit(static_cast<unsigned char>(ext[3]));
+            const bool output =
+                ext == ".log" || ext == ".chk" || (ext.size() == 4 && ext[1] == 'x') || copy || binary;
             if (!output) fs::copy_file(f.path(), f.path().filename());
         }
         io::fixClock({2026, 12, 31, 9, 30, 0, 0});

@@ -67,9 +67,10 @@ TEST_F(Tavile, AModeOpensTheLogAndCheckFileOfTheBaseName) {
     EXPECT_TRUE(contains(log, u72 + "\n  Tavile; Response File (*.rsp)                           \n     basin.rsp\n"));
     EXPECT_TRUE(contains(log, u72 + "\n  Tavile; Option Specified = Simulate  \n"));
     EXPECT_TRUE(shows(bannerText + "\n  Opening log file basin.log\n"));
-    EXPECT_TRUE(shows("  Execut; The Simulate mode is not yet available\n"
-                      "  Stopped in Execut, see the log file (*.log)\nStop 1\n"));
-    EXPECT_TRUE(contains(log, "  Execut; The Simulate mode is not yet available\n  Stopped in Execut\n"));
+    // The simulation reads the data set, which has no control file.
+    EXPECT_TRUE(shows(" Subroutine Execut\n Subroutine Datinp\n"));
+    EXPECT_TRUE(shows("  Stopped in Datinp, see the log file (*.log)\nStop 1\n"));
+    EXPECT_TRUE(contains(log, "  Datinp; Problem opening file: basin.ctl\n  Stopped in Datinp\n"));
 }
 
 TEST_F(Tavile, AModeReadsTheResponseFileIntoTheRegistry) {
@@ -104,8 +105,9 @@ TEST_F(Tavile, EachModeFromTheCommandLine) {
     } cases[] = {
         {"-base", "Baseflow  ", "  Virgen; The Baseflow mode is not yet available"},
         {"-basex", "Baseflow  ", "  Virgen; The Baseflow mode is not yet available"},
-        {"-sim", "Simulate  ", "  Execut; The Simulate mode is not yet available"},
-        {"-simx", "Simulate  ", "  Execut; The Simulate mode is not yet available"},
+        // The simulation reads the (here empty) response file for its control file.
+        {"-sim", "Simulate  ", " Subroutine Execut\n Subroutine Datinp"},
+        {"-simx", "Simulate  ", " Subroutine Execut\n Subroutine Datinp"},
         // Without a report number the report mode asks for one.
         {"-rep", "Report    ", "  Report; End of input at the menu, no report was chosen"},
         // The data check reads the (here empty) response file for its control file.
@@ -171,7 +173,7 @@ TEST_F(Tavile, NoLogKeepsTheLogClosed) {
     EXPECT_FALSE(fs::exists("basin.log"));
     EXPECT_TRUE(fs::exists("basin.chk"));
     EXPECT_FALSE(shows("Opening log file"));
-    EXPECT_TRUE(shows("The Simulate mode is not yet available"));
+    EXPECT_TRUE(shows(" Subroutine Execut\n Subroutine Datinp\n"));
 }
 
 TEST_F(Tavile, MenuFromPipedInput) {
@@ -190,7 +192,7 @@ TEST_F(Tavile, MenuFromPipedInput) {
         {"\n\n  0\n", 0, 1, "Stop 0\n"},
         {"", 1, 1, "  Tavile; End of input at the menu, no option was given\n"},
         {"5\n", 1, 2, "End of input at the menu"},
-        {"2\n", 1, 1, "  Execut; The Simulate mode is not yet available\n"},
+        {"2\n", 1, 1, " Subroutine Execut\n Subroutine Datinp\n"},
         {"4\n", 1, 1, " Subroutine Datinp\n"},
         {"12\n", 1, 1, "  Virgen; The Baseflow mode is not yet available\n"},
         {"-1\n", 1, 1, "  Virgen; The Baseflow mode is not yet available\n"},
@@ -250,7 +252,7 @@ TEST_F(Tavile, TestOfTheErrorStop) {
 TEST_F(Tavile, BaseNameLength) {
     writeFile("eightchr.rsp", "");
     EXPECT_EQ(run("eightchr -sim"), 1);
-    EXPECT_TRUE(shows("The Simulate mode is not yet available"));
+    EXPECT_TRUE(shows(" Subroutine Execut\n Subroutine Datinp\n"));
     EXPECT_EQ(run("ninechars -sim"), 1);
     EXPECT_TRUE(shows("  Getpath; Problem with filename, see *.log 0 9\n"));
     EXPECT_FALSE(fs::exists("ninechars.log"));
@@ -270,7 +272,7 @@ TEST_F(Tavile, BaseNameTypedAtThePrompt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         EXPECT_EQ(run("", c.typed), 1);
-        EXPECT_TRUE(shows("The Simulate mode is not yet available")) << screen;
+        EXPECT_TRUE(shows(" Subroutine Execut\n Subroutine Datinp\n")) << screen;
     }
     EXPECT_TRUE(contains(readFile("v1.2/x.log"), "     v1.2/x.rsp\n"));
     EXPECT_TRUE(contains(readFile("data.log"), "     data.res\n"));

@@ -21,6 +21,18 @@ TEST(Clock, FixedUntilReleased) {
     EXPECT_NE(io::now().year, 1999);
 }
 
+TEST(Clock, TimerFixedUntilReleasedAndNeverBack) {
+    io::Timer t;
+    io::fixTimer(12.5);
+    EXPECT_EQ(t.seconds(), 12.5);
+    EXPECT_EQ(io::Timer().seconds(), 12.5);
+    io::releaseClock();
+    const double a = t.seconds();
+    EXPECT_GE(a, 0.0);
+    EXPECT_LT(a, 60.0);
+    EXPECT_GE(t.seconds(), a);
+}
+
 TEST(Clock, LocalTimeWithHundredths) {
     // Moments made from a local date and time, so the case holds in any
     // time zone; midday in January and July keeps clear of clock changes.
