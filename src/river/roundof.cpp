@@ -9,6 +9,7 @@
 #include "frame/messages.h"
 #include "io/console.h"
 #include "io/format.h"
+#include "river/chekava.h"
 
 namespace tav {
 
@@ -28,11 +29,10 @@ std::string_view caller(std::int32_t icall) {
 
 void roundof(Arr1<float>& flows, std::int32_t numsta, std::int32_t icall, std::int32_t iloc, std::int32_t& iok) {
     iok = 0;
-    float least = 99999.9f;
-    for (std::int32_t i = 1; i <= numsta; ++i) least = std::min(least, flows(i));
-    if (least >= 0) return;
+    const std::int32_t first = firstBelow(flows, numsta, 0.0f);
+    if (first == 0) return;
 
-    for (std::int32_t i = 1; i <= numsta; ++i) {
+    for (std::int32_t i = first; i <= numsta; ++i) {
         const float q = flows(i);
         if (q >= 0) continue;
         if (q > limit) {
