@@ -4,16 +4,28 @@
 // runs them: the command line, the response file, every file read and
 // every file written.
 //
-//   BM_Run/DataCheck  the data check (-check): every file read, every
-//                     year's series checked, the listings written
-//   BM_Run/Simulate   the simulation (-sim): the whole run, result files
-//                     and standard reports included
+//   BM_Run/DataCheck          the data check (-check): every file read,
+//                             every year's series checked, the listings
+//   BM_Run/Simulate           the simulation (-sim): the whole run, result
+//                             files and standard reports included
+//   BM_Run/SimulateNoReports  the simulation without the standard reports
+//                             (-simx): the binary result files and the call
+//                             report are still written every month
+//
+// Counters of the simulations: the seconds spent in the writers, measured
+// in the run itself (the linker hands their calls to the wrappers below,
+// see CMakeLists.txt): `results_s` the month's binary records and call
+// lines (outmon, outcallr), `reports_s` the standard reports at the end
+// (outstd), and `writing_share` both of them over the whole run.
 //
 // The data set is written once, to a scratch directory, before the first
-// run.
+// run.  TAVI_BENCH_YEARS=n in the environment writes n years instead of 60,
+// for a quick look.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -22,12 +34,62 @@
 #include "basin.h"
 #include "common/common.h"
 #include "io/console.h"
+#include "reports/outstd.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 
-const tavbench::BasinSize basinSize;
+// Seconds spent in the writers since the last reset.
+struct Writers {
+    double results = 0, reports = 0;
+};
+Writers writers;
+
+// Adds the time of its scope to `total`.
+class Timed {
+public:
+    explicit Timed(double& total) : total_(total), start_(Clock::now()) {}
+    ~Timed() { total_ += std::chrono::duration<double>(Clock::now() - start_).count(); }
+
+private:
+    double& total_;
+    Clock::time_point start_;
+};
+
+}  // namespace
+
+// The wrapped writers (ld --wrap): each call of the program's own lands
+// here and goes on to the real one.
+extern "C" {
+void __real__ZN3tav6outmonEi(std::int32_t);
+void __real__ZN3tav8outcallrEv();
+void __real__ZN3tav6outstdERKNS_6ReaderEi(const tav::Reader&, std::int32_t);
+
+void __wrap__ZN3tav6outmonEi(std::int32_t maxsta) {
+    const Timed t(writers.results);
+    __real__ZN3tav6outmonEi(maxsta);
+}
+void __wrap__ZN3tav8outcallrEv() {
+    const Timed t(writers.results);
+    __real__ZN3tav8outcallrEv();
+}
+void __wrap__ZN3tav6outstdERKNS_6ReaderEi(const tav::Reader& r, std::int32_t seqSkip) {
+    const Timed t(writers.reports);
+    __real__ZN3tav6outstdERKNS_6ReaderEi(r, seqSkip);
+}
+}
+
+namespace {
+
+tavbench::BasinSize sized() {
+    tavbench::BasinSize size;
+    if (const char* years = std::getenv("TAVI_BENCH_YEARS"); years != nullptr && std::atoi(years) > 0)
+        size.years = std::atoi(years);
+    return size;
+}
+const tavbench::BasinSize basinSize = sized();
 
 fs::path basinDir() { return fs::temp_directory_path() / "tavi_bench_basin"; }
 
@@ -51,25 +113,32 @@ int runTavilent(const char* option) {
     return code;
 }
 
-void counters(benchmark::State& state) {
+// One run of the program a loop, by its option.
+void BM_Run(benchmark::State& state, const char* option) {
+    basin();
+    writers = {};
+    double total = 0;
+    for (auto _ : state) {
+        const Timed t(total);
+        if (runTavilent(option) != 0) {
+            state.SkipWithError("the run stopped; see basin.log in the scratch directory");
+            break;
+        }
+    }
     const tavbench::BasinCounts& n = basin();
     state.counters["nodes"] = n.nodes;
     state.counters["rights"] = n.rights();
     state.counters["s_per_year"] = benchmark::Counter(
         double(basinSize.years), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
-// One run of the program a loop, by its option.
-void BM_Run(benchmark::State& state, const char* option) {
-    basin();
-    for (auto _ : state)
-        if (runTavilent(option) != 0) {
-            state.SkipWithError("the run stopped; see basin.log in the scratch directory");
-            break;
-        }
-    counters(state);
+    if (writers.results + writers.reports > 0 && state.iterations() > 0) {
+        const double runs = double(state.iterations());
+        state.counters["results_s"] = writers.results / runs;
+        state.counters["reports_s"] = writers.reports / runs;
+        state.counters["writing_share"] = (writers.results + writers.reports) / total;
+    }
 }
 BENCHMARK_CAPTURE(BM_Run, DataCheck, "-check")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Run, Simulate, "-sim")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Run, SimulateNoReports, "-simx")->Unit(benchmark::kMillisecond);
 
 }  // namespace
