@@ -35,6 +35,7 @@ $(RUN_BUILD)/build.ninja:
 run: $(RUN_BUILD)/build.ninja
 	$(CMAKE) --build $(RUN_BUILD) -j $(JOBS) --target tavilent drumlex
 	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestrane -check
+	cd examples/kestrane-cal && ../../$(RUN_BUILD)/bin/tavilent kestrane -check
 	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestrans -sim && \
 	  tail -n 1 kestrans.log | grep -q "Successful Termination"
 	cd examples/kestrane-cu && { ../../$(RUN_BUILD)/bin/drumlex kestrane || \

@@ -33,6 +33,7 @@
 #include "common/outwrk.h"
 #include "common/parmcom.h"
 #include "common/plancom.h"
+#include "common/rchcom.h"
 #include "common/repx.h"
 #include "common/right.h"
 #include "common/rs1.h"

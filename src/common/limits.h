@@ -43,6 +43,7 @@ inline constexpr std::int32_t maxplan = 501;    // plans
 inline constexpr std::int32_t maxplnu = 20;     // uses (rules) tied to one plan
 inline constexpr std::int32_t maxrch = 150;     // reaches of the reach reports
 inline constexpr std::int32_t maxrchn = 200;    // second reach limit of the plan reports
+inline constexpr std::int32_t maxrchdiv = 3000;  // reach IDs kept for the diversion structures
 inline constexpr std::int32_t maxacc = 34;      // columns of the node and reservoir accounting tables
 inline constexpr std::int32_t maxqdv = 34;      // the same, as the carrier-loss handlers pass it
 inline constexpr std::int32_t maxwr = 201;      // work tables of the right readers and summaries

@@ -1,6 +1,7 @@
 // Block sy4: per-node accounting and the work tables of the data check.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "common/array.h"
@@ -26,6 +27,26 @@ struct Sy4 {
     // Months 1..12 (13 a total) by river node, and the basin at numsta+1:
     // the listings of the check, and scratch of the readers between them.
     Arr2<float> chkmon{13, maxsta + 1};
+    // Totals of the data check over the years listed so far, for the
+    // documentation tables.  By node: the base-flow listing's monthly
+    // values (1..12) and their year sums (13); the historic gage flows by
+    // month (a missing month left out) and their sum (13), -999 for good
+    // once a value was missing.
+    Arr2<float> chkcum{13, maxsta};
+    Arr2<float> chkhis{13, maxsta};
+    // Volumes by node n, in the listing units: (n,1) diversion demand,
+    // (n,2) instream demand, (n,3) base flow of the gages at n, (n,5) well
+    // demand.  Column 4 goes by record: (j,4) is the river node of the
+    // j-th record of a year of the historic file.  A year may hold one
+    // record more than there are gages, hence the row beyond maxrun.
+    Arr2<float> chkvol{std::max(maxsta, maxrun + 1), 13};
+    // The same demands by structure, so that two structures at one node
+    // each show their own: diversion structures, instream stations and
+    // well structures.
+    Arr1<float> chkdiv{maxdiv};
+    Arr1<float> chkifr{maxifr};
+    Arr1<float> chkwel{maxdivw};
+    std::int32_t numhis = 0;  // records a year of the historic gage file, 0 without one
     // Demand of the year at each node by month, limited by decrees and
     // capacity, cfs.
     Arr2<float> demcon{12, maxsta};

@@ -31,6 +31,7 @@
 #include "cumodel/wrdat.h"
 #include "cumodel/wsbud.h"
 #include "cumodel/wsmon.h"
+#include "cumodel/wsproj.h"
 
 namespace cu {
 

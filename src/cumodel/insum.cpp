@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cumodel/cropmix.h"
 #include "cumodel/cudata.h"
 #include "cumodel/cuhead.h"
 #include "cumodel/julday.h"
@@ -110,25 +111,17 @@ void options() {
 }
 
 // Step 7: the project's crops year by year, as acres or as fractions of
-// the year's area.  Returns each crop's area over the years in `sum`.
-void cropdist(io::Arr1<float>& sum) {
+// the year's area.
+void cropdist(const Cropmix& mix) {
     const bool acres = opts.iacre != 0;
-    io::Arr1<float> area{maxyr};
-    for (int y = 1; y <= opts.nyrs; ++y)
-        for (int c = 1; c <= maxcrop; ++c)
-            if (acre.carea(y, c) > 0) {
-                area(y) += acre.carea(y, c);
-                sum(c) += acre.carea(y, c);
-            }
+    const io::Arr1<float>& area = mix.area;
+    const std::vector<int>& crop = mix.crop;
 
     // A year without any crop has no fractions to show: its cells are 0.
     auto cell = [&](int y, float v) {
         if (acres) return io::formatf("(f10.0)", {v});
         return io::formatf("(f10.2)", {area(y) > 0 ? v / area(y) : 0.0f});
     };
-    std::vector<int> crop;
-    for (int c = 1; c <= maxcrop; ++c)
-        if (sum(c) > 0) crop.push_back(c);
     const int ncol = int(crop.size()) + 1;  // and the total
 
     if (acres) entry("Total Project Area by Crop (acres)", 85);
@@ -169,12 +162,11 @@ std::string cropdate(int c, std::int32_t month, std::int32_t day, bool convert) 
 }
 
 // Step 8: one row for each crop planted in the study period.
-void croptab(const io::Arr1<float>& sum) {
+void croptab(const std::vector<int>& crop) {
     line(eqline());
     for (const char* h : compacthead) line(padded(h, wide));
     line(dashline());
-    for (int c = 1; c <= maxcrop; ++c) {
-        if (!(sum(c) > 0)) continue;
+    for (int c : crop) {
         const std::string plant = cropdate(c, crops.cpplm(c), crops.cppld(c), true);
         const std::string harvest = cropdate(c, crops.cphvm(c), crops.cphvd(c), true);
         line(padded(io::formatf(compactfmt, {sep(), crops.cpname(c), sep(), sep(), plant, sep(), sep(), plant, sep(),
@@ -239,9 +231,9 @@ void insum() {
     openout(nsum, ".sum");
     header();
     options();
-    io::Arr1<float> sum{maxcrop};
-    cropdist(sum);
-    if (opts.sumflg == 0) croptab(sum);
+    const Cropmix mix = cropmix();
+    cropdist(mix);
+    if (opts.sumflg == 0) croptab(mix.crop);
     else cropstr();
     if (opts.ietmeth != 1) return;
     rdwsmon();

@@ -1,9 +1,9 @@
 // The reports of the farm water budget (the structure tables *.dwb, the
 // binary budget *.BD1, the project summary *.swb, the four-land-category
 // report *.4wb, the efficiencies *.def and *.wef): the points of the
-// budget where they are written.  Their layouts are not built yet, so the
-// budget writes none of them; it keeps the scratch files of the structure
-// tables, one for each pass.
+// budget where they are written.  The structure tables and the binary
+// budget are not built yet; the budget keeps the scratch files of the
+// structure tables, one for each pass.
 #pragma once
 
 namespace cu {

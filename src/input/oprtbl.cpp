@@ -30,7 +30,12 @@ constexpr std::array<std::string_view, maxoprt> typeNames = {
 };
 
 // The lines of the tables.
-constexpr std::string_view tableLine = "('Table 4.5.',i2,a1)";
+// The title of table g of the rules, the number in two columns; from the
+// hundredth group on (the file holds up to maxopr rules) in three, so that
+// the number stays readable.
+void tableLine(std::int32_t nf, std::int32_t g, const char* letter) {
+    io::writef(nf, g < 100 ? "('Table 4.5.',i2,a1)" : "('Table 4.5.',i3,a1)", {g, letter});
+}
 constexpr std::string_view groupLine = "('Operating Rules for ID = ',a12)";
 
 constexpr std::string_view accountHeader[] = {
@@ -70,7 +75,7 @@ constexpr std::string_view ruleRow = "(i5,', ',a24,', ',f12.5,', ',i5,', ',a12,'
 void reservoirTables(std::int32_t nf, std::int32_t g, const io::Text<12>& key, std::int32_t nr) {
     const io::Text<24> name = name24(sy1.resnam, nr);
     io::writef(nf, "()", {});
-    io::writef(nf, tableLine, {g, "a"});
+    tableLine(nf, g, "a");
     io::writef(nf, groupLine, {key});
     writeLines(nf, accountHeader);
     float total = 0;
@@ -86,7 +91,7 @@ void reservoirTables(std::int32_t nf, std::int32_t g, const io::Text<12>& key, s
     }
 
     io::writef(nf, "()", {});
-    io::writef(nf, tableLine, {g, "b"});
+    tableLine(nf, g, "b");
     io::writef(nf, groupLine, {key});
     writeLines(nf, rightHeader);
     std::int32_t n = 0;
@@ -160,7 +165,7 @@ void oprtbl(std::int32_t nf) {
             else
                 io::writef(nf, "(' ')", {});
             io::writef(nf, "()", {});
-            io::writef(nf, tableLine, {g, reservoir ? "c" : "a"});
+            tableLine(nf, g, reservoir ? "c" : "a");
             io::writef(nf, groupLine, {key});
             writeLines(nf, ruleHeader);
         }

@@ -1,7 +1,7 @@
 #include "river/roundof.h"
 
-#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 

@@ -160,13 +160,13 @@ void endOfMonth() {
 void month(Run& run) {
     const std::int32_t mon = ind.mon;
     if (!run.reports)
-        io::progress(" Execut;  Year" + i5(sy1.iyrmo(mon)) + " Month " + charx.xmonam(mon).str());
+        io::progress(" Execut;  Year" + i5(sy1.iyrmo(mon)) + " Month " + text(charx.xmonam(mon)));
     if (++ind.imo > monthRingLength()) ind.imo = 1;
     run.fac = ind.factor * float(sy1.mthday(mon));
     const std::int32_t imd = 1;
     bomsec();
     if (ind.ichk >= 90)
-        logBlock({"  Execut; Year and month = " + i5(sy1.iyrmo(mon)) + " " + charx.xmonam(mon).str()});
+        logBlock({"  Execut; Year and month = " + i5(sy1.iyrmo(mon)) + " " + text(charx.xmonam(mon))});
     if (ind.icall > 0) calldat(0, 0, 0, run.walk.callRows, 0, run.fac);
     run.walk.callRows = 0;
 
@@ -214,7 +214,7 @@ void performance(const Run& run) {
     const WalkRun& w = run.walk;
     // A run of no step has no month of its maximum.
     const io::Text<4> name = w.maxitMon >= 1 && w.maxitMon <= 12 ? charx.xmonam(w.maxitMon) : io::Text<4>();
-    bothBlock({"  Execut; On Year " + i5(w.maxitYear) + " Month " + name.str() + " Day " + i4(w.maxitDay),
+    bothBlock({"  Execut; On Year " + i5(w.maxitYear) + " Month " + text(name) + " Day " + i4(w.maxitDay),
                "          The maximum number of iterations = " + i5(w.maxit)});
 
     // Averages over the months of the period; a period of no years has
@@ -352,7 +352,6 @@ void endOfRun(Run& run) {
     closeUnits({9, 10, 12, 14, 15, 20, 24, 25, 31, 36, 37});
     for (std::int32_t u = 41; u <= 53; ++u) closeUnits({u});
     closeUnits({55, 65, 67, 77});
-    logBlock();
     timeLines("  Execut; Time to Process & Report:", run.timer.seconds(), studyYears());
     bothBlock({"  Execut; Successful Termination"});
 }

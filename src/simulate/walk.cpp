@@ -351,12 +351,6 @@ Then serve(Walk& w) {
 void showPass(Walk& w) {
     w.shown = ind.iter;
     const std::int32_t m = ind.mon;
-    if (ind.iter >= w.run.maxit) {
-        w.run.maxit = ind.iter;
-        w.run.maxitYear = sy1.iyrmo(m);
-        w.run.maxitMon = m;
-        w.run.maxitDay = daycom.idy;
-    }
     if (ind.ioptio != 8)
         io::progress(io::formatf("(' Execut;  Year ',i5,' Month ',a4,' Day ',i5,' Iteration ',i5)",
                                  {sy1.iyrmo(m), charx.xmonam(m), daycom.idy, ind.iter}));
@@ -447,7 +441,7 @@ std::int32_t walkRights(float fac, WalkRun& run) {
         dv2.reopret = 0;
         w.divact = 0;
         dv2.ireop = 0;
-        w.ishort = 0;
+        w.ishort = 0;  // each right reports its own shortage to the call report
         w.l1 = sy2.nwrord(1, w.iw);
         w.l2 = sy2.nwrord(2, w.iw);
         if (ind.ichk == 4) traceRight(w);
@@ -465,6 +459,14 @@ std::int32_t walkRights(float fac, WalkRun& run) {
         }
         returnCheck(w);
         if (ind.icall > 0 && w.h.calldat != nullptr) w.h.calldat(1, w.l1, w.l2, run.callRows, w.ishort, fac);
+    }
+    // The step's count joins the run's maximum when the walk is over, so a
+    // step stopped at the cap counts with all its passes.
+    if (ind.iter >= run.maxit) {
+        run.maxit = ind.iter;
+        run.maxitYear = sy1.iyrmo(ind.mon);
+        run.maxitMon = ind.mon;
+        run.maxitDay = daycom.idy;
     }
     run.iw = w.iw;
     return ind.iter;

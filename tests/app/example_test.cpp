@@ -1,13 +1,13 @@
 // The example data set of the repository (examples/kestrane), read by the
 // data check with its two response files.
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "app/example_fixture.h"
 #include "app/tavile.h"
 #include "common/common.h"
 #include "io/clock.h"
@@ -20,45 +20,8 @@ namespace tav {
 namespace {
 
 namespace fs = std::filesystem;
+using testkit::lines;
 using testkit::readFile;
-
-// The example data set of the repository, run through the data check.
-class Example : public testkit::IoTest {
-protected:
-    Example() {
-        // The data set's own files, not what earlier runs wrote beside them.
-        for (const auto& f : fs::directory_iterator(fs::path(TAVI_SOURCE_DIR) / "examples" / "kestrane")) {
-            const std::string ext = f.path().extension().string();
-            const std::string name = f.path().filename().string();
-            // (The well reader's free-format copies of kestrane.wes and
-            // kestranv.wes are outputs too, and so are a simulation's
-            // binary results.)
-            const bool copy = (name.starts_with("kestrane.") || name.starts_with("kestranv.") ||
-                               name.starts_with("kestrans.")) &&
-                              (ext == ".wst" || ext == ".wef" || ext == ".wrf" || ext == ".wde");
-            const bool binary = ext.size() == 4 && ext[1] == 'b' && std::isdigit(static_cast<unsigned char>(ext[2])) &&
-                                std::isdigit(static_cast<unsigned char>(ext[3]));
-            const bool output =
-                ext == ".log" || ext == ".chk" || (ext.size() == 4 && ext[1] == 'x') || copy || binary;
-            if (!output) fs::copy_file(f.path(), f.path().filename());
-        }
-        io::fixClock({2026, 12, 31, 9, 30, 0, 0});
-    }
-    ~Example() override {
-        io::releaseClock();
-        resetModel();
-    }
-    int run(const char* line) {
-        io::setCommandLine(line);
-        return tavile();
-    }
-    // The echo of the control values: from its heading to its last line.
-    static std::string echo(const std::string& log) {
-        const std::size_t b = log.find("  Datinp; \n\n");
-        const std::size_t e = log.find("    icuapp     = ");
-        return b == std::string::npos || e == std::string::npos ? "" : log.substr(b, e - b);
-    }
-};
 
 TEST_F(Example, DataCheckReadsTheExample) {
     EXPECT_EQ(run("kestrane -check"), 0);
@@ -458,6 +421,94 @@ void expectKestraneList(const std::string& xwr) {
     EXPECT_EQ(xwrRecord(lines[4]).width, 120u);  // a rule without structure names
 }
 
+// The yearly listings, the historic gage check and the reach assignment of
+// the example, against the files kept in tests/data/kestrane and values
+// worked out by hand from kestrane.rim, .rih, .ddm, .ifa and .wem (water
+// years, acre-feet; nodes 1 Head, 2 Pine Ck Gage, 3 Pine Ck Mouth, 4 blw
+// Pine Ck, 5 Elk Ck Gage, 6 blw Elk Ck, 7 Canyon, 8 Stateline).
+TEST_F(Example, DataCheckListingsAndHistoricCheck) {
+    EXPECT_EQ(run("kestrane -check"), 0);
+    for (const char* f : {"kestrane.xcb", "kestrane.xcd", "kestrane.xci", "kestrane.xcw", "kestrane.xrh"})
+        EXPECT_EQ(readFile(f), readFile(testkit::dataFile(std::string("kestrane/") + f))) << f;
+    EXPECT_NE(console.screen().find(
+                  "\n Base flow data output in        *.xcb\n Direct Demand by River ID in    *.xcd\n"
+                  " Instream Demand by River ID in  *.xci\n Well Demand by River ID in      *.xcw\n"
+                  " Water Right List in             *.xwr\n Summary Tables in               *.xtb\n"
+                  " Preliminary Output Control      *.xou\n Preliminary Reach Assignment    *.xrh\n\n"
+                  " Xdebug; Successful Termination\n"),
+              std::string::npos)
+        << console.screen();
+
+    // Base flows (the file's gaged totals made gains): below Pine Creek in
+    // October 1950 the Head's 800 af and Pine Creek's 200; Elk Creek's
+    // missing August of 1951 counts as 0 (the reader's), its year 8788.
+    const std::string xcb = readFile("kestrane.xcb");
+    EXPECT_NE(xcb.find("\n09152000       4 1950    1000.     750."), std::string::npos);
+    EXPECT_NE(xcb.find("\n09153000       5 1951     390.     312.     260.     234.     221.     312.     780."
+                       "    2080.    2600.    1170.       0.     429.     8.788\n"),
+              std::string::npos);
+    const float tol = 0.05f;  // af, after the round trip through cfs
+    // The canyon passes Head, Pine and Elk Creek: 18470 + 4750 + 7210 in
+    // 1950, 24011 + 6175 + 8788 in 1951, 12929 + 3325 + 5047 in 1952.
+    EXPECT_NEAR(sy4.chkcum(13, 7), 30430 + 38974 + 21301, 3 * tol);
+    EXPECT_NEAR(sy4.chkcum(1, 7), 1300 + 1690 + 910, tol);
+    // The state line's own gain: its total less the three above it.
+    EXPECT_NEAR(sy4.chkvol(8, 3), (33660 - 30430) + (43758 - 38974) + (23562 - 21301), 3 * tol);
+    EXPECT_NEAR(sy4.chkvol(1, 3), 18470 + 24011 + 12929, 3 * tol);
+
+    // Diversion demands: Pine Ditch at node 4, Canyon Canal at node 6,
+    // each year's total of kestrane.ddm.
+    EXPECT_NE(readFile("kestrane.xcd").find("\nTotal            1951    1270.     210."), std::string::npos);
+    EXPECT_NEAR(sy4.chkvol(4, 1), 9850 + 10070 + 10310, 3 * tol);
+    EXPECT_NEAR(sy4.chkdiv(1), 9850 + 10070 + 10310, 3 * tol);
+    EXPECT_NEAR(sy4.chkdiv(2), 27450 + 28550 + 26400, 3 * tol);
+    // Instream demands in cfs: the canyon reach's months x days, 15 x 31 +
+    // 15 x 30 + 12 x 31 + 12 x 31 + 12 x 28 + 12 x 31 + 18 x 30 + 20 x 31 +
+    // 20 x 30 + 18 x 31 + 16 x 31 + 15 x 30 = 5631 cfs-days a year, 11169.1
+    // af; its October 15 x 31 x 1.9835 = 922.3.
+    EXPECT_NE(readFile("kestrane.xci").find("\n09153500       6 1950     922.     893."), std::string::npos);
+    EXPECT_NEAR(sy4.chkvol(6, 2), 3 * 5631 * 1.9835f, 3 * tol);
+    EXPECT_NEAR(sy4.chkifr(1), 3 * 5631 * 1.9835f, 3 * tol);
+    // Well demands: Canyon Town Wells' negative February of 1951 is none.
+    EXPECT_NEAR(sy4.chkwel(2), 1440 + (1405 + 5) + 1500, 3 * tol);
+    EXPECT_NEAR(sy4.chkvol(7, 5), 1440 + 1410 + 1500, 3 * tol);
+    EXPECT_NEAR(sy4.chkwel(1), 1030 + 1085 + 1055, 3 * tol);
+
+    // The historic file: five records a year (the four gages and the
+    // canyon), at nodes 1, 2, 5, 7 and 8.
+    ASSERT_EQ(sy4.numhis, 5);
+    const float nodes[] = {1, 2, 5, 7, 8};
+    for (int j = 1; j <= 5; ++j) EXPECT_EQ(sy4.chkvol(j, 4), nodes[j - 1]) << j;
+    EXPECT_EQ(sy4.chkhis(13, 7), 12000 + 13200 + 10800);
+    EXPECT_EQ(sy4.chkhis(13, 8), 33660 + 43758 + 23562);
+    // Elk Creek: its total missing for good, its Augusts summed without the
+    // missing one.
+    EXPECT_EQ(sy4.chkhis(13, 5), -999);
+    EXPECT_EQ(sy4.chkhis(11, 5), 450 + 315);
+
+    // Every structure ID begins with water district 09.
+    EXPECT_EQ(rchcom.crchdiv(2), "Reach_09");
+    EXPECT_EQ(rchcom.crchwel(1), "Reach_09");
+
+    // The documentation tables average these totals over the three years.
+    const std::string xtb = readFile("kestrane.xtb");
+    for (const char* line : {
+             // Five historic records a year.
+             " Stream Flow    ,       5\n",
+             // The canyon: 90705 / 3 = 30235 of base flow against 36000 / 3 =
+             // 12000 gaged; Elk Creek's gage missing.
+             "    4, 09154000    , Kestrane R at Canyon    ,     30235.,     12000.,     18235.\n",
+             "    3, 09153000    , Elk Creek at Gage       ,      7015.,      -999.,      -999.\n",
+             // Pine Ditch 30230 / 3 and Canyon Canal 82400 / 3 of demand.
+             ",  10077., Mon-Tot,       1\n", ",  27467., Mon-Tot,       1\n",
+             // The canyon reach's 11169.1 af a year; the wells' 3170 / 3 and
+             // 4350 / 3.
+             ",  11169., Ann-Tot,       1\n", ",   1057., Mon-Tot,       1\n", ",   1450., Mon-Tot,       1\n",
+             // The state line's own gain 10275 / 3, its total flow 100980 / 3.
+             "    4, 09155000    , Kestrane R at Stateline ,      3425.,     33660.,\n"})
+        EXPECT_NE(xtb.find(line), std::string::npos) << line;
+}
+
 // The water-right list, the output request and the dimension table of the
 // example, against the files kept in tests/data/kestrane.
 TEST_F(Example, RightListOutputRequestAndDimensionTable) {
@@ -470,7 +521,10 @@ TEST_F(Example, RightListOutputRequestAndDimensionTable) {
     const std::string log = readFile("kestrane.log");
     const std::size_t table = log.find("\f\n");
     ASSERT_NE(table, std::string::npos);
-    EXPECT_EQ(log.substr(table), readFile(testkit::dataFile("kestrane/dimension.log")));
+    // The reach assignment follows the table in the log.
+    const std::size_t reaches = log.find("\n\"", table);
+    ASSERT_NE(reaches, std::string::npos);
+    EXPECT_EQ(log.substr(table, reaches + 1 - table), readFile(testkit::dataFile("kestrane/dimension.log")));
 
     // The request file: the two ditches, the two instream stations, the
     // lake, the two wells and the four gages (on); every one of the eight
@@ -564,6 +618,83 @@ TEST_F(Example, TheRulesAreReadCheckedAndTabled) {
     EXPECT_EQ(xtb.find("Table 4.5. 6"), std::string::npos);
 }
 
+// The documentation tables of kestrane.xtb, against the file kept in
+// tests/data/kestrane, and their key values from the example's files.
+TEST_F(Example, TheDocumentationTablesOfTheExample) {
+    EXPECT_EQ(run("kestrane -check"), 0);
+    const std::string xtb = readFile("kestrane.xtb");
+    EXPECT_EQ(xtb, readFile(testkit::dataFile("kestrane/kestrane.xtb")));
+    for (const char* line : {
+             // kestrane.dds, .res, .ifs, .wes, .pln: 2 ditches, 1 lake, 2
+             // instream stations, 2 wells, 3 plans; kestrane.rih holds 5
+             // records a year (the four gages and the canyon): 15.
+             " Diversion      ,       2\n", " Reservoirs     ,       1\n", " Instream Flow  ,       2\n",
+             " Wells          ,       2\n", " Plans          ,       3\n", " Stream Flow    ,       5\n",
+             " Total          ,      15\n",
+             // Averages of the water years 1950-1952.  At the head, the base
+             // flow is the gaged flow: (18470 + 24011 + 12929) / 3 = 18470.
+             "    1, 09150500    , Kestrane River at Head  ,     18470.,     18470.,         0.\n",
+             // Elk Creek: (7210 + 8788 + 5047) / 3 = 7015 of base flow (the
+             // missing August of 1951 read as 0); its gage missed a month.
+             "    3, 09153000    , Elk Creek at Gage       ,      7015.,      -999.,      -999.\n",
+             // The canyon has no gage of its own: the three gages above it,
+             // (30430 + 38974 + 21301) / 3 = 30235, against the 12000 af a
+             // year gaged there, 18235 more.
+             "    4, 09154000    , Kestrane R at Canyon    ,     30235.,     12000.,     18235.\n",
+             // Pine Ditch: 40 cfs on 1200 acres at an average 60 %, monthly
+             // demands of kestrane.ddm, (9850 + 10070 + 10310) / 3 = 10077
+             // af a year; Canyon Canal 120 cfs, 3500 acres, 55 %, (27450 +
+             // 28550 + 26400) / 3 = 27467 af.
+             "    1, 09152001    , Pine Ditch              , Kestrane R blw Pine Ck  ,     40.,   1200.,     60.,"
+             "      0.,  10077., Mon-Tot,       1\n",
+             "    2, 09153501    , Canyon Canal            , Kestrane R blw Elk Ck   ,    120.,   3500.,     55.,"
+             "      0.,  27467., Mon-Tot,       1\n",
+             // The canyon reach's average monthly demands of kestrane.ifa,
+             // 5631 cfs-days a year x 1.9835 = 11169 af.
+             "    1, 09153500_M  , Canyon Reach Minimum    , Kestrane R blw Elk Ck   ,  11169., Ann-Tot,       1\n",
+             // Its returns: 70 % below Elk Creek and 30 % to Pine Creek's
+             // mouth, both through table 1 (40 + 25 + 15 + 10 + 6 + 4 =
+             // 100 %): 70 and 100 % in all, nothing lost.
+             ", 09153500    , Kestrane R blw Elk Ck   ,   70.00,       1,  100.00,   70.00,   70.00\n",
+             ", 09151500    , Pine Creek at Mouth     ,   30.00,       1,  100.00,   30.00,  100.00\n",
+             // Canyon Canal's rights, 60 + 60 = 120 cfs; the junior one is
+             // off, carried by Canyon.01.
+             "     ,             ,                         ,  20000.00000,      60.00,    120.00,       0,       3\n",
+             // Elk Lake: 5000 af, two accounts, its right of 5000 af a first
+             // fill.
+             "    1, 09153001    , Elk Lake                , Elk Creek at Gage       ,       5000.,           2,       1\n",
+             "    1, 09153001    , Elk Lake                ,  15000.00000,    5000.00,          1,       1\n",
+             // The wells: 5 cfs on 300 acres at 70 %, (1030 + 1085 + 1055) / 3
+             // = 1057 af a year; Canyon Town Wells (1440 + 1410 + 1500) / 3 =
+             // 1450, its negative February of 1951 left out.  Each depletes
+             // its river node through table 2 (it adds up to 100 % as well).
+             "    1, 09152002    , Pine Ditch Well         , Kestrane R blw Pine Ck  ,      5.,    300.,      0.,     70.,"
+             "      0.,      0.,   1057., Mon-Tot,       1\n",
+             "    2, 09154001    , Canyon Town Wells       , Kestrane R at Canyon    ,      3.,      0.,      0.,     80.,"
+             "      0.,      0.,   1450., Mon-Tot,       1\n",
+             ", 09152000    , Kestrane R blw Pine Ck  ,  100.00,       2,  100.00,  100.00,  100.00\n",
+             "    2, 09154001    , Canyon Town Wells       ,  30000.00000,       3.00,      3.00,       1,       2\n",
+             // The state line's own gain is what its gage adds to those above
+             // it, 33660 - 30235 = 3425, of (33660 + 43758 + 23562) / 3 =
+             // 33660 af a year.
+             "    4, 09155000    , Kestrane R at Stateline ,      3425.,     33660.,\n",
+             // The plans with their types of kestrane.pln.
+             "    1, ElkLakeReuse, Elk Lake Reuse          ,            3\n",
+             "    3, CanyonTC    , Canyon T&C              ,            1\n",
+         })
+        EXPECT_NE(xtb.find(line), std::string::npos) << line;
+    // The tables in their order, the rule tables last.
+    std::size_t at = 0;
+    for (const char* title : {"Table 4.1.1a", "Table 4.1.4a", "Table 4.2.1a", "Table 4.2.1b", "Table 4.2.5a",
+                              "Table 4.3.1a", "Table 4.3.5a", "Table 4.4.1a", "Table 4.4.3a", "Table 4.5.1a",
+                              "Table 4.5.1b", "Table 4.5.1c", "Table 4.5.5a", "Table N/A\nBase Flow Summary",
+                              "Table N/A\nPlan Data Summary", "Table 4.5. 1a"}) {
+        const std::size_t next = xtb.find(std::string("\n") + title + "\n", at);
+        EXPECT_NE(next, std::string::npos) << title;
+        if (next != std::string::npos) at = next;
+    }
+}
+
 TEST_F(Example, TwoDataChecksFromTheMenuReadTheSameDataSet) {
     testkit::Console typed("4\n4\n0\n");
     io::setCommandLine("kestrane");
@@ -579,6 +710,139 @@ TEST_F(Example, TwoDataChecksFromTheMenuReadTheSameDataSet) {
     const std::string xwr = readFile("kestrane.xwr");
     EXPECT_EQ(xwr, readFile(testkit::dataFile("kestrane/kestrane.xwr")));
     expectKestraneList(xwr);
+}
+
+
+// The example by calendar years and without wells (examples/kestrane-cal):
+// base flows given as gains, three ditches of which two share a node and
+// one is switched off, one instream reach; against the files kept in
+// tests/data/kestrane-cal and by hand from its kestrane.rim, .rih, .ddm and
+// .ifa (nodes as in kestrane.rin: 4 blw Pine Ck, 6 blw Elk Ck, 8
+// Stateline).
+class CalendarExample : public Example {
+protected:
+    CalendarExample() : Example("kestrane-cal") {}
+};
+
+TEST_F(CalendarExample, DataCheckListsCalendarYearsWithoutWells) {
+    EXPECT_EQ(run("kestrane -check"), 0) << readFile("kestrane.log");
+    for (const char* f : {"kestrane.xcb", "kestrane.xcd", "kestrane.xci", "kestrane.xcw", "kestrane.xrh",
+                          "kestrane.xwr", "kestrane.xou"})
+        EXPECT_EQ(readFile(f), readFile(testkit::dataFile(std::string("kestrane-cal/") + f))) << f;
+    EXPECT_TRUE(console.screen().ends_with(" Xdebug; Successful Termination\n"
+                                           "  Tavile; See detailed messages in file: kestrane.log\nStop 0\n"));
+    EXPECT_EQ(wel.numdivw, 0);
+
+    // The months from January; the state line in 1950 passes every gain:
+    // 14200 + 1200 + 2400 + its own 600.
+    const std::string xcb = readFile("kestrane.xcb");
+    EXPECT_NE(xcb.find("\nRiver ID       # Year      JAN      FEB      MAR"), std::string::npos);
+    EXPECT_NE(xcb.find("\n09155000       8 1950     750."), std::string::npos);
+    EXPECT_NE(xcb.find("    18.400\n"), std::string::npos);
+    const float tol = 0.05f;
+    EXPECT_NEAR(sy4.chkcum(13, 8), 18400 + (15400 + 1200 + 2400 + 600) + (14200 + 1440 + 2400 + 600), 3 * tol);
+    EXPECT_NEAR(sy4.chkvol(8, 3), 3 * 600, 3 * tol);
+
+    // Pine Ditch (5400, 5400 and 5750 af) and Pine Mill (3600 a year)
+    // share node 4 and keep their own totals; Canyon Canal is off and adds
+    // nothing at node 6.
+    EXPECT_NE(readFile("kestrane.xcd").find("\nTotal            1952     300.     300.     300.     550.     950."),
+              std::string::npos);
+    EXPECT_NEAR(sy4.chkvol(4, 1), 5400 + 5400 + 5750 + 3 * 3600, 3 * tol);
+    EXPECT_NEAR(sy4.chkdiv(1), 5400 + 5400 + 5750, 3 * tol);
+    EXPECT_NEAR(sy4.chkdiv(2), 3 * 3600, 3 * tol);
+    EXPECT_EQ(sy4.chkdiv(3), 0);
+    EXPECT_EQ(sy4.chkvol(6, 1), 0);
+    // The canyon reach in cfs by calendar month: 10 x 31 + 10 x 28 + 10 x 31
+    // + 12 x 30 + 15 x 31 + 20 x 30 + 20 x 31 + 18 x 31 + 15 x 30 + 12 x 31 +
+    // 10 x 30 + 10 x 31 = 4935 cfs-days, 9788.6 af a year.
+    EXPECT_NE(readFile("kestrane.xci").find("     9.789\n"), std::string::npos);
+    EXPECT_NEAR(sy4.chkvol(6, 2), 3 * 4935 * 1.9835f, 3 * tol);
+
+    // A record a gage and year in the historic file; the state line's
+    // 12000, 13200 and 10800 af.
+    ASSERT_EQ(sy4.numhis, 4);
+    EXPECT_EQ(sy4.chkvol(4, 4), 8);
+    EXPECT_EQ(sy4.chkhis(13, 8), 12000 + 13200 + 10800);
+    EXPECT_EQ(sy4.chkhis(13, 1), 14200 + 15400 + 14200);
+
+    // The documentation tables: no well table; the averages of the totals
+    // above (16550 / 3 for Pine Ditch, 56640 / 3 at the state line against
+    // its 36000 / 3 gaged).
+    const std::string xtb = readFile("kestrane.xtb");
+    EXPECT_EQ(xtb, readFile(testkit::dataFile("kestrane-cal/kestrane.xtb")));
+    EXPECT_EQ(xtb.find("Table 4.5.1a"), std::string::npos);
+    EXPECT_NE(xtb.find("Table 4.4.3a"), std::string::npos);
+    EXPECT_LT(xtb.find("Table 4.4.3a"), xtb.find("Table N/A\nBase Flow Summary"));
+    for (const char* line : {" Stream Flow    ,       4\n", ",   5517., Mon-Tot,       1\n",
+                             ",   3600., Mon-Tot,       1\n", ",      0., Mon-Tot,       0\n",
+                             "    4, 09155000    , Kestrane R at Stateline ,     18880.,     12000.,      6880.\n",
+                             ",   9789., Ann-Tot,       1\n"})
+        EXPECT_NE(xtb.find(line), std::string::npos) << line;
+
+    // The mill's ID begins with no district number.
+    EXPECT_EQ(rchcom.crchdiv(2), "Reach_99");
+    EXPECT_NE(readFile("kestrane.log").find(" OutRch; 0 PINEMILL    \n"), std::string::npos);
+}
+
+
+TEST_F(CalendarExample, TheOldResponseFileSkipsTwoNamesBeforeTheHistoricFlows) {
+    // The names in the order the readers ask for them: the station files,
+    // the rights and rules, the monthly series; then two records the
+    // check passes over (they name no file) and the historic gage flows.
+    testkit::writeFile("kestrane.rsp", lines({"kestrane.ctl", "kestrane.rin", "-1", "kestrane.dds", "kestrane.ris",
+                                              "kestrane.ifs", "kestrane.ifr", "-1", "kestrane.ddr", "-1", "-1", "-1",
+                                              "kestrane.rim", "kestrane.ddm", "-1", "-1", "kestrane.ifa",
+                                              "kestrane.dly", "-1", "skipped-one", "skipped-two", "kestrane.rih"}));
+    EXPECT_EQ(run("kestrane -check"), 0) << readFile("kestrane.log");
+    EXPECT_EQ(ind.infile, 0);
+    EXPECT_EQ(sy4.numhis, 4);
+    EXPECT_EQ(sy4.chkhis(13, 8), 12000 + 13200 + 10800);
+    for (const char* f : {"kestrane.xcb", "kestrane.xcd", "kestrane.xci", "kestrane.xwr"})
+        EXPECT_EQ(readFile(f), readFile(testkit::dataFile(std::string("kestrane-cal/") + f))) << f;
+    EXPECT_EQ(readFile("kestrane.log").find("skipped"), std::string::npos);
+}
+
+
+TEST_F(CalendarExample, AOneYearStudyEndingWithTheHistoricFileIsChecked) {
+    // The study is 1950 alone and the historic file ends with 1950: the
+    // count of its records meets the end of the file, which is no fault.
+    std::string ctl = readFile("kestrane.ctl");
+    ctl.replace(ctl.find("Ending_Year            = 1952"), 29, "Ending_Year            = 1950");
+    testkit::writeFile("kestrane.ctl", ctl);
+    std::string rih = readFile("kestrane.rih");
+    rih.erase(rih.find("\n1951 ") + 1);
+    testkit::writeFile("kestrane.rih", rih);
+    EXPECT_EQ(run("kestrane -check"), 0) << readFile("kestrane.log");
+    EXPECT_EQ(sy4.numhis, 4);
+    EXPECT_EQ(sy4.chkhis(13, 8), 12000);
+    // One yearly listing.
+    const std::string xcb = readFile("kestrane.xcb");
+    EXPECT_NE(xcb.find("\n09155000       8 1950"), std::string::npos);
+    EXPECT_EQ(xcb.find(" 1951 "), std::string::npos);
+}
+
+TEST_F(CalendarExample, WithoutHistoricFlowsTheCheckGoesOnWithoutThem) {
+    // Not named, or a file without a header (a dummy): no historic record is
+    // read, the log says so, and the listings are those of the data set.
+    const std::string rsp = readFile("kestrane.rsp");
+    for (bool named : {false, true}) {
+        SCOPED_TRACE(named);
+        if (named) {
+            testkit::writeFile("kestrane.rsp", rsp);
+            testkit::writeFile("kestrane.rih", "# no data\n");
+        } else {
+            std::string other = rsp;
+            other.erase(other.find("StreamGage_Historic_Monthly"), std::string("StreamGage_Historic_Monthly = kestrane.rih\n").size());
+            testkit::writeFile("kestrane.rsp", other);
+        }
+        EXPECT_EQ(run("kestrane -check"), 0) << readFile("kestrane.log");
+        EXPECT_EQ(sy4.numhis, 0);
+        EXPECT_NE(readFile("kestrane.log").find(" Xdebug; FYI no historic streamflow data; the historic flows are not "
+                                                "checked\n"),
+                  std::string::npos);
+        EXPECT_EQ(readFile("kestrane.xcb"), readFile(testkit::dataFile("kestrane-cal/kestrane.xcb")));
+    }
 }
 
 }  // namespace

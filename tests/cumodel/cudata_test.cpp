@@ -75,7 +75,8 @@ TEST(Data, OneCallResetsEveryBlock) {
     for (int k = 1; k <= io::blockCount(); ++k) names.insert(io::blockName(k));
     EXPECT_EQ(names, (std::set<std::string>{"acre", "bcwork", "budin", "clim", "consts", "crops", "cures", "dlyclim",
                                             "dlyref", "dlywork", "files", "frost", "kbc", "kpm", "opts", "oth", "runid",
-                                            "season", "soil", "stclim", "strs", "wrdat", "wsbud", "wsmis", "wsmon"}));
+                                            "season", "soil", "stclim", "strs", "wrdat", "wsbud", "wsmis", "wsmon",
+                                            "wsproj"}));
 
     cu::files.basnam = "scen";
     cu::files.fnccu = "scen.ccu";

@@ -3,6 +3,7 @@
 #include "input/oprtbl.h"
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,59 @@ TEST_F(OprtblTest, EachRunOfAGroupGetsItsTableAndAReservoirGroupItsAccountsAndRi
                          "    26, Various to a T&C or Aug Plan  "}));
 }
 
+// The destination columns of a rule row by its type: the instream station,
+// diversion, reservoir or plan its index names, else the ID as read.
+TEST_F(OprtblTest, TheDestinationOfARuleByItsType) {
+    const struct {
+        std::int32_t type, dest;
+        const char* id;
+        const char* name;
+    } cases[] = {
+        {1, 1, "I1", "Instream One"},  {15, 1, "I1", "Instream One"}, {17, 1, "I1", "Instream One"},
+        {40, 1, "I1", "Instream One"}, {2, 1, "D1", "Ditch One"},     {3, -2, "R2", "Reservoir Two"},
+        {4, 1, "D1", "Ditch One"},     {11, -1, "R1", "Reservoir One"}, {14, 1, "D1", "Ditch One"},
+        {5, 2, "R2", "Reservoir Two"}, {6, 1, "R1", "Reservoir One"}, {16, 2, "R2", "Reservoir Two"},
+        {26, 1, "P1", "Plan One"},     {37, -1, "P1", "Plan One"},    {43, 1, "P1", "Plan One"},
+        // Without a structure, and every other type: the ID as read.
+        {3, 0, "asRead", "NA"},        {24, 1, "asRead", "NA"},       {45, 1, "asRead", "NA"},
+    };
+    std::int32_t k = 0;
+    for (const auto& c : cases) {
+        ++k;
+        rule(k, ("G" + std::to_string(k)).c_str(), "r", double(k), 1, c.type, 0, c.dest, "asRead");
+    }
+    oprtbl(nxtb);
+    const std::vector<std::string> rows = [&] {
+        std::vector<std::string> r;
+        for (const std::string& l : testkit::lines(xtb()))
+            if (l.starts_with("    1, r ")) r.push_back(l);
+        return r;
+    }();
+    ASSERT_EQ(rows.size(), std::size(cases));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::string id = cases[i].id, name = cases[i].name;
+        id.resize(12, ' ');
+        name.resize(24, ' ');
+        EXPECT_EQ(rows[i].substr(54, 12), id) << rows[i];
+        EXPECT_EQ(rows[i].substr(68, 24), name) << rows[i];
+        EXPECT_EQ(std::stoi(rows[i].substr(94, 5)), cases[i].type) << rows[i];
+    }
+}
+
+TEST_F(OprtblTest, AHundredGroupsAndMoreKeepTheirNumbers) {
+    // 101 groups of one carrier each: tables 1 to 99 in two columns, then
+    // 100 and 101 in three.
+    for (std::int32_t k = 1; k <= 101; ++k) rule(k, ("G" + std::to_string(k)).c_str(), "c", double(k), 1, 11, 0, 1);
+    oprtbl(nxtb);
+    const std::string text = xtb();
+    for (const char* title : {"\nTable 4.5. 1a\nOperating Rules for ID = G1          \n",
+                              "\nTable 4.5.99a\nOperating Rules for ID = G99         \n",
+                              "\nTable 4.5.100a\nOperating Rules for ID = G100        \n",
+                              "\nTable 4.5.101a\nOperating Rules for ID = G101        \n"})
+        EXPECT_NE(text.find(title), std::string::npos) << title;
+    EXPECT_EQ(text.find('*'), std::string::npos);
+}
+
 TEST_F(OprtblTest, ARuleIdBeginningWithAPointHasNoGroupAsTheFirstRule) {
     rule(1, ".lead", "lead", 1.0, 1, 12, 0, 0);
     rule(2, "NOPOINTID123", "whole", 2.0, 1, 12, 0, 0);
@@ -166,6 +220,50 @@ TEST_F(OprtblTest, EveryRuleTypeHasItsPrintedNameOfThirtyCharacters) {
     EXPECT_EQ(ruleGroup("ABC.01").str(), "ABC");
     EXPECT_EQ(ruleGroup("ABC").str(), "ABC");
     EXPECT_TRUE(ruleGroup(".x").blank());
+}
+
+// The printed name of every rule type, as the rule tables show it.
+TEST(RuleTypeName, EveryTypeByNumber) {
+    const char* names[] = {
+        "Res to Instream by River",       "Res to Diversion by River",      "Res to Diversion by Carrier",
+        "Res to Diversion by Exchange",   "Res to Reservoir by Exchange",   "Res to Reservoir by Bookover",
+        "Res to Carrier by Exchange",     "Out of Priority Bookover",       "Res to River by Target",
+        "General Replacement Reservoir",  "Carrier",                        "Reoperation",
+        "Instream by Index Flow",         "Carrier with Diversion Limit",   "Interruptable Supply",
+        "Direct Flow Storage",            "Rio Grande Compact Rio Grande",  "Rio Grande Compact Conejos",
+        "Split Channel Operation",        "San Juan RIP Operation",         "Wells with Sprinkler",
+        "Soil Moisture",                  "Downstream Call",                "Direct Flow Exchange",
+        "Direct Flow Bypass",             "Various to a T&C or Aug Plan",   "Reuse Plan to Various Direct",
+        "Reuse Plan to Various Exchange", "Reuse Plan Spill",               "Reservoir ReDiversion",
+        "Carrier with Reuse",             "Various with Reuse Direct",      "Various with Reuse Exchange",
+        "Reservoir to Reservoir Transfr", "Import with Reuse",              "Seasonal Operation",
+        "Well Augmentation to a Plan",    "Out of Priority Diversion",      "Alternate Point",
+        "South Platte Compact",           "Storage with Special Limits",    "Plan Reset",
+        "In Priority Well Depletion",     "",                               "",
+    };
+    static_assert(std::size(names) == 45);
+    for (std::int32_t t = 1; t <= 45; ++t) {
+        std::string want = names[t - 1];
+        want.resize(30, ' ');
+        EXPECT_EQ(std::string(ruleTypeName(t).view()), want) << t;
+    }
+}
+
+// The group of a rule ID: its part before the first point.
+TEST(RuleGroup, ThePartBeforeTheFirstPoint) {
+    const struct {
+        const char* id;
+        const char* key;
+    } cases[] = {
+        {"ABC.01", "ABC"},       {"ABC.02", "ABC"},          {"ABC", "ABC"},       {"A.B.C", "A"},
+        {"ABC.", "ABC"},         {".01", ""},                {"", ""},             {"Elk Lk.01", "Elk Lk"},
+        {"NOPOINTID123", "NOPOINTID123"}, {"ABCDEFGHIJK.", "ABCDEFGHIJK"},
+    };
+    for (const auto& c : cases) {
+        std::string want = c.key;
+        want.resize(12, ' ');
+        EXPECT_EQ(std::string(ruleGroup(c.id).view()), want) << c.id;
+    }
 }
 
 }  // namespace

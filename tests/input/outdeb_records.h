@@ -64,7 +64,9 @@ inline std::vector<std::string> dimensionRows(std::string_view log) {
     const std::vector<std::string> all = testkit::lines(log);
     const auto ff = std::find(all.begin(), all.end(), "\f");
     if (all.end() - ff < 8) return {};
-    return std::vector<std::string>(ff + 8, all.end());
+    // The rows, up to what the log receives after the table.
+    const auto end = std::find_if(ff + 8, all.end(), [](const std::string& l) { return !l.starts_with("   "); });
+    return std::vector<std::string>(ff + 8, end);
 }
 
 }  // namespace tav

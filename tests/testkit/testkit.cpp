@@ -1,11 +1,17 @@
 #include "testkit/testkit.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <atomic>
 #include <fstream>
 #include <random>
 
 #include "io/console.h"
 #include "io/units.h"
+
+extern char** environ;
 
 namespace testkit {
 
@@ -81,5 +87,35 @@ fs::path dataFile(std::string_view name) { return fs::path(TAVI_TEST_DATA) / nam
 
 IoTest::IoTest() { io::closeAll(); }
 IoTest::~IoTest() { io::closeAll(); }
+
+Ran runProgram(const std::string& path, const std::string& name, const std::vector<std::string>& args,
+               std::string_view keyboard) {
+    const std::string in = name + ".stdin", out = name + ".stdout", err = name + ".stderr";
+    writeFile(in, keyboard);
+    std::vector<char*> argv{const_cast<char*>(path.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 0, in.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    Ran r;
+    const int rc = posix_spawn(&pid, path.c_str(), &fa, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&fa);
+    if (rc != 0) {
+        ADD_FAILURE() << "cannot start " << path;
+        r.status = -1;
+        return r;
+    }
+    int ws = 0;
+    waitpid(pid, &ws, 0);
+    r.status = WIFEXITED(ws) ? WEXITSTATUS(ws) : 128 + WTERMSIG(ws);
+    r.out = readFile(out);
+    r.err = readFile(err);
+    return r;
+}
 
 }  // namespace testkit

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,16 @@ std::string lines(std::initializer_list<std::string_view> ls);
 std::string repeat(std::string_view s, int n);
 // A file of the test fixtures (tests/data).
 fs::path dataFile(std::string_view name);
+
+// A built program run in the working directory with `args` and the
+// keyboard typed on its standard input; its two screens go to files named
+// after `name`.
+struct Ran {
+    int status = 0;
+    std::string out, err;
+};
+Ran runProgram(const std::string& path, const std::string& name, const std::vector<std::string>& args,
+               std::string_view keyboard = "");
 
 // Base of tests that run the io layer: a scratch directory, a captured
 // console, and every unit closed before and after.

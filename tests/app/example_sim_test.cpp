@@ -1,0 +1,141 @@
+// The example basin without its operating rules (examples/kestrane,
+// kestrans.rsp) simulated over its three water years, 1950 to 1952.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/example_fixture.h"
+#include "app/water_balance.h"
+#include "common/common.h"
+#include "testkit/testkit.h"
+
+namespace tav {
+namespace {
+
+namespace fs = std::filesystem;
+using testkit::readFile;
+
+// The standard summaries, as -simulate and report -xst write them.
+constexpr std::string_view summaries[] = {"xdd", "xre", "xop", "xir", "xss", "xwe"};
+
+// The summaries of the run against the kept ones.  (To keep a new set,
+// run the test with TAVI_KEEP_SUMMARIES naming a directory: the run's
+// summaries are copied there.)
+void expectKeptSummaries() {
+    if (const char* keep = std::getenv("TAVI_KEEP_SUMMARIES"))
+        for (std::string_view e : summaries)
+            fs::copy_file("kestrans." + std::string(e), fs::path(keep) / ("kestrans." + std::string(e)),
+                          fs::copy_options::overwrite_existing);
+    for (std::string_view e : summaries) {
+        SCOPED_TRACE(e);
+        const std::vector<std::string> got = testkit::lines(readFile("kestrans." + std::string(e)));
+        const std::vector<std::string> kept =
+            testkit::lines(readFile(testkit::dataFile("kestrane/kestrans." + std::string(e))));
+        EXPECT_EQ(got.size(), kept.size());
+        for (std::size_t i = 0; i < std::min(got.size(), kept.size()); ++i)
+            if (got[i] != kept[i]) {
+                ADD_FAILURE() << "line " << i + 1 << "\n  written: " << got[i] << "\n  kept:    " << kept[i];
+                break;
+            }
+    }
+}
+
+bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST_F(Example, SimulationBalancesEveryMonth) {
+    ASSERT_EQ(run("kestrans -sim"), 0);
+    const std::vector<MonthWater> months = basinWater();
+    ASSERT_EQ(months.size(), 36u);
+    for (const MonthWater& w : months) {
+        SCOPED_TRACE(std::to_string(w.year) + " month " + std::to_string(w.mon));
+        EXPECT_NEAR(w.residual(), 0.0, 0.01) << w.inflow << " " << w.returns << " " << w.groundWater << " "
+                                            << w.depletion << " " << w.outflow << " " << w.diverted << " "
+                                            << w.storage << " " << w.evaporation << " " << w.seepage;
+    }
+}
+
+TEST_F(Example, SimulationWritesTheStandardSummaries) {
+    ASSERT_EQ(run("kestrans -sim"), 0);
+    EXPECT_TRUE(console.screen().ends_with("  Execut; Successful Termination\n"
+                                           "  Tavile; See detailed messages in file: kestrans.log\nStop 0\n"));
+    for (const char* line : {" Well output:                  *.xwe\n", " Plan Output:                  *.xpl\n"})
+        EXPECT_TRUE(has(console.screen(), line)) << line;
+    // Three plans, whose summary is not written yet.
+    EXPECT_TRUE(has(readFile("kestrans.log"), "  Execut; The plan summary (*.xpl) is not available in this version\n"));
+    expectKeptSummaries();
+
+    // October 1949, the first month (31 days, 61.4885 af a cfs), by hand.
+    const std::string xdd = readFile("kestrans.xdd"), xre = readFile("kestrans.xre");
+    // Pine Ditch, the most senior right: its demand of 300 af; 60 %
+    // consumed, 120 af returned.  Into its node come the head's 800 af,
+    // Pine Creek's 200 and the 14 af of its own return to Pine Creek
+    // (120 x 30 % x 40 % now); 714 af leave it.
+    EXPECT_TRUE(has(xdd, "Multiple    09152000     1949  OCT    300.    180.    300.      0.      0.      0.      0.      0."
+                         "      0.      0.      0.      0.    300.      0.      0.    180.      0.    120.      0.   1014."
+                         "      0.      0.      0.      0.   1014.    300.      0.    714."));
+    // Pine Creek's minimum flow asks for 4 cfs (246 af) and keeps what
+    // there is: 200 + 14 af, short 32.
+    EXPECT_TRUE(has(xdd, "09151500_M  09151500     1949  OCT    246.      0.    214."));
+    EXPECT_TRUE(has(xdd, "    214.     32.      0."));
+    // Canyon Canal takes its 900 af (its senior right, 60 cfs, allows
+    // 3689); with the canyon reach's 15 cfs (922 af) the node asks for
+    // 1822 af.  It finds 714 from above, 152 the lake let pass and 34 of
+    // Pine Ditch's return (120 x 70 % x 40 %): nothing leaves it, and the
+    // reach is short of all its 922 af.
+    EXPECT_TRUE(has(xdd, "Multiple    09153500     1949  OCT   1822.    495.    900."));
+    EXPECT_TRUE(has(xdd, "    900.    922.      0.    495.      0.    405.      0.    866.      0.     34."));
+    // Elk Lake, junior to the canal, stores what the canal leaves of Elk
+    // Creek's 300 af: 1048 - 900 = 148 af, split over its accounts by
+    // their free space (1500 : 1000, so 89 and 59).  Its seepage is read
+    // at 2648 af (1 + 148 / 2500 x 1 = 1.06 af); net evaporation 0.26 ft
+    // less 1.20 in of rain, 0.16 ft over 152.96 acres (the area at the
+    // mean content, 150 + 74 / 2500 x 100): 24.47 af.  End of month:
+    // 2500 + 148 - 1.06 - 24.47 = 2622 af.
+    EXPECT_TRUE(has(xre, "09153001        0 1949  OCT   2500.    148.      0.      0.      0.      0.      0.      0.    148."
+                         "      0.      0.      0.      0.     24.      1.   2622."));
+    EXPECT_TRUE(has(xre, "09153001        1 1949  OCT   1500.     89."));
+    EXPECT_TRUE(has(xre, "09153001        2 1949  OCT   1000.     59."));
+
+    // The report mode reads the same result files back into the same
+    // summaries.
+    for (std::string_view e : summaries) fs::remove("kestrans." + std::string(e));
+    ASSERT_EQ(run("kestrans -rep -xst"), 0);
+    expectKeptSummaries();
+}
+
+TEST_F(Example, TheCallReportOfAnInstreamRight) {
+    std::string ctl = readFile("kestrane.ctl");
+    ctl.replace(ctl.find("Call_Switch            = 0"), 26, "Call_Switch            = 1");
+    ctl.replace(ctl.find("Call_ID                = 09155000"), 33, "Call_ID                = 09151500_I1");
+    testkit::writeFile("kestrane.ctl", ctl);
+    ASSERT_EQ(run("kestrans -simx"), 0);
+    // October 1949: Pine Creek's minimum flow keeps all that reaches its
+    // node, the gage's 200 af and the 14.40 af of Pine Ditch's return
+    // (120 x 30 % x 40 %), which all pass on: none is left for a right
+    // below (avail 0).  It is served on the second pass, the first having
+    // started again after that return landed above the ditch.
+    EXPECT_TRUE(has(readFile("kestrans.log"),
+                    "              1 1949 OCT     1 09151500_I1     2      214.40      214.40        0.00      214.40"
+                    "  ISF          09151500_M   Pine Creek Minimum       Not called out and not shorted\n"));
+    // The water years' months by calendar year: from October 1949 to
+    // September 1952.
+    EXPECT_TRUE(has(console.screen(), " Execut;  Year 1949 Month OCT "));
+    EXPECT_TRUE(has(console.screen(), " Execut;  Year 1952 Month SEP "));
+
+    // A well right is not followed: the month heads, but no row.
+    ctl = readFile("kestrane.ctl");
+    ctl.replace(ctl.find("09151500_I1"), 11, "09154001_W1");
+    testkit::writeFile("kestrane.ctl", ctl);
+    ASSERT_EQ(run("kestrans -simx"), 0);
+    const std::string log = readFile("kestrans.log");
+    EXPECT_TRUE(has(log, "# CallDat; Call data for a right 09154001_W1\n"));
+    EXPECT_FALSE(has(log, " 09154001_W1     1 "));
+}
+
+}  // namespace
+}  // namespace tav

@@ -1,0 +1,110 @@
+// The water of every month of a simulation, read back from its binary
+// result files: what came into the river, what left the basin at its
+// outlets, what the structures took from it and what the reservoirs kept
+// and lost, in acre-feet.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/common.h"
+#include "results/layout.h"
+
+namespace tav {
+
+struct MonthWater {
+    std::int32_t year = 0;   // study year
+    std::int32_t mon = 0;    // month of the study year
+    double inflow = 0;       // base flows at the gages
+    double returns = 0;      // returns that reached the river in the month, lagged ones included
+    double groundWater = 0;  // to (+) or from (-) the river at short nodes
+    double depletion = 0;    // wells' stream depletion, of this month's pumping and earlier
+    double outflow = 0;      // at the outlets
+    double diverted = 0;     // taken from the river by the structures (reservoirs aside)
+    double storage = 0;      // change of reservoir contents
+    double evaporation = 0;
+    double seepage = 0;
+    // What came in less what went out: 0 when the month's water is all
+    // accounted for.
+    double residual() const {
+        return inflow + returns + groundWater - depletion - outflow - diverted - storage - evaporation - seepage;
+    }
+};
+
+namespace balance {
+
+inline bool reservoirAt(std::int32_t is) {
+    for (std::int32_t nr = 1; nr <= ind.numres; ++nr)
+        if (rs1.iressw(nr) != 0 && rs1.irssta(nr) == is) return true;
+    return false;
+}
+
+inline bool planAt(std::int32_t is) {
+    for (std::int32_t np = 1; np <= plancom.nplan; ++np)
+        if (plancom.ipsta(np) == is) return true;
+    return false;
+}
+
+// Record k of the month's block of n records in result file f.
+inline std::array<float, 64> record(const ResultFile& f, std::int32_t top, std::int32_t iyr, std::int32_t mon,
+                                    std::int32_t n, std::int32_t k) {
+    std::array<float, 64> v{};
+    EXPECT_EQ(getvals(f, recmon(top, iyr, ind.iystr0, mon, n, k), std::span<float>(v.data(), std::size_t(f.values))),
+              io::Status::ok);
+    return v;
+}
+
+}  // namespace balance
+
+// Every month of the period iystr0..iyend0 of the result files of the data
+// set just simulated (its data model still in the blocks).  The files are
+// opened again, as existing files, and closed.
+inline std::vector<MonthWater> basinWater() {
+    const ResultFile& nodes = resultFile(43);
+    const ResultFile& res = resultFile(44);
+    EXPECT_TRUE(openres(nodes, io::Open::old));
+    EXPECT_TRUE(openres(res, io::Open::old));
+    std::vector<MonthWater> months;
+    for (std::int32_t iyr = ind.iystr0; iyr <= ind.iyend0; ++iyr)
+        for (std::int32_t mon = 1; mon <= 12; ++mon) {
+            MonthWater w;
+            w.year = iyr;
+            w.mon = mon;
+            const double af = double(ind.factor) * sy1.mthday(mon);
+            for (std::int32_t is = 1; is <= ind.numsta; ++is) {
+                // (The values are the month's mean flows.)
+                const auto v = balance::record(nodes, ind.numtop, iyr, mon, ind.numsta, is);
+                auto at = [&v](std::int32_t k) { return double(v[std::size_t(k - 1)]); };
+                w.inflow += at(sReachGain) * af;
+                w.returns += at(sReturnFlow) * af;
+                w.groundWater += at(sToFromGw) * af;
+                w.depletion += (at(sWellDepletion) + at(sRiverByWell)) * af;
+                if (sy2.idncod(is) == 0) w.outflow += at(sRiverOutflow) * af;
+                // A reservoir's intake is its change of storage and its
+                // losses, below.  What the node of a plan took is the
+                // river's own balance there; any other node's diversion
+                // holds the water its instream rights kept in the river.
+                if (balance::reservoirAt(is)) continue;
+                w.diverted += (at(sRiverDivert) - (balance::planAt(is) ? 0.0 : at(sForInstream))) * af;
+            }
+            std::int32_t k = 1;
+            for (std::int32_t nr = 1; nr <= ind.numres; ++nr) {
+                if (rs1.iressw(nr) == 0) continue;
+                const auto v = balance::record(res, ind.numtop, iyr, mon, ind.nrsact + ind.numown, k);
+                auto at = [&v](std::int32_t j) { return double(v[std::size_t(j - 1)]); };
+                w.storage += (at(rEom) - at(rInitial)) * af;
+                w.evaporation += at(rEvap) * af;
+                w.seepage += at(rSeep) * af;
+                k += 1 + rs1.nowner(nr + 1) - rs1.nowner(nr);
+            }
+            months.push_back(w);
+        }
+    io::close(nodes.unit);
+    io::close(res.unit);
+    return months;
+}
+
+}  // namespace tav
