@@ -27,7 +27,7 @@ $(RUN_BUILD)/build.ninja:
 	$(CMAKE) -S . -B $(RUN_BUILD) -G Ninja -DTAVI_CHECKED=OFF -DTAVI_TESTS=OFF
 
 # Only the programs and the texts they show, not the tests, and built
-# without the index checks, which double the time of a simulation; the
+# without the index checks, which make a simulation a third slower; the
 # tests keep them.
 # drumlex stops with exit status 1 at the first step of its run that is not
 # built yet; that end, and only that one (the last line of its log says so),
