@@ -18,17 +18,21 @@
 // lines (outmon, outcallr), `reports_s` the standard reports at the end
 // (outstd), and `writing_share` both of them over the whole run.
 //
-// The data set is written once, to a scratch directory, before the first
-// run.  TAVI_BENCH_YEARS=n in the environment writes n years instead of 60,
+// The data set is written once, to a scratch directory of the process
+// (removed at the end unless a run stopped), before the first run.  TAVI_BENCH_YEARS=n in the environment writes n years instead of 60,
 // for a quick look.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "app/tavile.h"
 #include "basin.h"
@@ -91,7 +95,28 @@ tavbench::BasinSize sized() {
 }
 const tavbench::BasinSize basinSize = sized();
 
-fs::path basinDir() { return fs::temp_directory_path() / "tavi_bench_basin"; }
+// The scratch directory of this process.  A simulation leaves over a
+// gigabyte of results and reports in it, so it is removed at the end,
+// unless a run stopped: then it stays, with the run's log, and its name is
+// shown.
+class Scratch {
+public:
+    Scratch() : dir_(fs::temp_directory_path() / ("tavi_bench_basin_" + std::to_string(::getpid()))) {}
+    ~Scratch() {
+        std::error_code ec;
+        if (!keep_) fs::remove_all(dir_, ec);
+        else std::fprintf(stderr, "the data set and the log of the run that stopped are in %s\n", dir_.c_str());
+    }
+    const fs::path& dir() const { return dir_; }
+    void keep() { keep_ = true; }
+
+private:
+    fs::path dir_;
+    bool keep_ = false;
+};
+Scratch scratch;
+
+fs::path basinDir() { return scratch.dir(); }
 
 // The data set, written at the first call of a process.
 const tavbench::BasinCounts& basin() {
@@ -121,6 +146,7 @@ void BM_Run(benchmark::State& state, const char* option) {
     for (auto _ : state) {
         const Timed t(total);
         if (runTavilent(option) != 0) {
+            scratch.keep();
             state.SkipWithError("the run stopped; see basin.log in the scratch directory");
             break;
         }
