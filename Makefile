@@ -1,12 +1,13 @@
 # Set-up and everyday commands; CMake and Ninja do the building.
 #   make run    configure, build, and run tavilent (data check and simulation) and drumlex on
-#               their example data sets
+#               their example data sets (programs without index checks, in build-run)
 #   make test   configure, build, and run every test
 #   make test-asan  build and run every test with AddressSanitizer and
 #               UndefinedBehaviorSanitizer (Debug, in build-asan)
 #   make bench  build and run the benchmarks (Release, no index checks)
 
 BUILD ?= build
+RUN_BUILD ?= build-run
 BENCH_BUILD ?= build-bench
 ASAN_BUILD ?= build-asan
 JOBS ?= 8
@@ -22,17 +23,22 @@ $(BUILD)/build.ninja:
 build: $(BUILD)/build.ninja
 	$(CMAKE) --build $(BUILD) -j $(JOBS)
 
-# Only the programs and the texts they show, not the tests.
-run: $(BUILD)/build.ninja
-	$(CMAKE) --build $(BUILD) -j $(JOBS) --target tavilent drumlex
-	cd examples/kestrane && ../../$(BUILD)/bin/tavilent kestrane -check
-	cd examples/kestrane-cal && ../../$(BUILD)/bin/tavilent kestrane -check
-	cd examples/kestrane && ../../$(BUILD)/bin/tavilent kestrans -sim && \
+$(RUN_BUILD)/build.ninja:
+	$(CMAKE) -S . -B $(RUN_BUILD) -G Ninja -DTAVI_CHECKED=OFF -DTAVI_TESTS=OFF
+
+# Only the programs and the texts they show, not the tests, and built
+# without the index checks, which make a simulation a third slower; the
+# tests keep them.
+run: $(RUN_BUILD)/build.ninja
+	$(CMAKE) --build $(RUN_BUILD) -j $(JOBS) --target tavilent drumlex
+	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestrane -check
+	cd examples/kestrane-cal && ../../$(RUN_BUILD)/bin/tavilent kestrane -check
+	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestrans -sim && \
 	  tail -n 1 kestrans.log | grep -q "Successful Termination"
-	cd examples/kestrane-cu && ../../$(BUILD)/bin/drumlex kestrane
+	cd examples/kestrane-cu && ../../$(RUN_BUILD)/bin/drumlex kestrane
 	cd examples/kestrane-cu && for b in kestrane-d3 kestrane-d4 kestrane-d5 kestrane-w1 kestrane-w2 \
-	  kestrane-ws kestrane-gw; do ../../$(BUILD)/bin/drumlex $$b || exit 1; done
-	cd examples/kestrane-oth && ../../$(BUILD)/bin/drumlex kestrane
+	  kestrane-ws kestrane-gw; do ../../$(RUN_BUILD)/bin/drumlex $$b || exit 1; done
+	cd examples/kestrane-oth && ../../$(RUN_BUILD)/bin/drumlex kestrane
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -55,4 +61,4 @@ bench: $(BENCH_BUILD)/build.ninja
 	$(BENCH_BUILD)/bin/tavi_bench
 
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(RUN_BUILD) $(BENCH_BUILD) $(ASAN_BUILD)

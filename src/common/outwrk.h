@@ -36,6 +36,7 @@ struct Outwrk {
     Arr1<float> resin{maxsta};     // river inflow (of the reservoir, at an active reservoir's node)
     Arr1<float> avail{maxsta};     // available flow, held to the reservoir inflow
     Arr1<float> cu{maxsta};        // consumptive use of the structures at the node
+    Arr1<std::int32_t> least{maxsta};  // node of least avail on the chain below the node
 
     // The structures found at each node, in the order they are visited.
     Arr1<std::int32_t> nids{maxsta};                    // entries of the list (20 at most)

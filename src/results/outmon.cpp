@@ -195,9 +195,9 @@ void nodeRecords() {
     const auto& q = sy3.qdiv;
     const bool trace = ind.iopout > 0;
     if (trace) io::writef(ind.nlog, "(a,2i10)", {" QDIV ", ind.iyr, ind.mon});
+    dnmfsoa(w.avail, ind.numsta, w.least);
     for (std::int32_t is = 1; is <= ind.numsta; ++is) {
-        std::int32_t imcd = is;
-        dnmfso(w.avail, is, sy2.ndnnod(is), imcd);
+        const std::int32_t imcd = w.least(is);
         const float gw = wel.gw2riv(is) - wel.gw2gw(is);
 
         v(sTotalDemand, is) = w.demand(is);

@@ -155,7 +155,7 @@ bool serve(DivCall& c, std::int32_t& ishort) {
     }
 
     Arr1<float>& avtemp = sy4.avtemp;
-    for (std::int32_t i = 1; i <= ind.numsta; ++i) avtemp(i) = sy2b.avail(i);
+    copyFlows(sy2b.avail, avtemp, ind.numsta);
     const std::int32_t irturn = dv2.irturn(iuse);
     if (avtemp(iscd) <= small) {
         if (irturn <= 3) ishort = 1;

@@ -197,7 +197,7 @@ void welrig2(std::int32_t iw, std::int32_t l2, std::int32_t sprinklerOnly, float
     c.divreqx = c.avail1 = c.avail2 = c.dcrrem = c.caprem = none;
     divact = 0;
     retx = 0;
-    for (std::int32_t i = 1; i <= ind.numsta; ++i) sy4.avtemp(i) = sy2b.avail(i);
+    copyFlows(sy2b.avail, sy4.avtemp, ind.numsta);
     chekava(chekavaCode, ind.numsta, sy2b.avail);
 
     c.nw = welr.idivcow(1, l2);

@@ -43,15 +43,33 @@ io::Text<8> nameOf(const std::array<std::string_view, 25>& table, std::int32_t i
     stopSeeLog(stopName);
 }
 
+// The count of values below the bound, in wide vector compares where the
+// processor has them (a copy of the loop for each, chosen at start-up).
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__) && \
+    !defined(__SANITIZE_ADDRESS__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+std::int32_t countBelow(const float* q, std::int32_t n, float below) {
+    std::int32_t count = 0;  // (a count, not a flag: the flag's loop stays scalar)
+    for (std::int32_t i = 0; i < n; ++i) count += q[i] < below;
+    return count;
+}
+
 }  // namespace
 
+std::int32_t firstBelow(const Arr1<float>& flows, std::int32_t numsta, float below) {
+    if (numsta < 1) return 0;
+    const float* q = &flows(1);
+    (void)flows(numsta);  // the whole range is inside the table
+    if (countBelow(q, numsta, below) == 0) return 0;
+    for (std::int32_t i = 0; i < numsta; ++i)
+        if (q[i] < below) return i + 1;
+    return 0;
+}
+
 void chekava(std::int32_t icall, std::int32_t numsta, const Arr1<float>& avail) {
-    float least = 99999.9f;
-    for (std::int32_t is = 1; is <= numsta; ++is) {
-        least = std::min(least, avail(is));
-        if (least < tolerance)
-            negative("    ChekAva; ", "ChekAva", nameOf(chekavaNames, icall), is, least, least * afPerCfsMonth);
-    }
+    if (const std::int32_t is = firstBelow(avail, numsta, tolerance); is != 0)
+        negative("    ChekAva; ", "ChekAva", nameOf(chekavaNames, icall), is, avail(is), avail(is) * afPerCfsMonth);
 }
 
 void chekav2(std::int32_t icall, std::int32_t numsta, std::int32_t iout, float fac, const Arr1<float>& avail,

@@ -7,6 +7,12 @@
 
 namespace tav {
 
+// The first node of 1..numsta whose value is below `below`, 0 when there is
+// none.  Every value is compared in one pass without a branch, which the
+// compiler turns into vector compares: the checks run before and after
+// every right, and nearly every call finds nothing.
+std::int32_t firstBelow(const Arr1<float>& flows, std::int32_t numsta, float below);
+
 // Returns when no node 1..numsta has avail below -0.001 cfs; otherwise
 // stops the run naming the first such node and the routine of entry icall
 // of its name table (going into or out of which the check was made).

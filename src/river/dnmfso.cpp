@@ -23,6 +23,29 @@ void dnmfso(const Arr1<float>& avail, std::int32_t iscd, std::int32_t ndns, std:
     }
 }
 
+void dnmfsoa(const Arr1<float>& avail, std::int32_t numsta, Arr1<std::int32_t>& imcd) {
+    for (std::int32_t is = 1; is <= numsta; ++is) imcd(is) = 0;
+    // From each node not yet done, go down to a node done (or past the
+    // outlet), leaving in each node passed -(the node above it) - 1; then
+    // climb back by those marks, settling each node from the one below it.
+    for (std::int32_t is = 1; is <= numsta; ++is) {
+        if (imcd(is) != 0) continue;
+        std::int32_t above = 0, node = is;
+        while (node != 0 && imcd(node) == 0) {
+            imcd(node) = -above - 1;
+            above = node;
+            node = sy2.idncod(node);
+        }
+        std::int32_t below = node == 0 ? 0 : imcd(node);
+        for (std::int32_t k = above; k != 0;) {
+            const std::int32_t up = -imcd(k) - 1;
+            imcd(k) = below == 0 || !(avail(below) < avail(k)) ? k : below;
+            below = imcd(k);
+            k = up;
+        }
+    }
+}
+
 void dnmfsow(const Arr1<float>& avail, std::int32_t numsta, std::int32_t& imcd) {
     imcd = 1;
     for (std::int32_t i = 1; i <= numsta; ++i)

@@ -14,6 +14,12 @@ namespace tav {
 // that ends before ndns nodes stops the run.
 void dnmfso(const Arr1<float>& avail, std::int32_t iscd, std::int32_t ndns, std::int32_t& imcd);
 
+// imcd(is) = dnmfso's node over the whole chain of is (ndnnod(is) nodes),
+// for every node is = 1..numsta at once, in one pass over the network: the
+// node of least flow below a node is the node itself or the one below its
+// downstream node.  imcd must hold numsta entries.
+void dnmfsoa(const Arr1<float>& avail, std::int32_t numsta, Arr1<std::int32_t>& imcd);
+
 // imcd = the node of least avail over nodes 1..numsta; a tie keeps the
 // lowest node, and numsta 0 or less gives 1.
 void dnmfsow(const Arr1<float>& avail, std::int32_t numsta, std::int32_t& imcd);

@@ -1,8 +1,6 @@
 #include "river/roundof.h"
 
-#include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +9,7 @@
 #include "frame/messages.h"
 #include "io/console.h"
 #include "io/format.h"
+#include "river/chekava.h"
 
 namespace tav {
 
@@ -30,25 +29,10 @@ std::string_view caller(std::int32_t icall) {
 
 void roundof(Arr1<float>& flows, std::int32_t numsta, std::int32_t icall, std::int32_t iloc, std::int32_t& iok) {
     iok = 0;
-    // Nothing below zero, the usual case, found by the sign bits of the
-    // flows, eight nodes at a time (this runs before every right).  A sign
-    // bit on a value that is not below zero (-0) only costs the exact test.
-    if (numsta < 1) return;
-    const float* p = &flows(1);
-    (void)flows(numsta);
-    std::array<std::uint32_t, 8> sign{};
-    std::int32_t k = 0;
-    for (; k + 8 <= numsta; k += 8)
-        for (std::size_t j = 0; j < 8; ++j) sign[j] |= std::bit_cast<std::uint32_t>(p[k + std::int32_t(j)]);
-    for (; k < numsta; ++k) sign[0] |= std::bit_cast<std::uint32_t>(p[k]);
-    std::uint32_t any = 0;
-    for (std::uint32_t v : sign) any |= v;
-    if ((any & 0x80000000u) == 0) return;
-    float least = 99999.9f;
-    for (std::int32_t i = 1; i <= numsta; ++i) least = std::min(least, flows(i));
-    if (least >= 0) return;
+    const std::int32_t first = firstBelow(flows, numsta, 0.0f);
+    if (first == 0) return;
 
-    for (std::int32_t i = 1; i <= numsta; ++i) {
+    for (std::int32_t i = first; i <= numsta; ++i) {
         const float q = flows(i);
         if (q >= 0) continue;
         if (q > limit) {

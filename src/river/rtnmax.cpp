@@ -26,10 +26,8 @@ void returnLimit(std::int32_t ir1, std::int32_t ir2, std::int32_t iscd, std::int
                  float small, float cf, float fshare, bool addCurrtn, float& divmax) {
     Arr1<float>& avtemp = sy4.avtemp;
     Arr1<float>& avwret = sy4.avwret;
-    for (std::int32_t i = 1; i <= ind.numsta; ++i) {
-        avtemp(i) = sy2b.avail(i);
-        avwret(i) = 0;
-    }
+    copyFlows(sy2b.avail, avtemp, ind.numsta);
+    if (ind.numsta > 0) std::fill_n(&avwret(1), ind.numsta, 0.0f);
     if (addCurrtn) avtemp(iscd) += sy3.currtn(iscd);
 
     // avwret: the share of a diversion that comes back in this step at or

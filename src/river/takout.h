@@ -1,6 +1,7 @@
 // Taking water out of the river at a node and everywhere below it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "common/array.h"
@@ -15,6 +16,16 @@ namespace tav {
 // river of iscd change.  A chain that ends before its count stops the run.
 void takout(Arr1<float>& avail, Arr1<float>& river, Arr1<float>& avinp, Arr1<float>& qtribu, float divact,
             std::int32_t ndns, std::int32_t iscd, std::int32_t iwhy);
+
+// to(1..numsta) = from(1..numsta): the work copy of the river that a
+// handler searches and changes without touching the river itself, made as
+// one block copy.
+inline void copyFlows(const Arr1<float>& from, Arr1<float>& to, std::int32_t numsta) {
+    if (numsta < 1) return;
+    (void)from(numsta);  // the whole range is inside both tables
+    (void)to(numsta);
+    std::copy_n(&from(1), numsta, &to(1));
+}
 
 // Takes amount out of one flow array at iscd and at the ndns - 1 nodes
 // below it.

@@ -40,6 +40,38 @@ TEST_F(Dnmfso, FindsTheLeastFlowBelowANode) {
     }
 }
 
+// Every node at once finds what dnmfso finds over the node's whole chain,
+// the tributary T (listed after the outlet) included; ties keep the upper
+// node there too.
+TEST_F(Dnmfso, FindsTheLeastFlowBelowEveryNode) {
+    const std::vector<std::vector<float>> avails = {
+        {100, 105, 40, 125, 20}, {100, 30, 30, 30, 20}, {10, 105, 40, 125, 20},
+        {100, 105, 4, 125, 20},  {7, 7, 7, 7, 7},       {50, 60, 70, 1, 90},
+    };
+    for (const auto& a : avails) {
+        setAvail(a);
+        Arr1<std::int32_t> least{5};
+        dnmfsoa(sy2b.avail, 5, least);
+        for (std::int32_t is = 1; is <= 5; ++is) {
+            std::int32_t imcd = 0;
+            dnmfso(sy2b.avail, is, sy2.ndnnod(is), imcd);
+            EXPECT_EQ(least(is), imcd) << "node " << is << " of {" << a[0] << ", " << a[1] << ", " << a[2] << ", "
+                                       << a[3] << ", " << a[4] << "}";
+        }
+    }
+    // By hand, {100, 30, 30, 30, 20}: A and B find B (the upper of the
+    // tie of B, C and D), C finds itself (tied with D), D is alone, and T
+    // itself (its 20 is below C's and D's 30).
+    setAvail({100, 30, 30, 30, 20});
+    Arr1<std::int32_t> least{5};
+    dnmfsoa(sy2b.avail, 5, least);
+    EXPECT_EQ(least(A), B);
+    EXPECT_EQ(least(B), B);
+    EXPECT_EQ(least(C), C);
+    EXPECT_EQ(least(D), D);
+    EXPECT_EQ(least(T), T);
+}
+
 TEST_F(Dnmfso, AChainShorterThanItsCountStops) {
     setAvail({100, 105, 40, 125, 20});
     std::int32_t imcd = 0;

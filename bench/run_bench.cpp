@@ -1,0 +1,170 @@
+// Whole runs of tavilent on the synthetic basin of basin.h (1,500 nodes,
+// 1,200 diversions, 60 reservoirs, 150 wells, 100 instream flows, 4,000
+// rights, 60 years of monthly series), run in this process as the program
+// runs them: the command line, the response file, every file read and
+// every file written.
+//
+//   BM_Run/DataCheck          the data check (-check): every file read,
+//                             every year's series checked, the listings
+//   BM_Run/Simulate           the simulation (-sim): the whole run, result
+//                             files and standard reports included
+//   BM_Run/SimulateNoReports  the simulation without the standard reports
+//                             (-simx): the binary result files and the call
+//                             report are still written every month
+//
+// Counters of the simulations: the seconds spent in the writers, measured
+// in the run itself (the linker hands their calls to the wrappers below,
+// see CMakeLists.txt): `results_s` the month's binary records and call
+// lines (outmon, outcallr), `reports_s` the standard reports at the end
+// (outstd), and `writing_share` both of them over the whole run.
+//
+// The data set is written once, to a scratch directory of the process
+// (removed at the end unless a run stopped), before the first run.  TAVI_BENCH_YEARS=n in the environment writes n years instead of 60,
+// for a quick look.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "app/tavile.h"
+#include "basin.h"
+#include "common/common.h"
+#include "io/console.h"
+#include "reports/outstd.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// Seconds spent in the writers since the last reset.
+struct Writers {
+    double results = 0, reports = 0;
+};
+Writers writers;
+
+// Adds the time of its scope to `total`.
+class Timed {
+public:
+    explicit Timed(double& total) : total_(total), start_(Clock::now()) {}
+    ~Timed() { total_ += std::chrono::duration<double>(Clock::now() - start_).count(); }
+
+private:
+    double& total_;
+    Clock::time_point start_;
+};
+
+}  // namespace
+
+// The wrapped writers (ld --wrap): each call of the program's own lands
+// here and goes on to the real one.
+extern "C" {
+void __real__ZN3tav6outmonEi(std::int32_t);
+void __real__ZN3tav8outcallrEv();
+void __real__ZN3tav6outstdERKNS_6ReaderEi(const tav::Reader&, std::int32_t);
+
+void __wrap__ZN3tav6outmonEi(std::int32_t maxsta) {
+    const Timed t(writers.results);
+    __real__ZN3tav6outmonEi(maxsta);
+}
+void __wrap__ZN3tav8outcallrEv() {
+    const Timed t(writers.results);
+    __real__ZN3tav8outcallrEv();
+}
+void __wrap__ZN3tav6outstdERKNS_6ReaderEi(const tav::Reader& r, std::int32_t seqSkip) {
+    const Timed t(writers.reports);
+    __real__ZN3tav6outstdERKNS_6ReaderEi(r, seqSkip);
+}
+}
+
+namespace {
+
+tavbench::BasinSize sized() {
+    tavbench::BasinSize size;
+    if (const char* years = std::getenv("TAVI_BENCH_YEARS"); years != nullptr && std::atoi(years) > 0)
+        size.years = std::atoi(years);
+    return size;
+}
+const tavbench::BasinSize basinSize = sized();
+
+// The scratch directory of this process.  A simulation leaves over a
+// gigabyte of results and reports in it, so it is removed at the end,
+// unless a run stopped: then it stays, with the run's log, and its name is
+// shown.
+class Scratch {
+public:
+    Scratch() : dir_(fs::temp_directory_path() / ("tavi_bench_basin_" + std::to_string(::getpid()))) {}
+    ~Scratch() {
+        std::error_code ec;
+        if (!keep_) fs::remove_all(dir_, ec);
+        else std::fprintf(stderr, "the data set and the log of the run that stopped are in %s\n", dir_.c_str());
+    }
+    const fs::path& dir() const { return dir_; }
+    void keep() { keep_ = true; }
+
+private:
+    fs::path dir_;
+    bool keep_ = false;
+};
+Scratch scratch;
+
+fs::path basinDir() { return scratch.dir(); }
+
+// The data set, written at the first call of a process.
+const tavbench::BasinCounts& basin() {
+    static const tavbench::BasinCounts counts = tavbench::writeBasin(basinDir(), "basin", basinSize);
+    return counts;
+}
+
+// Runs tavilent in the basin's directory as "basin <option>"; the screen
+// lines are dropped.  Returns the exit code.
+int runTavilent(const char* option) {
+    const fs::path home = fs::current_path();
+    fs::current_path(basinDir());
+    std::ostringstream screen;
+    io::setScreen(&screen);
+    io::setCommandLine(std::string("basin ") + option);
+    const int code = tav::tavile();
+    io::setScreen(nullptr);
+    fs::current_path(home);
+    return code;
+}
+
+// One run of the program a loop, by its option.
+void BM_Run(benchmark::State& state, const char* option) {
+    basin();
+    writers = {};
+    double total = 0;
+    for (auto _ : state) {
+        const Timed t(total);
+        if (runTavilent(option) != 0) {
+            scratch.keep();
+            state.SkipWithError("the run stopped; see basin.log in the scratch directory");
+            break;
+        }
+    }
+    const tavbench::BasinCounts& n = basin();
+    state.counters["nodes"] = n.nodes;
+    state.counters["rights"] = n.rights();
+    state.counters["s_per_year"] = benchmark::Counter(
+        double(basinSize.years), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    if (writers.results + writers.reports > 0 && state.iterations() > 0) {
+        const double runs = double(state.iterations());
+        state.counters["results_s"] = writers.results / runs;
+        state.counters["reports_s"] = writers.reports / runs;
+        state.counters["writing_share"] = (writers.results + writers.reports) / total;
+    }
+}
+BENCHMARK_CAPTURE(BM_Run, DataCheck, "-check")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Run, Simulate, "-sim")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Run, SimulateNoReports, "-simx")->Unit(benchmark::kMillisecond);
+
+}  // namespace
