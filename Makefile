@@ -37,7 +37,7 @@ run: $(RUN_BUILD)/build.ninja
 	  tail -n 1 kestrans.log | grep -q "Successful Termination"
 	cd examples/kestrane-cu && ../../$(RUN_BUILD)/bin/drumlex kestrane
 	cd examples/kestrane-cu && for b in kestrane-d3 kestrane-d4 kestrane-d5 kestrane-w1 kestrane-w2 \
-	  kestrane-ws kestrane-gw; do ../../$(RUN_BUILD)/bin/drumlex $$b || exit 1; done
+	  kestrane-ws kestrane-gw kestrane-pa; do ../../$(RUN_BUILD)/bin/drumlex $$b || exit 1; done
 	cd examples/kestrane-oth && ../../$(RUN_BUILD)/bin/drumlex kestrane
 
 test: build

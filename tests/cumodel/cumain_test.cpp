@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "cumodel/cudata.h"
 #include "cumodel/cumsg.h"
@@ -293,6 +294,112 @@ TEST_F(Cumain, TheExampleWritesItsSummariesAndTheRequirementForTavilent) {
     EXPECT_EQ(rec[2].substr(0, 17) + rec[2].substr(65, 8), "1990 09152001        434.");
     EXPECT_EQ(rec[3].substr(0, 17), "1990 09153501    ");
     EXPECT_EQ(rec[5].substr(0, 17), "1991 09153501    ");
+}
+
+// The supply-limited use of the ground-water example against the file kept
+// in tests/data/kestrane-cu, and its key values worked out by hand.
+TEST_F(Cumain, TheGroundWaterExampleWritesItsSupplyLimitedUse) {
+    example();
+    ASSERT_EQ(cumainRun("kestrane-gw").status, 0);
+    const std::string wsl = readFile("kestrane-gw.wsl");
+    EXPECT_EQ(wsl, readFile(testkit::dataFile("kestrane-cu/kestrane-gw.wsl")));
+    const std::vector<std::string> l = testkit::lines(wsl);
+    ASSERT_EQ(l.size(), 41u);
+    EXPECT_EQ(l[8], std::string(38, ' ') + " SUPPLY-LIMITED CONSUMPTIVE USE (acre-ft)" + std::string(41, ' '));
+
+    // Pine Ditch, July 1990, ground water first on its sprinklers with
+    // wells.  The requirement of 433.878 acre-feet (see above; no winter
+    // carry-over in the first summer) lies on 700 + 200 + 200 + 100 acres:
+    // 253.096 on the flood land without wells, 72.313 on its sprinklers,
+    // 72.313 on the flood land with wells and 36.156 on the sprinklers with
+    // wells.  The farm gets 1600 x 0.8 = 1280 of the diversion and 25 of
+    // tail water; the sprinklers without wells take 72.313 / 0.8 = 90.39,
+    // the flood land without wells 253.096 / 0.55 = 460.17, and the rest,
+    // 754.44 x 0.55 = 414.94, covers the flood land with wells.  The sprinklers with wells get no
+    // surface water and draw no soil water; what the wells give them is not
+    // counted: 433.878 x 1100 / 1200 = 397.72.
+    const float pine = 433.878f * 1100 / 1200;
+    EXPECT_NEAR(cu::cures.wslcu(1, 1, 7), pine, 0.02f);
+    EXPECT_EQ(l[13].substr(0, 15), " 1990    1200. ");
+    EXPECT_EQ(l[13].substr(58, 8), "    398.");
+    // Canyon Canal, July 1990, its sprinklers' surface water to recharge:
+    // the other 3300 of its 3500 acres get 5000 x 0.75 x 3300 / 3500 =
+    // 3535.7, more than twice their requirement; the project's July adds
+    // the two.
+    const float canyon = cu::cures.iwrcu(2, 1, 7) * 3300 / 3500;
+    EXPECT_NEAR(cu::cures.wslcu(2, 1, 7), canyon, 0.02f);
+    EXPECT_EQ(l[37].substr(0, 15), " 1990    4700. ");
+    EXPECT_EQ(l[37].substr(58, 8), io::formatf("(f8.0)", {pine + canyon}));
+    EXPECT_EQ(l[37].substr(58, 8), "   1494.");
+    // Pine Ditch's year 1990.  April to September the farm gets more than
+    // the requirement needs (June, the tightest: 1400 x 0.8 + 20 = 1140
+    // against 368 x (200 / 1200 / 0.8 + 900 / 1200 / 0.55) = 578), so each
+    // month keeps 1100 / 1200 of its requirement.  October's 22 acre-feet
+    // are met by the winter carry-over held in the soil (of 13500
+    // acre-feet, less than half full), which is not supply-limited use:
+    // alfalfa's rain after its harvest on 1 October (day 274, the mean of
+    // the frost dates 5 October and 27 September) alone is 30 / 31 x 1.055
+    // inches x 0.5 x 575 acres of 1991 / 12 = 24.46.
+    EXPECT_LT(cu::cures.iwrcu(1, 1, 10), 24.46f);
+    EXPECT_GT(cu::cures.iwrcu(1, 1, 10), 21.5f);
+    EXPECT_EQ(cu::cures.wslcu(1, 1, 10), 0.0f);
+    float year = 0;
+    for (int m = 4; m <= 9; ++m) year += cu::cures.iwrcu(1, 1, m) * 1100 / 1200;
+    EXPECT_EQ(l[13].substr(103), io::formatf("(f10.0,f7.2)", {year, year / 1200}));
+    EXPECT_EQ(l[13].substr(103), "     1418.   1.18");
+}
+
+// The requirement per acre: the example's crops by their fractions on a
+// nominal 100 acres of each structure, against the file kept in
+// tests/data/kestrane-cu, and its key values worked out by hand.
+TEST_F(Cumain, ThePerAcreExampleWritesItsRequirementPerAcre) {
+    example();
+    ASSERT_EQ(cumainRun("kestrane").status, 0);
+    const float acres[2][2] = {{1200, 1150}, {3500, 3400}};
+    float req[2][2][12];
+    for (int i = 1; i <= 2; ++i)
+        for (int y = 1; y <= 2; ++y)
+            for (int m = 1; m <= 12; ++m) req[i - 1][y - 1][m - 1] = cu::cures.iwrcu(i, y, m);
+
+    const cutest::Run r = cumainRun("kestrane-pa");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, exampleOut);
+    EXPECT_EQ(cu::opts.iacre, 0);
+    const std::string iwr = readFile("kestrane-pa.iwr");
+    EXPECT_EQ(iwr, readFile(testkit::dataFile("kestrane-cu/kestrane-pa.iwr")));
+    // Two structure tables and no project table; no water supply, so no
+    // *.wsl.
+    EXPECT_FALSE(contains(iwr, " Project Total"));
+    EXPECT_FALSE(fs::exists("kestrane-pa.wsl"));
+    const std::vector<std::string> l = testkit::lines(iwr);
+    ASSERT_EQ(l.size(), 31u);
+
+    // Pine Ditch in July 1990: 60 nominal acres of alfalfa and 40 of grass,
+    // (4.57896 x 60 + 3.97851 x 40) / 12 = 36.1565 acre-feet on 100 acres,
+    // 0.3616 an acre: the 433.878 of its 1200 acres divided by them.  Its
+    // area, 100 / 100 acres, shows as 1.
+    EXPECT_NEAR(cu::cures.iwrcu(1, 1, 7), 36.1565f, 0.002f);
+    EXPECT_EQ(l[13].substr(0, 14), " 1990       1.");
+    EXPECT_EQ(l[13].substr(58, 8), "    0.36");
+    // Every month and year of a structure is its requirement in acres
+    // divided by the acres: 1200 and 1150, 3500 and 3400.  The acre-feet
+    // per acre are the annual x 100 / 100 acres, the annual itself: Pine
+    // Ditch's 1990 adds to about 1569 / 1200 = 1.31.
+    for (int i = 1; i <= 2; ++i)
+        for (int y = 1; y <= 2; ++y) {
+            SCOPED_TRACE(10 * i + y);
+            float ann = 0;
+            for (int m = 1; m <= 12; ++m) {
+                EXPECT_NEAR(cu::cures.iwrcu(i, y, m) / 100, req[i - 1][y - 1][m - 1] / acres[i - 1][y - 1], 1e-5f);
+                ann += req[i - 1][y - 1][m - 1] / acres[i - 1][y - 1];
+            }
+            const std::string& row = l[std::size_t(13 + (i - 1) * 12 + (y - 1))];
+            EXPECT_EQ(row.substr(1, 4), std::to_string(1989 + y));
+            EXPECT_EQ(row.substr(103), io::formatf("(f10.2,f7.2)", {ann, ann}));
+        }
+    EXPECT_EQ(l[13].substr(103), "      1.31   1.31");
+    // Canyon Canal in July 1990: 1162 acre-feet on 3500 acres, 0.33.
+    EXPECT_EQ(l[25].substr(58, 8), "    0.33");
 }
 
 TEST_F(Cumain, TheExampleWithTheWaterSupplySplitsItsDiversionsByRight) {
