@@ -492,7 +492,9 @@ TEST_F(Cumain, TheDailyExampleRunsEachMethod) {
             EXPECT_FLOAT_EQ(cu::cures.etpot(i, 1, 7), cu::cures.effppt(i, 1, 7) + cu::cures.iwrcu(i, 1, 7));
         }
         EXPECT_EQ(fs::exists(base + ".BD1"), m.m != 4);
-        if (m.m != 4) EXPECT_EQ(fs::file_size(base + ".BD1"), 20u + 3 * 93 + 6 * 43 + 2 * 28 + 2 * 12 * 24);
+        if (m.m != 4) {
+            EXPECT_EQ(fs::file_size(base + ".BD1"), 20u + 3 * 93 + 6 * 43 + 2 * 28 + 2 * 12 * 24);
+        }
     }
 }
 
