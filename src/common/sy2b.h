@@ -20,6 +20,10 @@ struct Sy2b {
     Arr1<float> river{maxsta};  // river flow
     Arr1<float> avail{maxsta};  // flow still available to the rights; never left below zero
     Arr1<float> avinp{maxsta};  // inflow from the nodes above
+    // 1: the walk has just rounded avail (no node below zero) and calls a
+    // handler with nothing run in between; the handler's check of negative
+    // flow at entry would find nothing.  Cleared at that entry.
+    std::int32_t iround = 0;
 
     // By diversion user, cfs: the demand still unmet in the step, under
     // demand types 1 to 3 (divreq) and 4 and 5 (divreqx).

@@ -246,7 +246,7 @@ void divrig(std::int32_t iw, std::int32_t l2, std::int32_t& ishort, float& divac
     divact = 0;
     ishort = 0;
     if (ind.ichk == 4) logLine(" DivRig; Entering");
-    chekava(chekavaCode, ind.numsta, sy2b.avail);
+    chekavaEntry(chekavaCode, ind.numsta, sy2b.avail);
 
     c.nd = dv4.idivco(1, l2);
     c.iuse = dv1.iusbeg(c.nd) + dv4.idivco(2, l2) - 1;

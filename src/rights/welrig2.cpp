@@ -198,7 +198,7 @@ void welrig2(std::int32_t iw, std::int32_t l2, std::int32_t sprinklerOnly, float
     divact = 0;
     retx = 0;
     copyFlows(sy2b.avail, sy4.avtemp, ind.numsta);
-    chekava(chekavaCode, ind.numsta, sy2b.avail);
+    chekavaEntry(chekavaCode, ind.numsta, sy2b.avail);
 
     c.nw = welr.idivcow(1, l2);
     c.iscd = wel.idvstaw(c.nw);

@@ -18,6 +18,11 @@ std::int32_t firstBelow(const Arr1<float>& flows, std::int32_t numsta, float bel
 // of its name table (going into or out of which the check was made).
 void chekava(std::int32_t icall, std::int32_t numsta, const Arr1<float>& avail);
 
+// chekava at a handler's entry, skipped (once) when sy2b.iround is 1: the
+// walk has just rounded avail, which leaves no node below zero.  Clears
+// sy2b.iround.
+void chekavaEntry(std::int32_t icall, std::int32_t numsta, const Arr1<float>& avail);
+
 // avmin = the least avail over nodes 1..numsta and imcd its node (the
 // lowest on a tie; 0 when numsta < 1 or every value is 99999 or more).
 // With iout 1 an avmin below -0.001 cfs stops the run, the message giving

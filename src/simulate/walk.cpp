@@ -116,6 +116,7 @@ struct Walk {
     bool soilDone = false;
     std::array<std::int32_t, 201> ncallx{};
     std::int32_t noCall = 0;  // the counter of the types that keep none
+    bool rounded = false;     // avail is as the rounding before this right left it
 };
 
 // A right's year switch: 1 on, a year above 1 on from that year, a negative
@@ -239,7 +240,17 @@ enum class Then { amountCheck, tail };
 void downstreamCall(Walk& w, double rank) {
     if (dcallc.idcall == 0 || w.idcdone || !(dcallc.dcalnk < rank)) return;
     w.idcdone = true;
+    w.rounded = false;
     w.h.ifrdown(w.iw, dcallc.idcall, w.l1, w.fac, w.l1, rank);
+}
+
+// Calls a diversion or well handler, telling it when avail is still as the
+// rounding left it, so it can skip its own check of negative flow.
+template <class Call>
+void callHandler(const Walk& w, Call&& call) {
+    sy2b.iround = w.rounded ? 1 : 0;
+    call();
+    sy2b.iround = 0;
 }
 
 [[noreturn]] void badType(std::int32_t t) {
@@ -302,7 +313,7 @@ Then serveDiversion(Walk& w) {
     if (!yearOn(dv4.idvron(l2))) return Then::tail;
     downstreamCall(w, right.rdvnk(l2));
     float diverted = 0;  // the walk tests the replacement's water, not the right's
-    w.h.divrig(w.iw, l2, w.ishort, diverted, w.ncallx[callDiversion]);
+    callHandler(w, [&] { w.h.divrig(w.iw, l2, w.ishort, diverted, w.ncallx[callDiversion]); });
     if (repx.irepn <= 0 || w.ishort == 0) return Then::tail;
     // A short right may be served from the replacement reservoirs when its
     // structure is one they reach and the right is not junior to them all.
@@ -319,7 +330,9 @@ Then serveWell(Walk& w) {
     if (!yearOn(welr.idvrsww(l2))) return Then::tail;
     downstreamCall(w, right.rdvnkw(l2));
     float retx = 0, pumped = 0;  // results the walk does not read
-    (plancom.iplnwf == 1 ? w.h.welrigp : w.h.welrig2)(w.iw, l2, 0, retx, pumped, w.ncallx[callWell]);
+    callHandler(w, [&] {
+        (plancom.iplnwf == 1 ? w.h.welrigp : w.h.welrig2)(w.iw, l2, 0, retx, pumped, w.ncallx[callWell]);
+    });
     return Then::amountCheck;
 }
 
@@ -448,9 +461,12 @@ std::int32_t walkRights(float fac, WalkRun& run) {
         if (ind.ichk == 4) traceRight(w);
         std::int32_t iok = 0;
         roundof(sy2b.avail, ind.numsta, 2, 1, iok);
+        w.rounded = true;
         if (ind.ichk == 4) traceIndex(w);
 
-        if (serve(w) == Then::amountCheck) amountCheck(w);
+        const Then then = serve(w);
+        w.rounded = false;
+        if (then == Then::amountCheck) amountCheck(w);
 
         if (ind.iter >= passCap) {
             logLine(io::formatl({"  Execut; warninig reoperation limit of ", passCap,

@@ -246,6 +246,13 @@ TEST_F(Welrig2, TheDetailLineGivesTheReason) {
     EXPECT_EQ(ncallx, 2);
 }
 
+TEST_F(Welrig2, ANegativeFlowOnEntryStops) {
+    sy2b.avail(L) = -0.002f;
+    EXPECT_EQ(stopCode([&] { serve(); }), 1);
+    EXPECT_TRUE(logHas("routine Welrig  \n")) << log();
+    EXPECT_TRUE(logHas("Negative avail at node     3")) << log();
+}
+
 TEST_F(Welrig2, ANodeLeftShortAfterTheGroundWaterIsReported) {
     // A node at the tolerance itself is not made up, and is reported; the
     // well's own shortage at M is.

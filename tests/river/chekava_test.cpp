@@ -37,6 +37,18 @@ TEST_F(Chekava, NamesTheFirstNodeAndTheCaller) {
     EXPECT_TRUE(logHas("routine         \n")) << log();
 }
 
+TEST_F(Chekava, TheEntryCheckIsSkippedOnceRightAfterTheWalksRoundingAndOtherwiseStops) {
+    sy2b.avail(C) = -0.002f;
+    sy2b.iround = 1;
+    EXPECT_EQ(stopCode([] { chekavaEntry(24, 5, sy2b.avail); }), -1);
+    EXPECT_EQ(sy2b.iround, 0);
+    EXPECT_EQ(log(), "");
+    // Called again (or by anyone but the walk): the full check.
+    EXPECT_EQ(stopCode([] { chekavaEntry(24, 5, sy2b.avail); }), 1);
+    EXPECT_TRUE(logHas("routine Divrig  \n")) << log();
+    EXPECT_TRUE(logHas("Negative avail at node     3. Avail =     -0.002 cfs")) << log();
+}
+
 TEST_F(Chekava, SecondFormReturnsTheLeastAndStopsOnlyWhenAsked) {
     sy2b.avail(B) = -2;
     sy2b.avail(C) = -5;

@@ -591,6 +591,28 @@ TEST_F(Walk, TheDownstreamCallGoesBeforeTheFirstJuniorRightOncePerPassAndAgainAf
     EXPECT_EQ(args[2], "ifrdown 3 1 1 1 7.000000 " + std::to_string(fac));
 }
 
+TEST_F(Walk, OnlyADiversionOrWellHandlerCalledRightAfterTheRoundingIsToldNothingRanSince) {
+    const std::int32_t k = ruleOf(23);
+    ind.ntorig = 0;
+    diversionRight(1, 1);
+    wellRight(1, 2);
+    storageRight(1, 3);
+    ruleOf(1);
+    wellRight(1, 9);  // the call (of 5) is placed before it
+    diversionRight(1, 11);
+    dcallc.idcall = k;
+    dcallc.dcalnk = 5;
+    std::string told;  // type.index=sy2b.iround, as each handler saw it
+    act = [&](std::int32_t l1, std::int32_t l2) {
+        told += std::to_string(l1) + "." + std::to_string(l2) + "=" + std::to_string(sy2b.iround) + " ";
+        return Effect{};
+    };
+    EXPECT_EQ(walk(), 1);
+    EXPECT_EQ(seen, "D1 W1 R1 O2 C W2 D2 ");
+    EXPECT_EQ(told, "3.1=1 6.1=1 2.1=0 5.2=0 6.2=0 3.2=1 ");
+    EXPECT_EQ(sy2b.iround, 0);
+}
+
 TEST_F(Walk, TheDownstreamCallsRuleItselfPlacesItWhenNoJuniorCameFirst) {
     struct Case {
         const char* what;
