@@ -12,6 +12,14 @@ namespace tav {
 struct Sy2 {
     Arr1<std::int32_t> idncod{maxsta};  // node downstream, 0 for an outlet
     Arr1<std::int32_t> ndnnod{maxsta};  // nodes from here to the outlet, both included
+    // The network laid out for the walks down it while the simulation
+    // runs (nchain 0 otherwise): the nodes in runs, each run a stretch of
+    // one chain in downstream order; ichpos(node) is the node's place in
+    // ichain, ichend(place) the place just past the end of its run.
+    std::int32_t nchain = 0;
+    Arr1<std::int32_t> ichain{maxsta};
+    Arr1<std::int32_t> ichpos{maxsta};
+    Arr1<std::int32_t> ichend{maxsta};
     Arr1<std::int32_t> iordnd{maxsta};  // position of each node in the structure-node list
     Arr1<std::int32_t> irusta{maxrun};  // river node of each stream gage
     Arr1<std::int32_t> irunod{maxsta};  // stream gage at each node (the last read), 0 none

@@ -5,6 +5,7 @@
 // outlet, and a chain shorter than its count is reported the same way.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
@@ -18,19 +19,52 @@ namespace tav {
 // itself first, then idncod(is), ...), ending early at the outlet.  When f
 // returns bool, false ends the walk after that node.  Returns the number of
 // nodes visited: n, unless the chain ended first or f ended the walk.
+// Calls f(node) for the first n nodes of the downstream chain of `is` (is
+// itself first, then idncod(is), ...), ending early at the outlet.  When f
+// returns bool, false ends the walk after that node.  Returns the number of
+// nodes visited: n, unless the chain ended first or f ended the walk.
+// With the network laid out (sy2.nchain, layChains) a walk takes each run
+// as one stretch of the table and steps by idncod only from a run's last
+// node, so the nodes it visits are the same.
 template <class F>
 std::int32_t walkDown(std::int32_t is, std::int32_t n, F&& f) {
+    constexpr bool canEnd = std::is_same_v<std::invoke_result_t<F&, std::int32_t>, bool>;
     std::int32_t visited = 0;
-    for (std::int32_t node = is; node != 0 && visited < n; node = sy2.idncod(node)) {
-        ++visited;
-        if constexpr (std::is_same_v<std::invoke_result_t<F&, std::int32_t>, bool>) {
-            if (!f(node)) break;
+    std::int32_t node = is;
+    while (node != 0 && visited < n) {
+        if (node >= 1 && node <= sy2.nchain) {
+            const std::int32_t p = sy2.ichpos(node);
+            const std::int32_t m = std::min(sy2.ichend(p) - p, n - visited);
+            for (std::int32_t k = p; k < p + m; ++k) {
+                ++visited;
+                if constexpr (canEnd) {
+                    if (!f(sy2.ichain(k))) return visited;
+                } else {
+                    f(sy2.ichain(k));
+                }
+            }
+            node = sy2.idncod(sy2.ichain(p + m - 1));
         } else {
-            f(node);
+            ++visited;
+            if constexpr (canEnd) {
+                if (!f(node)) break;
+            } else {
+                f(node);
+            }
+            node = sy2.idncod(node);
         }
     }
     return visited;
 }
+
+// Lays out nodes 1..numsta for walkDown: in node order, each node not yet
+// placed starts a run that goes down its chain until the outlet or a node
+// already placed.  numsta entries of each table; any idncod is taken as it
+// stands (a loop only ends a run).
+void layChains(std::int32_t numsta);
+
+// Back to walking by idncod alone.
+void dropChains();
 
 // The whole chain of `is`, down to and including its outlet (ndnnod(is)
 // nodes).

@@ -7,6 +7,7 @@
 
 #include "common/common.h"
 #include "frame/calendar.h"
+#include "frame/downstream.h"
 #include "frame/getfile.h"
 #include "frame/getfn.h"
 #include "frame/inpututil.h"
@@ -361,7 +362,17 @@ void execut() {
     Run run;
     run.reports = ind.ioptio != simulateX;
     setUp(run);
-    loops(run);
+    {
+        // The walks down the river go by the laid-out network while the
+        // steps run, and by idncod again after them (or after a stop).
+        struct LaidOut {
+            LaidOut() { layChains(ind.numsta); }
+            ~LaidOut() { dropChains(); }
+            LaidOut(const LaidOut&) = delete;
+            LaidOut& operator=(const LaidOut&) = delete;
+        } laidOut;
+        loops(run);
+    }
     endOfRun(run);
 }
 

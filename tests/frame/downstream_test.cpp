@@ -88,5 +88,69 @@ TEST_F(Downstream, TheCheckedWalkToTheOutletTakesTheWholeChain) {
     EXPECT_NE(log().find("below node     5 N5"), std::string::npos) << log();
 }
 
+// Ten nodes listed out of downstream order: 1 -> 3 -> 2 (an outlet), 4 -> 5
+// -> 3, 6 alone, 7 <-> 8 a loop, 10 -> 9 -> 11, a node past the network's
+// count (as a table may hold), whose idncod is 2.
+class Laid : public FrameTest {
+protected:
+    static constexpr std::int32_t count = 10;
+    Laid() {
+        ind.numsta = count;
+        const std::int32_t down[] = {3, 0, 2, 5, 3, 0, 8, 7, 11, 9, 2};
+        for (std::int32_t is = 1; is <= 11; ++is) sy2.idncod(is) = down[is - 1];
+    }
+    // The nodes a walk visits, with its count; f ends it after `stopAt`
+    // nodes (never, for 0).
+    static std::vector<std::int32_t> nodes(std::int32_t is, std::int32_t n, std::int32_t stopAt) {
+        std::vector<std::int32_t> seen;
+        const std::int32_t v = stopAt == 0 ? walkDown(is, n, [&](std::int32_t node) { seen.push_back(node); })
+                                           : walkDown(is, n, [&](std::int32_t node) {
+                                                 seen.push_back(node);
+                                                 return std::int32_t(seen.size()) < stopAt;
+                                             });
+        seen.push_back(-v);
+        return seen;
+    }
+};
+
+TEST_F(Laid, RunsGoDownEachChainUntilANodePlacedBefore) {
+    layChains(count);
+    EXPECT_EQ(sy2.nchain, count);
+    // By hand: from 1 the run 1 3 2 (2 is an outlet); from 4 the run 4 5
+    // (3 is placed); 6; from 7 the run 7 8 (8 goes back to 7); 9 (11 is past
+    // the count); 10 (9 is placed).
+    const std::vector<std::int32_t> chain = {1, 3, 2, 4, 5, 6, 7, 8, 9, 10};
+    const std::vector<std::int32_t> ends = {4, 4, 4, 6, 6, 7, 9, 9, 10, 11};
+    for (std::int32_t p = 1; p <= count; ++p) {
+        EXPECT_EQ(sy2.ichain(p), chain[std::size_t(p - 1)]) << "place " << p;
+        EXPECT_EQ(sy2.ichend(p), ends[std::size_t(p - 1)]) << "place " << p;
+        EXPECT_EQ(sy2.ichpos(sy2.ichain(p)), p) << "place " << p;
+    }
+    const std::vector<std::int32_t> from4 = {4, 5, 3, 2, -4};
+    EXPECT_EQ(nodes(4, 10, 0), from4);
+    const std::vector<std::int32_t> loop = {7, 8, 7, 8, 7, -5};
+    EXPECT_EQ(nodes(7, 5, 0), loop);
+    const std::vector<std::int32_t> past = {10, 9, 11, 2, -4};
+    EXPECT_EQ(nodes(10, 9, 0), past);
+    dropChains();
+    EXPECT_EQ(sy2.nchain, 0);
+}
+
+// From every node, for every count and every early end, the laid-out walk
+// visits what the walk by idncod visits.
+TEST_F(Laid, EveryWalkVisitsWhatTheWalkByIdncodVisits) {
+    for (std::int32_t is = 1; is <= 11; ++is)
+        for (std::int32_t n = -1; n <= 13; ++n)
+            for (std::int32_t stopAt = 0; stopAt <= 6; ++stopAt) {
+                dropChains();
+                const std::vector<std::int32_t> want = nodes(is, n, stopAt);
+                layChains(count);
+                EXPECT_EQ(nodes(is, n, stopAt), want) << "from " << is << " for " << n << " ending after " << stopAt;
+            }
+    // An empty network lays out nothing.
+    layChains(0);
+    EXPECT_EQ(sy2.nchain, 0);
+}
+
 }  // namespace
 }  // namespace tav
