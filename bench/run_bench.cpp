@@ -69,7 +69,7 @@ private:
 extern "C" {
 void __real__ZN3tav6outmonEi(std::int32_t);
 void __real__ZN3tav8outcallrEv();
-void __real__ZN3tav6outstdERKNS_6ReaderEi(const tav::Reader&, std::int32_t);
+void __real__ZN3tav6outstdERKNS_6ReaderEib(const tav::Reader&, std::int32_t, bool);
 
 void __wrap__ZN3tav6outmonEi(std::int32_t maxsta) {
     const Timed t(writers.results);
@@ -79,9 +79,9 @@ void __wrap__ZN3tav8outcallrEv() {
     const Timed t(writers.results);
     __real__ZN3tav8outcallrEv();
 }
-void __wrap__ZN3tav6outstdERKNS_6ReaderEi(const tav::Reader& r, std::int32_t seqSkip) {
+void __wrap__ZN3tav6outstdERKNS_6ReaderEib(const tav::Reader& r, std::int32_t seqSkip, bool afterRun) {
     const Timed t(writers.reports);
-    __real__ZN3tav6outstdERKNS_6ReaderEi(r, seqSkip);
+    __real__ZN3tav6outstdERKNS_6ReaderEib(r, seqSkip, afterRun);
 }
 }
 
