@@ -89,7 +89,7 @@ void getin(std::int32_t itype, std::int32_t& nidreq, std::int32_t maxsta, std::i
         cidreq(nidreq) = id;
         itypreq(nidreq) = requestKind(type.view());
         if (ofKind(itype, type) && id.at(1) == '#')
-            stopGetin({"   Problem with ID provided = " + text(id), "   Remember end the Id specification with -999"});
+            stopGetin({"   Problem with ID provided = " + text(id), "   Remember to end the list of IDs with -999"});
     }
 }
 

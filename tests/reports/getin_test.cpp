@@ -78,7 +78,7 @@ TEST_F(Getin, ProblemsStopInGetin) {
          eofLines + "D1          \n          Remember to end with a -999\n"},
         {"a bad switch", 0, "D1           name                     DIV     x\n-999\n", eofLines},
         {"a comment among the IDs, of the writer's kind", 6, rec("W1", "WEL", 1) + rec("#W2", "WEL", 1) + "-999\n",
-         "   Problem with ID provided = #W2         \n   Remember end the Id specification with -999\n"},
+         "   Problem with ID provided = #W2         \n   Remember to end the list of IDs with -999\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
