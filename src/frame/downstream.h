@@ -19,10 +19,6 @@ namespace tav {
 // itself first, then idncod(is), ...), ending early at the outlet.  When f
 // returns bool, false ends the walk after that node.  Returns the number of
 // nodes visited: n, unless the chain ended first or f ended the walk.
-// Calls f(node) for the first n nodes of the downstream chain of `is` (is
-// itself first, then idncod(is), ...), ending early at the outlet.  When f
-// returns bool, false ends the walk after that node.  Returns the number of
-// nodes visited: n, unless the chain ended first or f ended the walk.
 // With the network laid out (sy2.nchain, layChains) a walk takes each run
 // as one stretch of the table and steps by idncod only from a run's last
 // node, so the nodes it visits are the same.

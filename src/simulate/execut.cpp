@@ -49,11 +49,6 @@ constexpr std::int32_t xtpUnit = 96;
 constexpr std::int32_t planUnit = 68;  // the plan results, opened last
 constexpr std::int32_t simulateX = 8;  // ioptio of -simulatex: no standard reports
 
-// The stop of the driver.
-[[noreturn]] void stopExecut() {
-    bothBlock({"  Execut; Stopped in Execut"});
-    io::stop(1);
-}
 const Reader execReader{"Execut", stopExecut};
 
 [[noreturn]] void cannotOpen(const io::Text<256>& name) {

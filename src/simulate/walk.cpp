@@ -92,11 +92,6 @@ constexpr std::array<RuleKind, maxoprt + 1> kinds = {{
 // Detail counters of the right handlers and of the replacement.
 constexpr std::size_t callReplace = 1, callInstream = 101, callStorage = 102, callDiversion = 103, callWell = 106;
 
-// The driver's stop, after the problem lines in the log.
-[[noreturn]] void stopExecut() {
-    bothBlock({"  Execut; Stopped in Execut"});
-    io::stop(1);
-}
 
 // A step's walk: where it is and what it has counted.
 struct Walk {
@@ -413,6 +408,11 @@ void ifrdownNotBuilt(std::int32_t, std::int32_t k, std::int32_t, float, std::int
 }
 
 }  // namespace
+
+void stopExecut() {
+    bothBlock({"  Execut; Stopped in Execut"});
+    io::stop(1);
+}
 
 void ruleNotBuilt(std::int32_t iw, std::int32_t l2, RuleArgs& a) {
     (void)iw;

@@ -57,14 +57,16 @@ struct RuleArgs {
 };
 using RuleHandler = void (*)(std::int32_t iw, std::int32_t l2, RuleArgs& a);
 
+// The stop of a simulation, after the problem lines in the log.
+[[noreturn]] void stopExecut();
+
 // A rule type whose handler is not available: stops the run naming the
 // type and the rule.
 void ruleNotBuilt(std::int32_t iw, std::int32_t l2, RuleArgs& a);
 
 // The handlers the walk calls.  One table, defaulted to the real handlers;
 // tests put their own in its place and assign a default-made table back.
-// A handler the program does not have yet stops the run saying which; the
-// call report is none until the driver hands the walk its own.
+// A handler the program does not have yet stops the run saying which.
 struct WalkHandlers {
     void (*ifrrig)(std::int32_t iw, std::int32_t l2, std::int32_t& ncallx);
     void (*ifrrig2)(std::int32_t iw, std::int32_t l2, std::int32_t& ncallx);
