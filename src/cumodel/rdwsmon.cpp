@@ -11,6 +11,7 @@
 #include "io/array.h"
 #include "io/console.h"
 #include "io/format.h"
+#include "io/series.h"
 #include "io/units.h"
 
 namespace cu {
@@ -37,7 +38,7 @@ void load(const char* key, io::Arr3<float>& tab, bool precip) {
         std::int32_t year = 0;
         io::Text<12> id;
         float v[12];
-        const io::ReadResult r = io::readf(nin, tsmonfmt, {year, id, io::seq(v, 12)});
+        const io::ReadResult r = io::readf(nin, io::tsMonthly, {year, id, io::seq(v, 12)});
         if (r.end()) break;
         if (!r.ok()) badrec(nin, "a monthly record", r);
         if (year < opts.nyr1 || year > opts.nyr2) continue;

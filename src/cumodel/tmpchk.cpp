@@ -11,6 +11,7 @@
 #include "cumodel/tshead.h"
 #include "io/console.h"
 #include "io/format.h"
+#include "io/series.h"
 #include "io/units.h"
 
 namespace cu {
@@ -80,7 +81,7 @@ void monchk(const Monthly& f) {
         skiphash(nin);
         std::int32_t year = 0;
         io::Text<12> id;
-        const io::ReadResult r = io::readf(nin, tsmonfmt, {year, id});
+        const io::ReadResult r = io::readf(nin, io::tsMonthly, {year, id});
         if (r.end()) break;
         if (!r.ok()) badrec(nin, "the year and station of a record", r);
         if (ids.empty()) first = year;

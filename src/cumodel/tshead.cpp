@@ -3,12 +3,13 @@
 #include "cumodel/cumsg.h"
 #include "cumodel/opts.h"
 #include "io/format.h"
+#include "io/series.h"
 
 namespace cu {
 
 Tshead tshead(int unit) {
     Tshead h;
-    const io::ReadResult r = io::readf(unit, tsheadfmt, {h.yr1, h.yr2, h.ytype});
+    const io::ReadResult r = io::readf(unit, io::tsHeaderYears, {h.yr1, h.yr2, h.ytype});
     if (!r.ok()) badrec(unit, "the header", r);
     return h;
 }

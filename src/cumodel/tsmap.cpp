@@ -3,6 +3,7 @@
 #include "cumodel/cumsg.h"
 #include "cumodel/opts.h"
 #include "io/format.h"
+#include "io/series.h"
 
 namespace cu {
 
@@ -34,7 +35,7 @@ bool tsslot(const Tshead& h, int year, int k, int& m, int& l) {
 
 bool tsmonrd(int unit, std::string_view what, Tsmon& rec) {
     rec = Tsmon{};
-    const io::ReadResult r = io::readf(unit, tsmonfmt, {rec.year, rec.id, io::seq(rec.q.data(), 12)});
+    const io::ReadResult r = io::readf(unit, io::tsMonthly, {rec.year, rec.id, io::seq(rec.q.data(), 12)});
     if (r.end()) return false;
     if (!r.ok()) badrec(unit, what, r);
     return true;

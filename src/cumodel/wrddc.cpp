@@ -6,8 +6,8 @@
 #include "cumodel/cudata.h"
 #include "cumodel/cumsg.h"
 #include "cumodel/openout.h"
-#include "cumodel/tshead.h"
 #include "io/format.h"
+#include "io/series.h"
 #include "io/text.h"
 #include "io/units.h"
 
@@ -25,8 +25,8 @@ void wrts(std::string_view ext, std::string_view comment, const Values& v) {
     openout(nout, ext);
     io::writeLine(nout, comment);
     const bool cyr = opts.iddcfl == 1;
-    io::writeLine(nout, io::formatf(tswrhead, {cyr ? 1 : 10, "/", opts.nyr1, "  -  ", cyr ? 12 : 9, "/", opts.nyr2,
-                                              " ACFT", cyr ? "  CYR" : "  WYR"}) +
+    io::writeLine(nout, io::formatf(io::tsHeaderWritten, {cyr ? 1 : 10, opts.nyr1, cyr ? 12 : 9, opts.nyr2, " ACFT",
+                                                          cyr ? "  CYR" : "  WYR"}) +
                             std::string(78, ' '));
     float q[12];
     const int nrec = cyr ? opts.nyrs : opts.nyrs - 1;
@@ -34,7 +34,7 @@ void wrts(std::string_view ext, std::string_view comment, const Values& v) {
         for (int i = 1; i <= strs.nbasin; ++i) {
             for (int m = 1; m <= 12; ++m)
                 q[m - 1] = cyr ? v(i, y, m) : m <= 3 ? v(i, y, m + 9) : v(i, y + 1, m - 3);
-            io::writef(nout, tsmonfmt,
+            io::writef(nout, io::tsMonthly,
                        {cyr ? opts.nyr1 + y - 1 : opts.nyr1 + y, io::Text<12>(strs.bas_id(i).sub(1, 12)),
                         io::seq(q, 12)});
         }
