@@ -10,6 +10,7 @@
 #include "frame/namext.h"
 #include "frame/textutil.h"
 #include "io/format.h"
+#include "io/series.h"
 #include "io/units.h"
 
 namespace tav {
@@ -187,7 +188,7 @@ void chekts(std::int32_t nlog, std::int32_t nf, std::int32_t itype, float& facx,
 
     std::int32_t imo1 = 0, iyr1 = 0, imo2 = 0, iyr2 = 0;
     io::Text<5> cunit, cyr;
-    const io::ReadResult r = io::readf(nf, tsHeaderLayout, {imo1, iyr1, imo2, iyr2, cunit, cyr});
+    const io::ReadResult r = io::readf(nf, io::tsHeader, {imo1, iyr1, imo2, iyr2, cunit, cyr});
     if (r.error() && io::isOpen(nf) && endsData(io::lastRecord(nf))) {
         // The data end before a header: a dummy like an empty file.
         imo1 = iyr1 = imo2 = iyr2 = 0;
@@ -197,7 +198,7 @@ void chekts(std::int32_t nlog, std::int32_t nf, std::int32_t itype, float& facx,
         problemRecord("Chekts", nf, label, 132);
         stopChekts();
     } else if (r.ok()) {
-        logLine(io::formatf(tsHeaderLayout, {imo1, iyr1, imo2, iyr2, cunit, cyr}));
+        logLine(io::formatf(io::tsHeader, {imo1, iyr1, imo2, iyr2, cunit, cyr}));
     }
 
     if (imo1 + iyr1 == 0 && cyr.blank()) {

@@ -10,7 +10,7 @@
 // The units decide the factor the readers apply (volumes per month become
 // cfs, inches become feet); the year type must be the control file's.  A
 // file without a header, or whose header is blank, is a dummy: it holds no
-// data and is closed.
+// data and is closed.  The layout of the header is io/series.h.
 #pragma once
 
 #include <cstdint>
@@ -19,14 +19,6 @@
 #include "io/text.h"
 
 namespace tav {
-
-// The header layout, for its readers and its writers alike: first month
-// (1-5), first year (7-10), last month (16-20), last year (22-25), units
-// (26-30), year type (31-35).  Writers put "/", "  -  " and "/" in the
-// skipped columns; readers ignore them.
-inline constexpr std::string_view tsHeaderLayout = "(i5,1x,i4,5x,i5,1x,i4,a5,a5)";
-// The comment record that captions the header in the program's own files.
-inline constexpr std::string_view tsHeaderCaption = "# MoB  YrB       MoE  YrE Unit YTyp";
 
 // The number of file types, and the label of type itype (1..45) that the
 // messages print in place of a file name (blank outside the table).

@@ -11,6 +11,7 @@
 #include "common/sy1c.h"
 #include "frame/calendar.h"
 #include "io/format.h"
+#include "io/series.h"
 
 namespace tav {
 
@@ -127,9 +128,9 @@ void reportHeader(std::int32_t nf, const ReportTitle& t) {
 // Layout 2: the period of the run in the calendar of the year set last.
 void periodBlock(std::int32_t nf) {
     io::writef(nf, "('#')", {});
-    io::writef(nf, "('# MoB  YrB       MoE  YrE Unit YTyp')", {});
+    io::writeLine(nf, io::tsHeaderCaption);
     io::writef(nf, "('# ___ ____      ____ ____ ____ ____')", {});
-    io::writef(nf, "(i5,1x,i4,5x,i5,1x,i4,a5,a5)",
+    io::writef(nf, io::tsHeader,
                {sy1.imomo(1), sy1.iyrmo(1), sy1.imomo(12), ind.iyend, names.cunitv, names.cyr1});
     names.cunitx = names.cunitv;
 }
@@ -170,7 +171,7 @@ void seriesHeader(std::int32_t nf, const ReportTitle& t, bool daily, const io::T
         y1 = ind.iystr - 1;
         m2 = 10;
     }
-    io::writef(nf, "(i5,'/',i4,'  -  ',i5,'/',i4,a5,a5)", {m1, y1, m2, ind.iyend, label, names.cyr1});
+    io::writef(nf, io::tsHeaderWritten, {m1, y1, m2, ind.iyend, label, names.cyr1});
     names.cunitx = label;
 }
 

@@ -9,6 +9,7 @@
 #include "input/mdaread.h"
 #include "io/console.h"
 #include "io/format.h"
+#include "io/series.h"
 #include "io/units.h"
 
 namespace tav {
@@ -95,7 +96,7 @@ void tarchk() {
     std::int32_t y1 = 0, y2 = 0;
     io::Text<12> id1, id2;
     const auto head = [](std::int32_t& y, io::Text<12>& id) {
-        const io::ReadResult r = io::readf(unit, monthlySeriesRecord, {y, id});
+        const io::ReadResult r = io::readf(unit, io::tsMonthly, {y, id});
         if (r.end() || io::endsData(io::lastRecord(unit))) notEnough();
         if (r.error()) mdaBadRecord(unit, charx.filena);
         id = io::adjustl(id);

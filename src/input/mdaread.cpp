@@ -10,6 +10,7 @@
 #include "frame/messages.h"
 #include "frame/textutil.h"
 #include "io/format.h"
+#include "io/series.h"
 #include "io/units.h"
 
 namespace tav {
@@ -74,7 +75,7 @@ void recordYear(std::string_view fileLabel, std::string_view stationLabel, std::
 
 bool readMonthly(std::int32_t unit, const io::Text<256>& name, std::int32_t& year, io::Text<12>& id,
                  Arr1<float>& xrow) {
-    const io::ReadResult r = io::readf(unit, monthlySeriesRecord, {year, id, xrow.seq(1, 12)});
+    const io::ReadResult r = io::readf(unit, io::tsMonthly, {year, id, xrow.seq(1, 12)});
     if (endOfData(unit, r)) return false;
     if (r.error()) mdaBadRecord(unit, name);
     id = io::adjustl(id);
@@ -83,7 +84,7 @@ bool readMonthly(std::int32_t unit, const io::Text<256>& name, std::int32_t& yea
 
 bool readMonthly(std::int32_t unit, const io::Text<256>& name, std::int32_t& year, io::Text<12>& id,
                  Arr1<float>& xrow, float& extra) {
-    const io::ReadResult r = io::readf(unit, monthlySeriesRecord, {year, id, xrow.seq(1, 12), extra});
+    const io::ReadResult r = io::readf(unit, io::tsMonthly, {year, id, xrow.seq(1, 12), extra});
     if (endOfData(unit, r)) return false;
     if (r.error()) mdaBadRecord(unit, name);
     id = io::adjustl(id);

@@ -1,5 +1,5 @@
-// What every part of the monthly data input shares: the two record layouts
-// of the monthly series, the reads of one record, and the messages and the
+// What every part of the monthly data input shares: the record layout of
+// the monthly averages, the reads of one record, and the messages and the
 // stop of its problems.
 //
 // Every stop of the monthly input writes its lines to the log, then
@@ -18,14 +18,8 @@
 
 namespace tav {
 
-// One station and year: year (1-4), ID (6-17), the twelve months in the
-// order of the year type (18-113), the annual total the producing program
-// writes (not read) and an extra value (124-131, two decimals without a
-// point) that only the instream and compact series carry.  A read takes as
-// many of the fields as it has items.
-inline constexpr std::string_view monthlySeriesRecord = "(i4,1x,a12,12f8.0,10x,f8.2)";
-// One station of a table of monthly averages: the year field of the
-// monthly form is not read.
+// The record of a station's year is io/series.h.  One station of a table
+// of monthly averages: the year field of the monthly form is not read.
 inline constexpr std::string_view annualAverageRecord = "(5x,a12,12f8.0)";
 
 // The base-flow modes (run options 1 and 9) read historic series in the

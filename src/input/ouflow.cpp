@@ -13,6 +13,7 @@
 #include "input/mdaread.h"
 #include "input/outtbl.h"
 #include "io/format.h"
+#include "io/series.h"
 #include "io/units.h"
 
 namespace tav {
@@ -150,7 +151,7 @@ void historicYear() {
     io::Text<12> id;
     std::array<float, 12> x{};
     for (std::int32_t j = 1; j <= sy4.numhis; ++j) {
-        const io::ReadResult r = io::readf(nhis, monthlySeriesRecord, {year, id, io::seq(x.data(), 12)});
+        const io::ReadResult r = io::readf(nhis, io::tsMonthly, {year, id, io::seq(x.data(), 12)});
         if (atEnd(r)) endOfFile();
         if (!r.ok()) badRecord();
         if (year != ind.iyr) {

@@ -10,6 +10,7 @@
 #include "frame/frame_fixture.h"
 #include "frame/messages.h"
 #include "io/format.h"
+#include "io/series.h"
 #include "io/stop.h"
 #include "io/units.h"
 
@@ -53,11 +54,11 @@ TEST(TimeSeriesLayout, TheHeaderLayoutMatchesItsColumns) {
     EXPECT_EQ(header(1, 1950, 12, 2005, " ACFT", "  CYR"), demandHeader);
     std::int32_t m1 = 0, y1 = 0, m2 = 0, y2 = 0;
     io::Text<5> u, t;
-    ASSERT_TRUE(io::parsef("   10/1950  -      9/2005 af/m WYR  ", tsHeaderLayout, {m1, y1, m2, y2, u, t}).ok());
+    ASSERT_TRUE(io::parsef("   10/1950  -      9/2005 af/m WYR  ", io::tsHeader, {m1, y1, m2, y2, u, t}).ok());
     EXPECT_EQ(std::vector<int>({m1, y1, m2, y2}), std::vector<int>({10, 1950, 9, 2005}));
     EXPECT_EQ(u.view(), " af/m");
     EXPECT_EQ(t.view(), " WYR ");
-    EXPECT_EQ(io::formatf(tsHeaderLayout, {std::int32_t(1), std::int32_t(1950), std::int32_t(12),
+    EXPECT_EQ(io::formatf(io::tsHeader, {std::int32_t(1), std::int32_t(1950), std::int32_t(12),
                                            std::int32_t(2005), io::Text<5>(" ACFT"), io::Text<5>("  CYR")}),
               "    1 1950        12 2005 ACFT  CYR");
     EXPECT_EQ(fileTypeLabel(1), "Evaporation File (*.eva)");
@@ -141,7 +142,7 @@ TEST_F(TimeSeries, TheNoteShowsWhatTheFactorDoesToAValue) {
         SCOPED_TRACE(c.name);
         fresh();
         ASSERT_EQ(checkHeader(header(1, 1950, 12, 2005, c.units, "  CYR") + "\n", c.itype), -1);
-        std::string expect = io::formatf(tsHeaderLayout, {std::int32_t(1), std::int32_t(1950), std::int32_t(12),
+        std::string expect = io::formatf(io::tsHeader, {std::int32_t(1), std::int32_t(1950), std::int32_t(12),
                                                           std::int32_t(2005), io::Text<5>(c.units),
                                                           io::Text<5>("  CYR")}) +
                              "\n";

@@ -11,6 +11,7 @@
 #include "frame/chekts.h"
 #include "io/clock.h"
 #include "io/format.h"
+#include "io/series.h"
 #include "io/units.h"
 #include "testkit/testkit.h"
 
@@ -341,11 +342,11 @@ TEST_F(Outtop, PeriodRecordsReadBackByTheTimeSeriesLayout) {
         SCOPED_TRACE(c.itype);
         const std::vector<std::string> got = testkit::lines(header(c.itype, 48));
         if (c.itype == 2) {
-            EXPECT_EQ(got[got.size() - 3], tsHeaderCaption);
+            EXPECT_EQ(got[got.size() - 3], io::tsHeaderCaption);
         }
         std::int32_t m1 = 0, y1 = 0, m2 = 0, y2 = 0;
         io::Text<5> unit, type;
-        ASSERT_TRUE(io::parsef(got.back(), tsHeaderLayout, {m1, y1, m2, y2, unit, type}).ok());
+        ASSERT_TRUE(io::parsef(got.back(), io::tsHeader, {m1, y1, m2, y2, unit, type}).ok());
         EXPECT_EQ(m1, 10);
         EXPECT_EQ(y1, 1949);
         EXPECT_EQ(m2, 9);

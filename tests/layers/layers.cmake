@@ -1,5 +1,8 @@
 # The layers of src/: each folder includes, and links, only itself and the
-# folders before it in this order; drumlex's cumodel stands on io alone.
+# folders before it in this order.  drumlex's cumodel stands on io alone,
+# in folders of its own with an order of their own: cumodel/<folder> uses
+# io, itself and the cumodel folders before it, and its library is
+# tavi_cumodel_<folder>.
 # The tests of tests/<folder>/ keep to the order of their folder too, and
 # every one may use the test helpers of tests/testkit, which stand on io
 # alone; tests/layers (this check) and tests/data (fixtures) are no tests.
@@ -14,23 +17,44 @@
 cmake_minimum_required(VERSION 3.25)
 
 set(order io common frame oprinput input river rights oprules results reports simulate baseflow app)
-set(cumodel_uses io cumodel)
+set(cumodel_order data frame readers methods budget summaries program)
+
+# The folder of a path: its first folder, and below cumodel its first two
+# ("cumodel/methods"); empty for a file outside the folders.
+function(folder_of path out)
+  string(REGEX MATCH "^[^/]+/" first "${path}")
+  if(first STREQUAL "cumodel/")
+    string(REGEX MATCH "^cumodel/[^/]+/" first "${path}")
+  endif()
+  string(REGEX REPLACE "/$" "" first "${first}")
+  set(${out} "${first}" PARENT_SCOPE)
+endfunction()
+
+# The entries of the list after `out` up to and including `name`; empty
+# when `name` is not among them.
+function(upto name out)
+  list(FIND ARGN ${name} i)
+  set(below "")
+  if(i GREATER_EQUAL 0)
+    math(EXPR n "${i} + 1")
+    list(SUBLIST ARGN 0 ${n} below)
+  endif()
+  set(${out} ${below} PARENT_SCOPE)
+endfunction()
 
 # The folders a folder may use, itself included; empty for a folder that is
 # not in the order.
 function(usable folder out)
-  if(folder STREQUAL "cumodel")
-    set(${out} ${cumodel_uses} PARENT_SCOPE)
-    return()
-  endif()
-  list(FIND order ${folder} i)
-  if(i LESS 0)
-    set(${out} "" PARENT_SCOPE)
+  if(folder MATCHES "^cumodel/([^/]+)$")
+    upto(${CMAKE_MATCH_1} below ${cumodel_order})
+    if(below)
+      list(TRANSFORM below PREPEND "cumodel/")
+      set(below io ${below})
+    endif()
   else()
-    math(EXPR n "${i} + 1")
-    list(SUBLIST order 0 ${n} below)
-    set(${out} ${below} PARENT_SCOPE)
+    upto(${folder} below ${order})
   endif()
+  set(${out} ${below} PARENT_SCOPE)
 endfunction()
 
 # The folders a test folder may use, itself included.
@@ -51,8 +75,8 @@ set(checked 0)
 
 # The includes of every source file below root, each named prefix + its
 # path there.  A quoted include is looked for beside the file first, then
-# from the include roots, as the compiler does; the first folder of what it
-# finds is the folder it uses.  rule names the function that gives the
+# from the include roots, as the compiler does; the folder of what it finds
+# (folder_of) is the folder it uses.  rule names the function that gives the
 # folders a folder may use; the folders of skip are not looked at.
 function(check_includes root prefix rule skip)
   set(found ${faults})
@@ -60,12 +84,13 @@ function(check_includes root prefix rule skip)
   file(GLOB_RECURSE sources RELATIVE ${root} ${root}/*.h ${root}/*.cpp)
   list(SORT sources)
   foreach(f IN LISTS sources)
-    string(REGEX MATCH "^[^/]+" own "${f}")
-    if(NOT own STREQUAL f AND own IN_LIST skip)
+    string(REGEX MATCH "^[^/]+" top "${f}")
+    if(NOT top STREQUAL f AND top IN_LIST skip)
       continue()
     endif()
     math(EXPR n "${n} + 1")
-    if(own STREQUAL f)
+    folder_of("${f}" own)
+    if(NOT own)
       list(APPEND found "${prefix}${f}: lies outside the folders")
       continue()
     endif()
@@ -83,8 +108,8 @@ function(check_includes root prefix rule skip)
       else()
         cmake_path(SET path NORMALIZE "${inc}")
       endif()
-      string(REGEX MATCH "^[^/]+" used "${path}")
-      if(used STREQUAL ".." OR used STREQUAL path)
+      folder_of("${path}" used)
+      if(NOT used OR used STREQUAL "..")
         list(APPEND found "${prefix}${f}: includes \"${inc}\", outside the folders")
         continue()
       endif()
@@ -102,11 +127,12 @@ endfunction()
 check_includes(${TAVI_SRC} "" usable "")
 
 # The libraries each folder links: tavi_<folder> names in its CMakeLists.txt,
-# apart from its own.
-file(GLOB lists RELATIVE ${TAVI_SRC} ${TAVI_SRC}/*/CMakeLists.txt)
+# apart from its own; tavi_cumodel_<folder> is the library of
+# cumodel/<folder>, and cumodel/CMakeLists.txt itself links nothing.
+file(GLOB lists RELATIVE ${TAVI_SRC} ${TAVI_SRC}/*/CMakeLists.txt ${TAVI_SRC}/cumodel/*/CMakeLists.txt)
 list(SORT lists)
 foreach(f IN LISTS lists)
-  string(REGEX MATCH "^[^/]+" own "${f}")
+  get_filename_component(own "${f}" DIRECTORY)
   usable(${own} allowed)
   file(READ ${TAVI_SRC}/${f} text)
   string(REGEX REPLACE "#[^\n]*" "" text "${text}")
@@ -126,15 +152,16 @@ foreach(f IN LISTS lists)
       endif()
     endforeach()
   endforeach()
-  string(REGEX MATCHALL "tavi_[a-z]+" names "${text}")
+  string(REGEX MATCHALL "tavi_[a-z_]+" names "${text}")
   list(TRANSFORM names REPLACE "^tavi_" "")
   list(REMOVE_ITEM names layer)
   list(APPEND used ${names})
   list(REMOVE_DUPLICATES used)
   foreach(u IN LISTS used)
-    list(FIND allowed ${u} ok)
+    string(REGEX REPLACE "^cumodel_" "cumodel/" folder "${u}")
+    list(FIND allowed ${folder} ok)
     if(ok LESS 0)
-      list(APPEND faults "${f}: links tavi_${u}, but ${u} is not below ${own}")
+      list(APPEND faults "${f}: links tavi_${u}, but ${folder} is not below ${own}")
     endif()
   endforeach()
 endforeach()
@@ -155,8 +182,9 @@ if(DEFINED TAVI_EXPECT)
 elseif(faults)
   list(JOIN faults "\n  " found)
   list(JOIN order " < " layers)
-  message(FATAL_ERROR "Includes or links that point up the layers (${layers}; cumodel on io; the tests' "
-    "testkit on io, under every test folder):\n  ${found}")
+  list(JOIN cumodel_order " < " culayers)
+  message(FATAL_ERROR "Includes or links that point up the layers (${layers}; cumodel on io: ${culayers}; "
+    "the tests' testkit on io, under every test folder):\n  ${found}")
 else()
   message(STATUS "${checked} source and test files include only the folders below them")
 endif()

@@ -1,2 +1,2 @@
 #include "reports/report.h"
-#include "cumodel/cu.h"
+#include "cumodel/data/cu.h"

@@ -1,8 +1,0 @@
-// drumlex: the crop consumptive-use model.
-#include "cumodel/cumain.h"
-#include "io/console.h"
-
-int main(int argc, char** argv) {
-    io::setCommandLine(argc, argv);
-    return cu::cumain();
-}

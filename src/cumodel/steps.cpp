@@ -1,8 +1,0 @@
-#include "cumodel/steps.h"
-
-#include "cumodel/cumsg.h"
-
-namespace cu {
-
-
-}  // namespace cu

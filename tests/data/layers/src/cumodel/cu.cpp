@@ -1,3 +1,0 @@
-#include "io/units.h"
-#include "cumodel/cu.h"
-#include "common/common.h"

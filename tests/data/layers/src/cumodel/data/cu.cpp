@@ -1,0 +1,3 @@
+#include "io/units.h"
+#include "cu.h"
+#include "../methods/et.h"

@@ -1,3 +1,0 @@
-#include "cumodel/cu.h"
-#include "testkit/testkit.h"
-#include "frame/frame_fixture.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "cumodel/data/cu.h"
+#include "cumodel/frame/cutest.h"
