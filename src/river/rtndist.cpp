@@ -50,35 +50,12 @@ void diversionReturn(std::string_view name, UseRule rule, bool credit, std::int3
 
 void rtndist(std::string_view routine, float ret, std::int32_t iuse, std::int32_t ipv, std::int32_t iscd,
              std::int32_t ipln, bool credit) {
-    const std::int32_t first = dv2.nrtn(iuse), last = dv2.nrtn(iuse + 1) - 1;
-    if (last < first) return;
-    const bool now = !baseFlowRun();
-    const bool atHome = credit && ipv != 1 && dv2.irturn(iuse) != 5;
-    float share = 0;  // the current share of the last entry
-    for (std::int32_t ir = first; ir <= last; ++ir) {
-        const std::int32_t irn = dv2.irnsta(ir);
-        // A return above the diverter can change what a senior right gets:
-        // ask for the walk again.
-        if (iscd > 0 && !strictlyBelow(routine, iscd, irn)) dv2.ireop = 1;
-        const float x = ret * dv2.pcttot(ir) * 0.0001f;
-        const std::int32_t idly = dv2.idlytb(ir);
-        if (now) {
-            share = x * firstDelay(idly);
-            if (ipln == 0) {
-                addToRiver(irn, share);
-                if (atHome && irn == iscd) sy3.currtn(iscd) += share;
-            } else {
-                plancom.psuply(ipln) += share;
-                plancom.psuplyT(ipln) += share;
-            }
-        }
-        if (ipln == 0)
-            lagReturn(x, idly, sy2.iordnd(irn), ipv);
-        else
-            lagColumn(plancom.pcredm, plancom.pcredd, x, idly, ipln);
-    }
-    dv2.reopret = share;
-    if (dv2.reopret <= dv2.reopchk) dv2.ireop = 0;
+    placeEntries({dv2.irnsta, dv2.pcttot, dv2.idlytb, dv2.nrtn(iuse), dv2.nrtn(iuse + 1) - 1}, ret,
+                 {.iscd = iscd,
+                  .routine = routine,
+                  .ipv = ipv,
+                  .creditHome = credit && ipv != 1 && dv2.irturn(iuse) != 5,
+                  .reusePlan = ipln});
 }
 
 void rtnProblem(std::string_view name, std::int32_t icx, std::int32_t nd, std::int32_t iuse, bool withUser) {

@@ -3,7 +3,6 @@
 #include "common/common.h"
 #include "river/lagring.h"
 #include "river/return.h"
-#include "river/takout.h"
 
 namespace tav {
 
@@ -51,36 +50,13 @@ void wellReturn(float divact, float& cur, float& tot, float& cuact, std::int32_t
     cur = 0;
     if (plan) tot = 0;
     const float fac = stepFac();
-    const std::int32_t first = wel.nrtnw(nw), last = wel.nrtnw(nw + 1) - 1;
-    if (last < first) return;
+    const Entries entries{wel.irnstaw, wel.pcttotw, wel.idlytbw, wel.nrtnw(nw), wel.nrtnw(nw + 1) - 1};
+    if (entries.last < entries.first) return;
 
     const float ret = wellUse(plan, divact, nw, nd, ieff2, ispr, fac, cuact);
-    dv2.reopret = 0;
     wel.rtnstrw(nw) += ret * wel.pctrtnw(nw) * 0.01f;
     tot = wel.rtnstrw(nw);
-
-    const bool now = !baseFlowRun();
-    for (std::int32_t ir = first; ir <= last; ++ir) {
-        const std::int32_t irn = wel.irnstaw(ir);
-        const float x = ret * wel.pcttotw(ir) * 0.0001f;
-        const std::int32_t idly = wel.idlytbw(ir);
-        const std::int32_t iord = sy2.iordnd(irn);
-        if (now) {
-            cur = x * firstDelay(idly);
-            dv2.reopret = cur;
-            // Ground water coming back to the river can serve rights above
-            // the well.
-            dv2.ireop = 1;
-            addToRiver(irn, cur);
-            if (plan) takou2(sy4.avtemp, -cur, sy2.ndnnod(irn), irn);
-        }
-        // The well's future returns meet part of the plan's obligations.
-        if (plan)
-            lagOwed(x, idly, np, -1.0f, [&](std::int32_t s, float v) { returnRing(s, iord, ipv) += v; });
-        else
-            lagReturn(x, idly, iord, ipv);
-    }
-    if (dv2.reopret <= dv2.reopchk) dv2.ireop = 0;
+    cur = placeEntries(entries, ret, {.everyShareAsks = true, .ipv = ipv, .augPlan = plan ? np : 0});
 }
 
 }  // namespace
