@@ -11,39 +11,18 @@
 
 namespace tav {
 
-namespace {
-
-// The consumptive use of a diversion of structure nd; returns what is left
-// to return.
-float useOf(UseRule rule, float divact, std::int32_t iuse, std::int32_t nd, std::int32_t& ieff2, float fac) {
-    float ret = 0, cuact = 0;
-    const std::int32_t nw = wel.idvwel(nd);
-    const float effave = dv3.diveff(ind.mon, iuse), effmax = effmaxc.effmax(iuse);
-    if (rule == UseRule::singleCategory || (rule == UseRule::byApproach && newcu.icuapp == 0)) {
-        return_(ind.nlog, nd, nw, effmaxc.ieffmax, ieff2, divact, effave, effmax, fac, ret, effmaxc.diwrreq(nd),
-                effmaxc.cuacc2(nd), effmaxc.cuacc(nd), cuact, soilc.isoil, soilc.soils(nd), soilc.awcr(nd),
-                soilc.soilx(nd), ind.ichk, cid.cdivid(nd));
-    } else {
-        return2(ind.nlog, ind.iyr, ind.mon, nd, nw, effmaxc.ieffmax, ieff2, divact, 1, tsfilec.effcon(nd),
-                tsfilec.EffF(nd), tsfilec.EffS(nd), tsfilec.AreaSF(nd), tsfilec.AreaSS(nd), tsfilec.AreaGF(nd),
-                tsfilec.AreaGS(nd), effmaxc.dIwrSF(nd), effmaxc.dIwrSS(nd), effmaxc.dIwrGF(nd), effmaxc.dIwrGS(nd),
-                0.0f, -1, effave, effmax, fac, ret, effmaxc.diwrreq(nd), effmaxc.cuacc2(nd), effmaxc.cuacc(nd),
-                cuact, soilc.isoil, soilc.soils(nd), soilc.awcr(nd), soilc.soilx(nd), ind.ichk, cid.cdivid(nd),
-                charx.ccall);
-    }
-    return ret;
-}
-
-}  // namespace
-
 void diversionReturn(std::string_view name, UseRule rule, bool credit, std::int32_t icx, float divact,
                      std::int32_t iuse, std::int32_t ipv, std::int32_t iscd, std::int32_t nd, std::int32_t& ieff2,
                      std::int32_t ipln) {
     dv2.ireop = 0;
-    const float fac = stepFac();
     if (nd <= 0 || iuse <= 0 || nd > maxdiv) rtnProblem(name, icx, nd, iuse, false);
     if (dv2.irturn(iuse) == 3) ieff2 = 0;
-    const float ret = useOf(rule, divact, iuse, nd, ieff2, fac);
+    float ret = 0, cuact = 0;
+    const WaterUser user = WaterUser::diversion(nd, iuse);
+    if (rule == UseRule::singleCategory || (rule == UseRule::byApproach && newcu.icuapp == 0))
+        return_(user, divact, ieff2, ret, cuact);
+    else
+        return2(user, divact, ieff2, ret, cuact);
     dv1.rtnstr(nd) += ret * dv2.pctrtn(nd) * 0.01f;
     rtndist(name, ret, iuse, ipv, iscd, ipln, credit);
 }
