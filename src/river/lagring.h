@@ -71,15 +71,6 @@ void spreadLag(float x, std::int32_t idly, F&& put) {
     }
 }
 
-// The return ring of the run's model, column iord: plane ipv of retur
-// (monthly) or retd (daily).
-inline void lagReturn(float x, std::int32_t idly, std::int32_t iord, std::int32_t ipv) {
-    if (daycom.iday == 0)
-        spreadLag(x, idly, [&](std::int32_t s, float v) { sy3.retur(s, iord, ipv) += v; });
-    else
-        spreadLag(x, idly, [&](std::int32_t s, float v) { sy3.retd(s, iord) += v; });
-}
-
 // A ring of the run's model by slot and column: monthly(slot, col) in the
 // monthly model, daily(slot, col) in the daily model.
 inline void lagColumn(Arr2<float>& monthly, Arr2<float>& daily, float x, std::int32_t idly, std::int32_t col) {
@@ -98,18 +89,61 @@ inline float& depletionRing(std::int32_t s, std::int32_t iord) {
     return daycom.iday == 0 ? sy3.depl(s, iord) : sy3.depld(s, iord);
 }
 
-// spreadLag for the well of an augmentation plan: every share also
-// changes the plan's future obligations (pobl, daily pobld) by sign x v
-// when it lands in a later slot than the current one.
-template <class F>
-void lagOwed(float x, std::int32_t idly, std::int32_t np, float sign, F&& put) {
-    const std::int32_t current = currentSlot();
-    Arr2<float>& owed = daycom.iday == 0 ? plancom.pobl : plancom.pobld;
-    spreadLag(x, idly, [&](std::int32_t s, float v) {
-        put(s, v);
-        if (s != current) owed(s, np) += sign * v;
-    });
-}
+// One structure's entries in a return or depletion table: entry ir, for
+// ir = first .. last, brings percent(ir) of an amount to river node
+// node(ir), spread over the steps by delay table delay(ir).  last < first:
+// no entries.
+struct Entries {
+    const Arr1<std::int32_t>& node;
+    const Arr1<float>& percent;
+    const Arr1<std::int32_t>& delay;
+    std::int32_t first, last;
+};
+
+// What placeEntries does with the water of each entry, besides landing
+// its current share at the node and below and lagging the later shares.
+struct Placement {
+    // The entries draw water from the river (a well's stream depletion)
+    // instead of bringing it back: the current shares leave the river and
+    // the later ones wait in the depletion ring, each current share is also
+    // booked in column qdivColumn of qdiv at its node and in depcurw(well).
+    bool depletes = false;
+    std::int32_t well = 0;
+    std::int32_t qdivColumn = 0;
+    // A return landing at a node not strictly below the diverting node
+    // iscd asks for the walk again (ireop); 0 or less: no test.  `routine`
+    // names the stop of a broken chain below iscd.
+    std::int32_t iscd = 0;
+    std::string_view routine = {};
+    // Every current share asks for the walk again: ground water coming back
+    // to, or drawn from, the river can change what rights above get.
+    bool everyShareAsks = false;
+    // Plane of the monthly return ring.
+    std::int32_t ipv = 1;
+    // A current share landing back at iscd is also counted in currtn(iscd).
+    bool creditHome = false;
+    // The reuse plan whose supply (psuply, psuplyT, and the supply ring
+    // pcredm, daily pcredd) takes the returns instead of the river and the
+    // return ring; 0 none.
+    std::int32_t reusePlan = 0;
+    // The augmentation plan of the well, 0 none: the work copy avtemp moves
+    // with the river by each current share, and each later share landing
+    // in a slot other than the current one changes the plan's future
+    // obligations pobl (daily pobld): a depletion the plan owes raises
+    // them, a return lowers them.
+    std::int32_t augPlan = 0;
+};
+
+// Shares amount (cfs) out over the entries: entry ir gets amount x
+// percent(ir) / 100, spread by its delay table.  Unless the run is a
+// base-flow option, the share of the current step (by the table's first
+// value) lands now at the entry's node and below; every share, the current
+// one too, goes into the ring from the current slot on.  A return then
+// leaves in reopret the current share of the last entry (0 when none
+// landed) and drops the walk's request when that is at most reopchk; a
+// depletion leaves both alone.  Returns the last entry's current share; no
+// entries change nothing and return 0.
+float placeEntries(const Entries& entries, float amount, const Placement& how);
 
 // Water arriving now at node irn: avail and river there, and avail, river
 // and avinp of every node below (negative: taken away).

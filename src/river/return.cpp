@@ -5,9 +5,11 @@
 #include <cmath>
 #include <string_view>
 
+#include "common/common.h"
 #include "frame/messages.h"
 #include "io/format.h"
 #include "io/units.h"
+#include "river/lagring.h"
 #include "river/soilin.h"
 
 namespace tav {
@@ -53,12 +55,86 @@ std::string underscores(int groups) {
     return s;
 }
 
+// What the rules read and change of one water user.
+struct Arrays {
+    std::int32_t nd, nw;  // printed
+    float effave, effmax;
+    float& diwrreq;
+    float& cuacc2;
+    float& cuacc;
+    float& soils;
+    float awcr;
+    float& tosoil;
+    const io::Text<12>& id;
+};
+
+Arrays arraysOf(const WaterUser& u) {
+    const std::int32_t nd = u.nd, nw = u.nw;
+    if (nw == 0)
+        return {nd,
+                wel.idvwel(nd),
+                dv3.diveff(ind.mon, u.iuse),
+                effmaxc.effmax(u.iuse),
+                effmaxc.diwrreq(nd),
+                effmaxc.cuacc2(nd),
+                effmaxc.cuacc(nd),
+                soilc.soils(nd),
+                soilc.awcr(nd),
+                soilc.soilx(nd),
+                cid.cdivid(nd)};
+    // A well tied to a diversion uses the diversion's requirement and soil.
+    const bool alone = nd == 0;
+    return {nd,
+            nw,
+            wel.diveffw(ind.mon, nw),
+            u.ispr == 1 ? effmaxc.effmaxs(nw) : effmaxc.effmaxw(nw),
+            alone ? effmaxc.diwrreqw(nw) : effmaxc.diwrreq(nd),
+            alone ? effmaxc.cuacc2w(nw) : effmaxc.cuacc2(nd),
+            effmaxc.cuaccw(nw),
+            alone ? soilc.soilsw(nw) : soilc.soils(nd),
+            alone ? soilc.awcrw(nw) : soilc.awcr(nd),
+            soilc.soilxw(nw),
+            alone ? wel.cdividw(nw) : cid.cdivid(nd)};
+}
+
+// The land of one water user, its categories in the order SF, SS, GF, GS.
+struct Land {
+    std::int32_t itype;  // 1 a diversion, 2 a diversion with a well, 3 a well alone
+    float effcon, EffF, EffS;
+    std::array<float, 4> area;
+    std::array<float*, 4> iwr;
+};
+
+// A well serves the ground-water land only: the surface-water categories
+// have no area, and their requirements (`none`) are not touched.
+Land landOf(const WaterUser& u, std::array<float, 2>& none) {
+    const std::int32_t nd = u.nd, nw = u.nw;
+    if (nw == 0)
+        return {1,
+                tsfilec.effcon(nd),
+                tsfilec.EffF(nd),
+                tsfilec.EffS(nd),
+                {tsfilec.AreaSF(nd), tsfilec.AreaSS(nd), tsfilec.AreaGF(nd), tsfilec.AreaGS(nd)},
+                {&effmaxc.dIwrSF(nd), &effmaxc.dIwrSS(nd), &effmaxc.dIwrGF(nd), &effmaxc.dIwrGS(nd)}};
+    const bool alone = nd == 0;
+    return {alone ? 3 : 2,
+            alone ? tsfilec.effconw(nw) : tsfilec.effcon(nd),
+            alone ? tsfilec.effflw(nw) : tsfilec.EffF(nd),
+            alone ? tsfilec.effsprw(nw) : tsfilec.EffS(nd),
+            {0, 0, alone ? tsfilec.AreaGFw(nw) : tsfilec.AreaGF(nd), alone ? tsfilec.AreaGSw(nw) : tsfilec.AreaGS(nd)},
+            {&none[0], &none[1], alone ? &effmaxc.dIwrGFw(nw) : &effmaxc.dIwrGF(nd),
+             alone ? &effmaxc.dIwrGSw(nw) : &effmaxc.dIwrGS(nd)}};
+}
+
 }  // namespace
 
-void return_(std::int32_t nlog, std::int32_t nd, std::int32_t nw, std::int32_t ieffmax, std::int32_t ieff2,
-             float divact, float effave, float effmax, float fac, float& ret, float& diwrreq, float& cuacc2,
-             float& cuacc, float& cuact, std::int32_t isoil, float& soils, float awcr, float& tosoil,
-             std::int32_t ichk, const io::Text<12>& ID) {
+void return_(const WaterUser& user, float divact, std::int32_t ieff2, float& ret, float& cuact) {
+    const Arrays a = arraysOf(user);
+    const std::int32_t nlog = ind.nlog, ieffmax = effmaxc.ieffmax, isoil = soilc.isoil, ichk = ind.ichk;
+    const std::int32_t nd = a.nd, nw = a.nw;
+    const float fac = stepFac(), effave = a.effave, effmax = a.effmax, awcr = a.awcr;
+    float &diwrreq = a.diwrreq, &cuacc2 = a.cuacc2, &cuacc = a.cuacc, &soils = a.soils, &tosoil = a.tosoil;
+    const io::Text<12>& ID = a.id;
     const float diwrreq1 = diwrreq, soils1 = soils;
     tosoil = 0;
 
@@ -93,22 +169,28 @@ void return_(std::int32_t nlog, std::int32_t nd, std::int32_t nw, std::int32_t i
     }
 }
 
-void return2(std::int32_t nlog, std::int32_t iyr, std::int32_t mon, std::int32_t nd, std::int32_t nw,
-             std::int32_t ieffmax, std::int32_t ieff2, float divact, std::int32_t itype, float effcon, float EffF,
-             float EffS, float AreaSF, float AreaSS, float AreaGF, float AreaGS, float& dIwrSF, float& dIwrSS,
-             float& dIwrGF, float& dIwrGS, float spare, std::int32_t ispr, float effave, float effmax, float fac,
-             float& ret, float& diwrreq, float& cuacc2, float& cuacc, float& cuact, std::int32_t isoil,
-             float& soils, float awcr, float& tosoil, std::int32_t ichk, const io::Text<12>& ID,
-             const io::Text<12>& ccall) {
-    (void)spare;
+void return2(const WaterUser& user, float divact, std::int32_t ieff2, float& ret, float& cuact) {
+    const Arrays a = arraysOf(user);
+    std::array<float, 2> none{};
+    const Land land = landOf(user, none);
+    const std::int32_t nlog = ind.nlog, iyr = ind.iyr, mon = ind.mon, ieffmax = effmaxc.ieffmax;
+    const std::int32_t isoil = soilc.isoil, ichk = ind.ichk, nd = a.nd, nw = a.nw;
+    const std::int32_t itype = land.itype, ispr = user.ispr;
+    const float fac = stepFac(), effave = a.effave, effmax = a.effmax, awcr = a.awcr;
+    const float effcon = land.effcon, EffF = land.EffF, EffS = land.EffS;
+    const float AreaSF = land.area[0], AreaSS = land.area[1], AreaGF = land.area[2], AreaGS = land.area[3];
+    float &diwrreq = a.diwrreq, &cuacc2 = a.cuacc2, &cuacc = a.cuacc, &soils = a.soils, &tosoil = a.tosoil;
+    const io::Text<12>& ID = a.id;
+    const io::Text<12>& ccall = charx.ccall;
+
     std::int32_t iout = ID == ccall ? 2 : 0;
     if (ichk >= 90 && ichk <= 100) iout = 1;
 
     // The categories in the order SF, SS, GF, GS.
-    const std::array<float, 4> area = {AreaSF, AreaSS, AreaGF, AreaGS};
+    const std::array<float, 4>& area = land.area;
     const std::array<float, 4> appEff = {EffF, EffS, EffF, EffS};
-    const std::array<float*, 4> iwr = {&dIwrSF, &dIwrSS, &dIwrGF, &dIwrGS};
-    const std::array<float, 4> iwr1 = {dIwrSF, dIwrSS, dIwrGF, dIwrGS};
+    const std::array<float*, 4>& iwr = land.iwr;
+    const std::array<float, 4> iwr1 = {*iwr[0], *iwr[1], *iwr[2], *iwr[3]};
     std::array<float, 4> pot{}, act{}, soil{};
     const float diwrreq1 = diwrreq, soils1 = soils;
 
@@ -141,7 +223,7 @@ void return2(std::int32_t nlog, std::int32_t iyr, std::int32_t mon, std::int32_t
             // category requirements stay as they are.
             areaT = AreaGF + AreaGS;
             const std::size_t k = ispr == 1 ? 3 : 2;
-            if (ispr == 1 && iout == 1) io::writel(nlog, {" Return2;", fac * dIwrGS, EffS, fac * EffS * divact});
+            if (ispr == 1 && iout == 1) io::writel(nlog, {" Return2;", fac * *iwr[3], EffS, fac * EffS * divact});
             if (ispr == 0 || ispr == 1) {
                 pot[k] = act[k] = std::min(appEff[k] * divact, iwr1[k]);
                 cupot = pot[k];

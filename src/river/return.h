@@ -11,34 +11,42 @@
 
 #include <cstdint>
 
-#include "io/text.h"
-
 namespace tav {
 
+// Whose water a use rule splits, and so which efficiencies, requirement,
+// land and soil it works on.  A diversion of user iuse by structure nd:
+// the user's efficiencies and the structure's arrays.  The pumping of well
+// nw, applied by sprinkler (ispr 1) or flood (ispr 0): the well's
+// efficiencies (its maximum one by the application) and, when the well is
+// tied to diversion nd, that diversion's requirement, land and soil, else
+// (nd 0) its own; the use is added to the well's cuaccw, the soil intake
+// kept in its soilxw.
+struct WaterUser {
+    std::int32_t nd = 0;
+    std::int32_t iuse = 0;
+    std::int32_t nw = 0;  // 0: diverted water
+    std::int32_t ispr = -1;
+
+    static WaterUser diversion(std::int32_t nd, std::int32_t iuse) { return {nd, iuse, 0, -1}; }
+    static WaterUser well(std::int32_t nw, std::int32_t nd, std::int32_t ispr) { return {nd, 0, nw, ispr}; }
+};
+
 // One efficiency for the whole structure (percent).  The average
-// efficiency effave applies when ieffmax < 1, ieffmax 2 or ieff2 0; else the
-// maximum efficiency effmax, with the use limited by the unmet requirement
+// efficiency applies when ieffmax < 1, ieffmax 2 or ieff2 0; else the
+// maximum efficiency, with the use limited by the unmet requirement
 // diwrreq.  With isoil 1 the use the requirement left unmet goes into the
-// soil (soils, af, up to awcr).  Detail listing to nlog when 90 <= ichk <=
-// 100.
-void return_(std::int32_t nlog, std::int32_t nd, std::int32_t nw, std::int32_t ieffmax, std::int32_t ieff2,
-             float divact, float effave, float effmax, float fac, float& ret, float& diwrreq, float& cuacc2,
-             float& cuacc, float& cuact, std::int32_t isoil, float& soils, float awcr, float& tosoil,
-             std::int32_t ichk, const io::Text<12>& ID);
+// soil (soils, af, up to awcr, by the step's acre-feet per cfs).  Detail
+// listing to the log when 90 <= ichk <= 100.
+void return_(const WaterUser& user, float divact, std::int32_t ieff2, float& ret, float& cuact);
 
 // Four land categories (surface water only or ground water, flood or
 // sprinkler) with their area shares, application efficiencies and unmet
-// requirements (fractions and cfs).  itype 1 a diversion (the farm gets
-// effcon x divact), 2 a diversion with a well and 3 a well alone (the
-// water is applied by sprinkler when ispr is 1, by flood when 0, and not
-// used otherwise).  The average rule is that of return_.  Detail listing
-// to nlog when ID is ccall (unless 90 <= ichk <= 100).  spare is not used.
-void return2(std::int32_t nlog, std::int32_t iyr, std::int32_t mon, std::int32_t nd, std::int32_t nw,
-             std::int32_t ieffmax, std::int32_t ieff2, float divact, std::int32_t itype, float effcon, float EffF,
-             float EffS, float AreaSF, float AreaSS, float AreaGF, float AreaGS, float& dIwrSF, float& dIwrSS,
-             float& dIwrGF, float& dIwrGS, float spare, std::int32_t ispr, float effave, float effmax, float fac,
-             float& ret, float& diwrreq, float& cuacc2, float& cuacc, float& cuact, std::int32_t isoil,
-             float& soils, float awcr, float& tosoil, std::int32_t ichk, const io::Text<12>& ID,
-             const io::Text<12>& ccall);
+// requirements (fractions and cfs).  A diversion: the farm gets effcon x
+// divact, over all four.  A well (alone or tied to a diversion): the
+// ground-water land only, the water applied by sprinkler when ispr is 1, by
+// flood when 0, and not used otherwise.  The average rule is that of
+// return_.  Detail listing to the log when the structure is ccall (unless
+// 90 <= ichk <= 100).
+void return2(const WaterUser& user, float divact, std::int32_t ieff2, float& ret, float& cuact);
 
 }  // namespace tav

@@ -11,74 +11,30 @@
 
 namespace tav {
 
-namespace {
-
-// The consumptive use of a diversion of structure nd; returns what is left
-// to return.
-float useOf(UseRule rule, float divact, std::int32_t iuse, std::int32_t nd, std::int32_t& ieff2, float fac) {
-    float ret = 0, cuact = 0;
-    const std::int32_t nw = wel.idvwel(nd);
-    const float effave = dv3.diveff(ind.mon, iuse), effmax = effmaxc.effmax(iuse);
-    if (rule == UseRule::singleCategory || (rule == UseRule::byApproach && newcu.icuapp == 0)) {
-        return_(ind.nlog, nd, nw, effmaxc.ieffmax, ieff2, divact, effave, effmax, fac, ret, effmaxc.diwrreq(nd),
-                effmaxc.cuacc2(nd), effmaxc.cuacc(nd), cuact, soilc.isoil, soilc.soils(nd), soilc.awcr(nd),
-                soilc.soilx(nd), ind.ichk, cid.cdivid(nd));
-    } else {
-        return2(ind.nlog, ind.iyr, ind.mon, nd, nw, effmaxc.ieffmax, ieff2, divact, 1, tsfilec.effcon(nd),
-                tsfilec.EffF(nd), tsfilec.EffS(nd), tsfilec.AreaSF(nd), tsfilec.AreaSS(nd), tsfilec.AreaGF(nd),
-                tsfilec.AreaGS(nd), effmaxc.dIwrSF(nd), effmaxc.dIwrSS(nd), effmaxc.dIwrGF(nd), effmaxc.dIwrGS(nd),
-                0.0f, -1, effave, effmax, fac, ret, effmaxc.diwrreq(nd), effmaxc.cuacc2(nd), effmaxc.cuacc(nd),
-                cuact, soilc.isoil, soilc.soils(nd), soilc.awcr(nd), soilc.soilx(nd), ind.ichk, cid.cdivid(nd),
-                charx.ccall);
-    }
-    return ret;
-}
-
-}  // namespace
-
 void diversionReturn(std::string_view name, UseRule rule, bool credit, std::int32_t icx, float divact,
                      std::int32_t iuse, std::int32_t ipv, std::int32_t iscd, std::int32_t nd, std::int32_t& ieff2,
                      std::int32_t ipln) {
     dv2.ireop = 0;
-    const float fac = stepFac();
     if (nd <= 0 || iuse <= 0 || nd > maxdiv) rtnProblem(name, icx, nd, iuse, false);
     if (dv2.irturn(iuse) == 3) ieff2 = 0;
-    const float ret = useOf(rule, divact, iuse, nd, ieff2, fac);
+    float ret = 0, cuact = 0;
+    const WaterUser user = WaterUser::diversion(nd, iuse);
+    if (rule == UseRule::singleCategory || (rule == UseRule::byApproach && newcu.icuapp == 0))
+        return_(user, divact, ieff2, ret, cuact);
+    else
+        return2(user, divact, ieff2, ret, cuact);
     dv1.rtnstr(nd) += ret * dv2.pctrtn(nd) * 0.01f;
     rtndist(name, ret, iuse, ipv, iscd, ipln, credit);
 }
 
 void rtndist(std::string_view routine, float ret, std::int32_t iuse, std::int32_t ipv, std::int32_t iscd,
              std::int32_t ipln, bool credit) {
-    const std::int32_t first = dv2.nrtn(iuse), last = dv2.nrtn(iuse + 1) - 1;
-    if (last < first) return;
-    const bool now = !baseFlowRun();
-    const bool atHome = credit && ipv != 1 && dv2.irturn(iuse) != 5;
-    float share = 0;  // the current share of the last entry
-    for (std::int32_t ir = first; ir <= last; ++ir) {
-        const std::int32_t irn = dv2.irnsta(ir);
-        // A return above the diverter can change what a senior right gets:
-        // ask for the walk again.
-        if (iscd > 0 && !strictlyBelow(routine, iscd, irn)) dv2.ireop = 1;
-        const float x = ret * dv2.pcttot(ir) * 0.0001f;
-        const std::int32_t idly = dv2.idlytb(ir);
-        if (now) {
-            share = x * firstDelay(idly);
-            if (ipln == 0) {
-                addToRiver(irn, share);
-                if (atHome && irn == iscd) sy3.currtn(iscd) += share;
-            } else {
-                plancom.psuply(ipln) += share;
-                plancom.psuplyT(ipln) += share;
-            }
-        }
-        if (ipln == 0)
-            lagReturn(x, idly, sy2.iordnd(irn), ipv);
-        else
-            lagColumn(plancom.pcredm, plancom.pcredd, x, idly, ipln);
-    }
-    dv2.reopret = share;
-    if (dv2.reopret <= dv2.reopchk) dv2.ireop = 0;
+    placeEntries({dv2.irnsta, dv2.pcttot, dv2.idlytb, dv2.nrtn(iuse), dv2.nrtn(iuse + 1) - 1}, ret,
+                 {.iscd = iscd,
+                  .routine = routine,
+                  .ipv = ipv,
+                  .creditHome = credit && ipv != 1 && dv2.irturn(iuse) != 5,
+                  .reusePlan = ipln});
 }
 
 void rtnProblem(std::string_view name, std::int32_t icx, std::int32_t nd, std::int32_t iuse, bool withUser) {

@@ -1,7 +1,8 @@
 // The return of a diversion user spread over its return entries: the
 // share that arrives in this step goes into the river (or a reuse plan's
-// supply) at once, the later shares into the lagged rings.  Shared by the
-// diversion return routines (rtnsec, rtnxcu, rtnsec2, rtnsecr).
+// supply) at once, the later shares into the lagged rings (placeEntries,
+// river/lagring.h).  Shared by the diversion return routines (rtnsec,
+// rtnxcu, rtnsec2, rtnsecr).
 #pragma once
 
 #include <cstdint>

@@ -18,6 +18,18 @@ using Return = RiverTest;
 constexpr float fac = 10;  // af per cfs over the step, round for the listings
 const io::Text<12> id("D1");
 
+// The step of the listings: a day of fac af per cfs, in January 2000, and
+// the control switches.
+void step(std::int32_t ieffmax, std::int32_t isoil, std::int32_t ichk) {
+    daycom.iday = 1;
+    ind.factor = fac;
+    ind.iyr = 2000;
+    ind.mon = 1;
+    effmaxc.ieffmax = ieffmax;
+    soilc.isoil = isoil;
+    ind.ichk = ichk;
+}
+
 // One call of return_ and what it left.
 struct Use {
     std::int32_t ieffmax = 0, ieff2 = 1, isoil = 0, ichk = 0;
@@ -25,9 +37,17 @@ struct Use {
     float diwrreq = 5, cuacc = 1, cuacc2 = 2, soils = 0, awcr = 0;
     float ret = -1, cuact = -1, tosoil = -1;
 
+    // Diversion 1 of user 1, without a well.
     Use& run() {
-        return_(ind.nlog, 1, 0, ieffmax, ieff2, divact, effave, effmax, fac, ret, diwrreq, cuacc2, cuacc, cuact, isoil,
-                soils, awcr, tosoil, ichk, id);
+        step(ieffmax, isoil, ichk);
+        cid.cdivid(1) = id;
+        dv3.diveff(ind.mon, 1) = effave;
+        effmaxc.effmax(1) = effmax;
+        effmaxc.diwrreq(1) = diwrreq, effmaxc.cuacc(1) = cuacc, effmaxc.cuacc2(1) = cuacc2;
+        soilc.soils(1) = soils, soilc.awcr(1) = awcr, soilc.soilx(1) = tosoil;
+        return_(WaterUser::diversion(1, 1), divact, ieff2, ret, cuact);
+        diwrreq = effmaxc.diwrreq(1), cuacc = effmaxc.cuacc(1), cuacc2 = effmaxc.cuacc2(1);
+        soils = soilc.soils(1), tosoil = soilc.soilx(1);
         return *this;
     }
 };
@@ -116,10 +136,43 @@ struct Use2 {
     io::Text<12> ccall;
     float ret = -1, cuact = -1, tosoil = -1;
 
+    // itype 1: diversion 1 of user 1; 2: well 1 tied to it; 3: well 1
+    // alone.  The values go into the diversion's and the well's arrays
+    // alike and come back from those of the itype.
     Use2& run() {
-        return2(ind.nlog, 2000, 1, 1, 0, ieffmax, ieff2, divact, itype, effcon, effF, effS, areaSF, areaSS, areaGF,
-                areaGS, iwrSF, iwrSS, iwrGF, iwrGS, 0, ispr, effave, effmax, fac, ret, diwrreq, cuacc2, cuacc, cuact,
-                isoil, soils, awcr, tosoil, ichk, id, ccall);
+        step(ieffmax, isoil, ichk);
+        charx.ccall = ccall;
+        cid.cdivid(1) = wel.cdividw(1) = id;
+        dv3.diveff(ind.mon, 1) = wel.diveffw(ind.mon, 1) = effave;
+        effmaxc.effmax(1) = effmaxc.effmaxw(1) = effmaxc.effmaxs(1) = effmax;
+        tsfilec.effcon(1) = tsfilec.effconw(1) = effcon;
+        tsfilec.EffF(1) = tsfilec.effflw(1) = effF;
+        tsfilec.EffS(1) = tsfilec.effsprw(1) = effS;
+        tsfilec.AreaSF(1) = areaSF, tsfilec.AreaSS(1) = areaSS;
+        tsfilec.AreaGF(1) = tsfilec.AreaGFw(1) = areaGF;
+        tsfilec.AreaGS(1) = tsfilec.AreaGSw(1) = areaGS;
+        effmaxc.dIwrSF(1) = iwrSF, effmaxc.dIwrSS(1) = iwrSS;
+        effmaxc.dIwrGF(1) = effmaxc.dIwrGFw(1) = iwrGF;
+        effmaxc.dIwrGS(1) = effmaxc.dIwrGSw(1) = iwrGS;
+        effmaxc.diwrreq(1) = effmaxc.diwrreqw(1) = diwrreq;
+        effmaxc.cuacc(1) = effmaxc.cuaccw(1) = cuacc;
+        effmaxc.cuacc2(1) = effmaxc.cuacc2w(1) = cuacc2;
+        soilc.soils(1) = soilc.soilsw(1) = soils;
+        soilc.awcr(1) = soilc.awcrw(1) = awcr;
+        soilc.soilx(1) = soilc.soilxw(1) = tosoil;
+
+        const bool well = itype != 1, alone = itype == 3;
+        const WaterUser user = well ? WaterUser::well(1, alone ? 0 : 1, ispr) : WaterUser::diversion(1, 1);
+        return2(user, divact, ieff2, ret, cuact);
+
+        if (!well) iwrSF = effmaxc.dIwrSF(1), iwrSS = effmaxc.dIwrSS(1);
+        iwrGF = alone ? effmaxc.dIwrGFw(1) : effmaxc.dIwrGF(1);
+        iwrGS = alone ? effmaxc.dIwrGSw(1) : effmaxc.dIwrGS(1);
+        diwrreq = alone ? effmaxc.diwrreqw(1) : effmaxc.diwrreq(1);
+        cuacc = well ? effmaxc.cuaccw(1) : effmaxc.cuacc(1);
+        cuacc2 = alone ? effmaxc.cuacc2w(1) : effmaxc.cuacc2(1);
+        soils = alone ? soilc.soilsw(1) : soilc.soils(1);
+        tosoil = well ? soilc.soilxw(1) : soilc.soilx(1);
         return *this;
     }
 };

@@ -1,0 +1,126 @@
+// The one placement of return and depletion entries, in the forms the
+// other river tests leave out: the plan wells, and the request a
+// depletion leaves whatever its share.
+#include "river/lagring.h"
+
+#include <gtest/gtest.h>
+
+#include "river/deplete.h"
+#include "river/river_fixture.h"
+#include "river/rtnsec.h"
+#include "river/rtnsecw.h"
+
+namespace tav {
+namespace {
+
+// Well W1 at A, alone, uses 50 percent of what it pumps; augmentation plan
+// AUG at D.  10 cfs pumped: 5 cfs return, or 10 cfs deplete.
+class Placements : public RiverTest {
+protected:
+    void setUp(bool daily, std::int32_t slot, std::int32_t option) {
+        rebuild();
+        if (daily)
+            b.day(3, slot);
+        else
+            b.month(3, slot);
+        ind.ioptio = option;
+        dv2.reopchk = 0.01f;
+        nw = b.well("W1", "A", 0, 50);
+        np = b.plan("AUG", "D", 2);
+    }
+    std::int32_t nw = 0, np = 0, ieff2 = 1;
+    float cur = -1, tot = -1, cuact = -1;
+};
+
+TEST_F(Placements, ThePlanOfAWellOwesItsLaterDepletionsAndIsMetByItsLaterReturns) {
+    struct Case {
+        const char* what;
+        bool depletes, daily;
+        std::int32_t option;
+        float now;    // river and avtemp at C and D: + a return, - a depletion
+        float later;  // the share in the next slot
+    };
+    // One entry at C of 100 percent by a table of 30 and 70, in March and
+    // in the last slot of a ring of two: the later share lands in slot 1,
+    // in April (30 days) as a flow of 31/30 of March's.
+    const float april = 31.0f / 30.0f;
+    const Case cases[] = {
+        {"a depletion", true, false, 2, -3, 7 * april},
+        {"a return", false, false, 2, 1.5f, 3.5f * april},
+        {"a daily depletion", true, true, 2, -3, 7},
+        {"a daily return", false, true, 2, 1.5f, 3.5f},
+        {"a depletion in a base-flow run", true, false, 1, 0, 7 * april},
+        {"a return in a base-flow run", false, false, 9, 0, 3.5f * april},
+    };
+    for (const Case& c : cases) {
+        setUp(c.daily, 2, c.option);
+        const std::int32_t table = b.delay({30, 70});
+        if (c.depletes)
+            b.wellDepletions(nw, {{"C", 100, table}});
+        else
+            b.wellReturns(nw, {{"C", 100, table}});
+        const std::int32_t iord = sy2.iordnd(C);
+        Arr2<float>& owed = c.daily ? plancom.pobld : plancom.pobl;
+        owed(1, np) = owed(2, np) = 10;
+        const Basin::Flows before = b.flows();
+
+        if (c.depletes)
+            depletep(10, cur, 0, nw, np);
+        else
+            rtnsecwp(10, cur, tot, cuact, 0, 1, 0, nw, 0, ieff2, 0, np);
+
+        const float base = c.option == 2 ? 1.0f : 0.0f;
+        EXPECT_TRUE(near(change(before.river, b.flows().river), {0, 0, c.now, c.now, 0})) << c.what;
+        EXPECT_NEAR(sy4.avtemp(B), 0, 1e-6) << c.what;
+        EXPECT_NEAR(sy4.avtemp(C), c.now, 1e-5) << c.what;
+        EXPECT_NEAR(sy4.avtemp(D), c.now, 1e-5) << c.what;
+        EXPECT_NEAR(cur, std::abs(c.now), 1e-5) << c.what;
+        EXPECT_EQ(dv2.ireop, std::int32_t(base)) << c.what;
+        // The current slot holds this step's share, in every run, and owes
+        // nothing for it; the later share lands round the end of the ring.
+        const float first = c.depletes ? 3 : 1.5f;
+        const float slotNow = c.depletes ? depletionRing(2, iord) : returnRing(2, iord, 1);
+        const float slotNext = c.depletes ? depletionRing(1, iord) : returnRing(1, iord, 1);
+        EXPECT_NEAR(slotNow, first, 1e-5) << c.what;
+        EXPECT_NEAR(slotNext, c.later, 1e-5) << c.what;
+        EXPECT_FLOAT_EQ(owed(2, np), 10) << c.what;
+        EXPECT_NEAR(owed(1, np), c.depletes ? 10 + c.later : 10 - c.later, 1e-5) << c.what;
+    }
+}
+
+TEST_F(Placements, ADepletionAsksForTheWalkAgainHoweverSmallItsShare) {
+    struct Case {
+        const char* what;
+        char form;  // d a diversion's return, w a well's return, p a well's depletion
+        std::int32_t ireop;
+        float reopret;  // 7: left as it was
+    };
+    // One entry at A of 100 percent whose first delay value, 0.1, brings
+    // 0.004 to 0.01 cfs now: within a threshold of 0.02.
+    const Case cases[] = {
+        {"a diversion's return above the diverter", 'd', 0, 0.004f},
+        {"a well's return", 'w', 0, 0.005f},
+        {"a well's depletion", 'p', 1, 7},
+    };
+    for (const Case& c : cases) {
+        setUp(false, 1, 2);
+        dv2.reopchk = 0.02f;
+        const std::int32_t table = b.delay({0.1f, 99.9f});
+        const std::int32_t nd = b.diversion("D1", "B", 60);
+        b.returns(nd, {{"A", 100, table}});
+        b.wellReturns(nw, {{"A", 100, table}});
+        b.wellDepletions(nw, {{"A", 100, table}});
+        dv2.reopret = 7;
+        if (c.form == 'd')
+            rtnsec(5, 10, 0, nd, 2, B, nd, ieff2);
+        else if (c.form == 'w')
+            rtnsecw(10, cur, tot, cuact, 0, 1, 0, nw, 0, ieff2, 0);
+        else
+            deplete(10, cur, 0, nw);
+        EXPECT_EQ(dv2.ireop, c.ireop) << c.what;
+        EXPECT_NEAR(dv2.reopret, c.reopret, 1e-6) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace tav
