@@ -19,8 +19,6 @@ namespace tav {
 
 namespace {
 
-constexpr std::int32_t instreamColumn = 14;  // of qdiv
-
 constexpr std::string_view blockRow = "(a5,i5,1x,a4,1x,a12,i8,1x,a24,4f8.0)";
 constexpr std::string_view reachRow = "(a5,i5,1x,a4,1x,a12,2i8,1x,a24,6f8.0)";
 
@@ -45,7 +43,7 @@ void detailHeader(std::int32_t& ncallx, std::string_view who, std::int32_t l2, s
 void credit(std::int32_t l2, std::int32_t nf, std::int32_t ns, float amount) {
     ifr.flowrq(nf) -= amount;
     ifr.divi(l2) += amount;
-    sy3.qdiv(instreamColumn, ns) += amount;
+    sy3.qdiv(qdInstream, ns) += amount;
 }
 
 // A right that protected less than it needed records the node below the

@@ -148,9 +148,9 @@ void store(ResCall& c, bool detail) {
     if (divact > small) {
         rs1.ritrem(l2) -= c.actaf + c.paperfi;
         rs1.cursto(nr) += c.actaf;
-        sy3.qres(1, nr) += c.actaf;
-        accou(nr, rs1.ownmon, rs1.curown, account.accr, 1, rs1.ownmax, c.iown, rs1.nrown(l2), c.cursa, c.actaf,
-              bySpace);
+        sy3.qres(qrRiverPriority, nr) += c.actaf;
+        accou(nr, rs1.ownmon, rs1.curown, account.accr, qrRiverPriority, rs1.ownmax, c.iown, rs1.nrown(l2), c.cursa,
+              c.actaf, bySpace);
     }
 }
 

@@ -21,7 +21,6 @@ namespace tav {
 namespace {
 
 constexpr std::int32_t chekavaCode = 19;  // "Welrig" in the check's name table
-constexpr std::int32_t pumpColumn = 24;   // of qdiv
 constexpr std::int32_t wellPlane = 1;     // of the return ring
 
 // Why a call pumped nothing, by iwhy.
@@ -175,7 +174,7 @@ void pump(WellCall& c, std::int32_t sprinklerOnly, float& retx) {
     wel.divmonw(nw) += divact;
     wel.ispruse(nw) -= divsprx;
     welr.divdw(l2) += divact;
-    sy3.qdiv(pumpColumn, c.iscd) += divact;
+    sy3.qdiv(qdWell, c.iscd) += divact;
     if (idemtyp == 1) {
         wel.divreqw(nw) -= divact;
     } else {

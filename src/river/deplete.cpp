@@ -8,8 +8,6 @@ namespace tav {
 
 namespace {
 
-constexpr std::int32_t depletionColumn = 25;  // of qdiv
-
 void depletion(float divact, float& dcur, std::int32_t nw, bool plan, std::int32_t np) {
     dv2.ireop = 0;
     dcur = 0;
@@ -25,7 +23,7 @@ void depletion(float divact, float& dcur, std::int32_t nw, bool plan, std::int32
         const std::int32_t iord = sy2.iordnd(irn);
         if (now) {
             const float cur = x * firstDelay(idly);
-            sy3.qdiv(depletionColumn, irn) += cur;
+            sy3.qdiv(qdDepletion, irn) += cur;
             wel.depcurw(nw) += cur;
             dcur = cur;
             dv2.ireop = 1;

@@ -198,8 +198,8 @@ TEST_F(Divrig, TheBookingOfADiversion) {
     EXPECT_FLOAT_EQ(s.divact, 30);
     EXPECT_FLOAT_EQ(sy2b.divreq(nd), 0);
     EXPECT_FLOAT_EQ(dv1.divmon(nd), 34);
-    EXPECT_FLOAT_EQ(sy3.qdiv(5, M), 30);
-    EXPECT_FLOAT_EQ(sy3.qdiv(8, M), 0);
+    EXPECT_FLOAT_EQ(sy3.qdiv(qdRiverPriority, M), 30);
+    EXPECT_FLOAT_EQ(sy3.qdiv(qdPriorityTmtn, M), 0);
     // The same right again in a later pass: its demand is met.
     EXPECT_FLOAT_EQ(serve(l).divact, 0);
 }
@@ -213,8 +213,8 @@ TEST_F(Divrig, ATransmountainStructureNeverTakesMoreThanItFoundOverItsRights) {
     EXPECT_FLOAT_EQ(serve(l1).divact, 25);
     EXPECT_FLOAT_EQ(serve(l2).divact, 0);
     EXPECT_FLOAT_EQ(sy2.qstern(nd), 0);
-    EXPECT_FLOAT_EQ(sy3.qdiv(8, U), 25);
-    EXPECT_FLOAT_EQ(sy3.qdiv(5, U), 0);
+    EXPECT_FLOAT_EQ(sy3.qdiv(qdPriorityTmtn, U), 25);
+    EXPECT_FLOAT_EQ(sy3.qdiv(qdRiverPriority, U), 0);
     EXPECT_FLOAT_EQ(sy2b.river(L), 75);
     EXPECT_TRUE(balanced());
 }

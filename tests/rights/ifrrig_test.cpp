@@ -128,7 +128,7 @@ TEST_F(Ifrrig, TheStationKeepsWaterInTheRiver) {
         EXPECT_TRUE(near(avail(), c.avail, 1e-5f)) << c.what;
         EXPECT_NEAR(ifr.divi(l), c.divi, 1e-5) << c.what;
         EXPECT_NEAR(ifr.flowrq(1), c.flowrq, 1e-5) << c.what;
-        EXPECT_NEAR(sy3.qdiv(14, S), ifr.divi(l) - claimed, 1e-5) << c.what;
+        EXPECT_NEAR(sy3.qdiv(qdInstream, S), ifr.divi(l) - claimed, 1e-5) << c.what;
         EXPECT_EQ(callcom.icallo(S), c.call) << c.what;
         // The water stays in the river.
         EXPECT_TRUE(near(river(), {100, 100, 100, 100})) << c.what;

@@ -101,12 +101,12 @@ TEST_F(Resrg1, EveryLimitOnHandWorkedBasins) {
         open();
         const float riverR = sy2b.river(R);
         serve();
-        EXPECT_NEAR(sy3.qres(1, nr), c.stored, 1e-2) << c.what;
+        EXPECT_NEAR(sy3.qres(qrRiverPriority, nr), c.stored, 1e-2) << c.what;
         EXPECT_NEAR(rs1.cursto(nr), c.cursto, 1e-2) << c.what;
         EXPECT_NEAR(rs1.ritrem(l), c.ritrem, 1e-2) << c.what;
         EXPECT_NEAR(rs1.curown(1), c.own1, 1e-2) << c.what;
         EXPECT_NEAR(rs1.curown(2), c.own2, 1e-2) << c.what;
-        EXPECT_NEAR(account.accr(1, 1) + account.accr(1, 2), c.stored, 1e-2) << c.what;
+        EXPECT_NEAR(account.accr(qrRiverPriority, 1) + account.accr(qrRiverPriority, 2), c.stored, 1e-2) << c.what;
         EXPECT_EQ(callcom.icallo(R), c.call) << c.what;
         // The water stored left the river at R and below.
         EXPECT_NEAR(sy2b.river(R), riverR - c.stored / fac, 1e-4) << c.what;

@@ -34,7 +34,7 @@ struct Ledger {
         for (std::int32_t is = 1; is <= ind.numsta; ++is) {
             if (sy2.idncod(is) == 0) l.outlet += sy2b.river(is) * days;
             l.ground += wel.gw2riv(is) * days;
-            l.depleted += sy3.qdiv(25, is) * days;
+            l.depleted += sy3.qdiv(qdDepletion, is) * days;
         }
         for (std::int32_t nd = 1; nd <= ind.numdiv; ++nd) {
             l.consumed += effmaxc.cuacc(nd) * days;

@@ -72,7 +72,7 @@ public:
         b.month(ind.mon % 12 + 1, ringSlot(ind.imo, 1, monthRingLength()));
         b.settle();
         for (std::int32_t is = 1; is <= ind.numsta; ++is) {
-            sy3.qdiv(24, is) = sy3.qdiv(25, is) = 0;
+            sy3.qdiv(qdWell, is) = sy3.qdiv(qdDepletion, is) = 0;
             wel.gw2riv(is) = 0;
         }
         wel.pumpw(nw) = wel.divmonw(nw) = wel.rtnstrw(nw) = wel.depcurw(nw) = 0;
@@ -154,8 +154,8 @@ TEST_F(Welrig2, PumpingDepletionAndReturnsOnHandWorkedBasins) {
         EXPECT_TRUE(near(river(), c.river, 1e-4f)) << c.what;
         EXPECT_TRUE(near(avail(), c.river, 1e-4f)) << c.what;
         EXPECT_NEAR(wel.gw2riv(M), c.gw2riv, 1e-5) << c.what;
-        EXPECT_NEAR(sy3.qdiv(24, U), c.divact, 1e-5) << c.what;
-        EXPECT_NEAR(sy3.qdiv(25, M), 0.6f * c.divact, 1e-5) << c.what;
+        EXPECT_NEAR(sy3.qdiv(qdWell, U), c.divact, 1e-5) << c.what;
+        EXPECT_NEAR(sy3.qdiv(qdDepletion, M), 0.6f * c.divact, 1e-5) << c.what;
         EXPECT_NEAR(welr.divdw(l), c.divact, 1e-5) << c.what;
         EXPECT_NEAR(wel.divreqw(nw), demand - c.divact, 1e-5) << c.what;
         EXPECT_TRUE(balanced()) << c.what;
@@ -186,7 +186,7 @@ TEST_F(Welrig2, AWellDepletesTheRiverOverTwoMonths) {
     EXPECT_TRUE(balanced());
     // January's pumping is taken from the river in full over the two
     // months: the 310 cfs-days it pumped.
-    const double lagged = (100 - sy2b.river(M) - sy3.qdiv(25, M)) * 28;
+    const double lagged = (100 - sy2b.river(M) - sy3.qdiv(qdDepletion, M)) * 28;
     EXPECT_NEAR(january + lagged, 10 * jan, 1e-3);
     // February's 40 percent waits for March.
     EXPECT_NEAR(sy3.depl(1, sy2.iordnd(M)), 4 * 28 / jan, 1e-5);
