@@ -237,7 +237,9 @@ bool serve(DivCall& c, std::int32_t& ishort) {
 
 }  // namespace
 
-void divrig(std::int32_t iw, std::int32_t l2, std::int32_t& ishort, float& divact, std::int32_t& ncallx) {
+void divrig(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
+    std::int32_t& ishort = a.ishort;
+    float& divact = a.divact;
     DivCall c;
     c.iw = iw;
     c.l2 = l2;
@@ -260,8 +262,8 @@ void divrig(std::int32_t iw, std::int32_t l2, std::int32_t& ishort, float& divac
     divact = c.divact;
 
     if (detailWanted(203, cid.cridid(l2))) {
-        if (ncallx == 0) detailHeader(c);
-        ++ncallx;
+        if (a.ncallx == 0) detailHeader(c);
+        ++a.ncallx;
         detailLine(c, whyText[std::size_t(c.iwhy)]);
     }
     if (divact > small) dv2.ireopr = 1;

@@ -54,7 +54,7 @@ void callIfShort(float protectedFlow, float need, std::int32_t nf, std::int32_t 
 
 }  // namespace
 
-void ifrrig(std::int32_t iw, std::int32_t l2, std::int32_t& ncallx) {
+void ifrrig(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
     (void)iw;
     const float fac = stepFac();
     const std::int32_t nf = ifr.iifcod(l2), ns = ifr.ifrnod(nf), n = ifr.ifrcnt(nf);
@@ -76,7 +76,7 @@ void ifrrig(std::int32_t iw, std::int32_t l2, std::int32_t& ncallx) {
     }
 
     if (detailWanted(201, cid.crifid(l2))) {
-        detailHeader(ncallx, "Ifrrig (Type 1)", l2,
+        detailHeader(a.ncallx, "Ifrrig (Type 1)", l2,
                      "      iyr  mon Station ID       imcd Station Name              "
                      "  Decree    Used  Demand   Avail",
                      {{1, 5}, {2, 5}, {1, 13}, {1, 8}, {1, 25}, {4, 8}});
@@ -101,7 +101,7 @@ void ifrrig(std::int32_t iw, std::int32_t l2, std::int32_t& ncallx) {
     }
 }
 
-void ifrrig2(std::int32_t iw, std::int32_t l2, std::int32_t& ncallx) {
+void ifrrig2(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
     const float fac = stepFac();
     const std::int32_t nf = ifr.iifcod(l2), ns = ifr.ifrnod(nf), n = ifr.ifrcnt(nf);
     const std::int32_t ib = ifr.ifrbeg(nf), ie = ib + n - 1;
@@ -143,7 +143,7 @@ void ifrrig2(std::int32_t iw, std::int32_t l2, std::int32_t& ncallx) {
     callIfShort(least, actwrq, nf, ns);
 
     if (detailWanted(1, cid.crifid(l2))) {
-        detailHeader(ncallx, "Ifrrig2 (Type 1)", l2,
+        detailHeader(a.ncallx, "Ifrrig2 (Type 1)", l2,
                      "      iyr  mon Station ID         ns     iss Station Name              "
                      "  Decree    Used  Demand  Amount   Avail    Need",
                      {{1, 5}, {2, 5}, {1, 13}, {2, 8}, {1, 25}, {6, 8}});

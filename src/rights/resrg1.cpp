@@ -156,7 +156,7 @@ void store(ResCall& c, bool detail) {
 
 }  // namespace
 
-void resrg1(std::int32_t iw, std::int32_t l2, std::int32_t& ncallx) {
+void resrg1(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
     ResCall c;
     c.iw = iw;
     c.l2 = l2;
@@ -169,8 +169,8 @@ void resrg1(std::int32_t iw, std::int32_t l2, std::int32_t& ncallx) {
 
     const bool detail = detailWanted(202, cid.crrsid(l2));
     if (detail) {
-        if (ncallx == 0) detailHeader(c);
-        ++ncallx;
+        if (a.ncallx == 0) detailHeader(c);
+        ++a.ncallx;
     }
     store(c, detail);
 

@@ -42,11 +42,9 @@ public:
     Served serve(std::int32_t l) {
         const std::int32_t iw = l;
         listed(iw, 3, l);
-        Served s;
-        divrig(iw, l, s.ishort, s.divact, ncallx);
-        return s;
+        const HandlerArgs a = callHandler(&divrig, iw, l);
+        return {a.divact, a.ishort};
     }
-    std::int32_t ncallx = 0;
 };
 
 // Each case builds its structures, serves the rights senior to the one it
@@ -319,9 +317,7 @@ TEST_F(Divrig, ALimitTheReturnsCannotKeepStopsTheRunBeforeBooking) {
     serve(right("L", 100, 999.5f));
     const std::int32_t l = right("U", 0.09f, 1000);
     b.returns(structure(l), {{"L", 100, b.delay({100})}});
-    std::int32_t ishort = 0;
-    float divact = 0;
-    EXPECT_EQ(stopCode([&] { divrig(2, l, ishort, divact, ncallx); }), 1);
+    EXPECT_EQ(stopCode([&] { callHandler(&divrig, 2, l); }), 1);
     EXPECT_TRUE(logHas("  DivRig; Problem negative avail for Icase = 3\n")) << log();
     EXPECT_TRUE(logHas("  Divrig Out")) << log();
     EXPECT_TRUE(logHas("    0 Problem    ")) << log();
@@ -333,10 +329,8 @@ TEST_F(Divrig, ALimitTheReturnsCannotKeepStopsTheRunBeforeBooking) {
 
 TEST_F(Divrig, ANegativeFlowOnEntryStops) {
     sy2b.avail(L) = -0.002f;
-    std::int32_t ishort = 0;
-    float divact = 0;
     const std::int32_t l = right("U", 100, 10);
-    EXPECT_EQ(stopCode([&] { divrig(1, l, ishort, divact, ncallx); }), 1);
+    EXPECT_EQ(stopCode([&] { callHandler(&divrig, 1, l); }), 1);
     EXPECT_TRUE(logHas("Divrig")) << log();
     EXPECT_TRUE(logHas("Negative avail at node     3")) << log();
 }

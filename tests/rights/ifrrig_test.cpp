@@ -46,18 +46,12 @@ public:
         listed(l, 1, l);
         return l;
     }
-    void serve(std::int32_t l, bool reach) {
-        if (reach)
-            ifrrig2(l, l, ncallx);
-        else
-            ifrrig(l, l, ncallx);
-    }
+    void serve(std::int32_t l, bool reach) { callHandler(reach ? &ifrrig2 : &ifrrig, l, l); }
     static void flows(float s, float n, float l) {
         sy2b.avail(S) = s;
         sy2b.avail(N) = n;
         sy2b.avail(L) = l;
     }
-    std::int32_t ncallx = 0;
 };
 
 struct IfrCase {
@@ -141,11 +135,10 @@ TEST_F(Ifrrig, AJuniorUpstreamIsLimitedByAPointDownstream) {
     const std::int32_t nd = ditch("D", "U", 100, 80);
     const std::int32_t l = ditchRight(nd, 9999);
     listed(2, 3, l);
-    std::int32_t ishort = 0, ncall = 0;
-    float divact = 0;
-    divrig(2, l, ishort, divact, ncall);
-    EXPECT_FLOAT_EQ(divact, 60);
-    EXPECT_EQ(ishort, 1);
+    HandlerArgs a;
+    divrig(2, l, a);
+    EXPECT_FLOAT_EQ(a.divact, 60);
+    EXPECT_EQ(a.ishort, 1);
     EXPECT_EQ(callcom.icallo(U), S);
     EXPECT_TRUE(near(river(), {40, 40, 40, 40}));
     EXPECT_TRUE(near(avail(), {40, 0, 40, 40}));

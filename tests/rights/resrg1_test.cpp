@@ -44,9 +44,9 @@ public:
         rs1.curown(2) = a2;
         rs1.cursto(nr) = a1 + a2;
     }
-    void serve() { resrg1(1, l, ncallx); }
+    void serve() { callHandler(&resrg1, 1, l); }
 
-    std::int32_t nr = 0, l = 0, ncallx = 0;
+    std::int32_t nr = 0, l = 0;
 };
 
 struct ResCase {

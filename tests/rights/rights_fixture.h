@@ -21,6 +21,7 @@
 #include "river/basin.h"
 #include "river/lagring.h"
 #include "river/river_fixture.h"
+#include "rights/calls.h"
 
 namespace tav {
 
@@ -103,6 +104,18 @@ protected:
         cid.cridid(l) = cid.cdivid(nd).str() + ".R" + std::to_string(l);
         return l;
     }
+
+    // Calls handler h for entry iw, index l, as the walk does: with the
+    // step's fac and the fixture's detail counter, carried from call to
+    // call, and the inputs of in; returns what the handler handed back.
+    HandlerArgs callHandler(Handler h, std::int32_t iw, std::int32_t l, HandlerArgs in = {}) {
+        in.fac = stepFac();
+        in.ncallx = ncallx;
+        h(iw, l, in);
+        ncallx = in.ncallx;
+        return in;
+    }
+    std::int32_t ncallx = 0;  // the detail counter of the handler under test
 
     // The priority list: entry iw holds right l of type l1.
     static void listed(std::int32_t iw, std::int32_t l1, std::int32_t l) {

@@ -43,11 +43,15 @@ public:
         listed(l, 6, l);
         return l;
     }
+    // The pumping; the returns of the step in retx.  Both results start
+    // at -1, so that a handler that leaves one unset shows it.
     float serve(std::int32_t sprinklerOnly = 0) {
-        float divact = -1;
-        retx = -1;
-        welrig2(l, l, sprinklerOnly, retx, divact, ncallx);
-        return divact;
+        HandlerArgs in;
+        in.sprinklerOnly = sprinklerOnly;
+        in.divact = in.result = -1;
+        const HandlerArgs a = callHandler(&welrig2, l, l, in);
+        retx = a.result;
+        return a.divact;
     }
     // Variable efficiency with sprinklers: flood water is used at 50
     // percent, sprinkler water at 80, against a requirement that does not
@@ -85,7 +89,7 @@ public:
         open();
     }
 
-    std::int32_t nw = 0, l = 0, ncallx = 0;
+    std::int32_t nw = 0, l = 0;
     float retx = 0;
 };
 
