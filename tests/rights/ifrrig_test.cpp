@@ -31,18 +31,7 @@ public:
     // A station at a node covering n nodes from it, with its demand at
     // every node, and its right.
     std::int32_t station(std::string_view at, std::int32_t n, float demand, float decree) {
-        const std::int32_t nf = ++ind.numifr;
-        cid.cifsid(nf) = std::string(at) + "-ISF";
-        name1.ifrnm(nf) = "Minimum flow at " + std::string(at);
-        ifr.ifrnod(nf) = b.node(at);
-        ifr.ifrcnt(nf) = n;
-        ifr.ifrbeg(nf) = nf == 1 ? 1 : ifr.ifrbeg(nf - 1) + ifr.ifrcnt(nf - 1);
-        ifr.flowrq(nf) = demand;
-        for (std::int32_t k = 0; k < n; ++k) ifr.flowrr(ifr.ifrbeg(nf) + k) = demand;
-        const std::int32_t l = ++ind.numfrr;
-        cid.crifid(l) = cid.cifsid(nf).str() + ".R";
-        ifr.iifcod(l) = nf;
-        ifr.dcrifr(l) = decree;
+        const std::int32_t l = instreamRightOf(instreamStation(at, n, demand), decree);
         listed(l, 1, l);
         return l;
     }

@@ -29,12 +29,7 @@ public:
         nr = b.reservoir("RES", "R", {600, 400});
         contents(100, 100);
         rs1.tarmax(nr) = 1000;
-        l = ++ind.numrsr;
-        cid.crrsid(l) = "RES.R1";
-        rs1.irsres(1, l) = nr;
-        rs1.irsres(2, l) = 1;
-        rs1.nrown(l) = 2;
-        rs1.ritrem(l) = 1000;
+        l = storageRightOf(nr, 1000);
         listed(1, 2, l);
         open();
     }

@@ -36,10 +36,7 @@ public:
         open();
     }
     static std::int32_t wellRight(std::int32_t nw, float decree) {
-        const std::int32_t l = ++welr.numdvrw;
-        welr.idivcow(1, l) = nw;
-        welr.dcrdivw(l) = decree;
-        welc.crigidw(l) = wel.cdividw(nw).str() + ".R" + std::to_string(l);
+        const std::int32_t l = wellRightOf(nw, decree);
         listed(l, 6, l);
         return l;
     }
