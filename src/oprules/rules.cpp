@@ -10,6 +10,7 @@ namespace tav {
 void ruleHandlers(HandlerTable& t) {
     t.rule.fill(&ruleNotBuilt);
     t.rule1Reach = &ruleNotBuilt;
+    // Each handler built takes the slot of its type here, after the fill.
 }
 
 void ruleNotBuilt(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {

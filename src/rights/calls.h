@@ -3,11 +3,14 @@
 // the walk looks each handler up in, by right type and by rule type.
 //
 // A handler is called with its list position iw and its index l2 within
-// its type, and exchanges everything else through the argument block.  The
-// walk fills the inputs, clears the results before each call and reads
-// back what the table of the walk says it reads; a handler sets only what
-// its calling shape gives it.  A handler that meets data it cannot use
-// stops the run with its own block.
+// its type, and exchanges everything else through the argument block: the
+// walk gives a fresh block to every call, with its inputs filled and its
+// results 0, and reads back ishort (the diversion right and every rule),
+// divact (the replacement, and the rule types whose moves can restart the
+// walk: the kinds table of simulate/walk.cpp), result (types 17 and 18)
+// and the counters ncallx and recovery, which it keeps for the step and
+// the year.  A handler sets only what its calling shape gives it; one that
+// meets data it cannot use stops the run with its own block.
 #pragma once
 
 #include <array>
