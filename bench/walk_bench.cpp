@@ -28,7 +28,8 @@ void BM_WalkPerEntry(benchmark::State& state) {
     ind.mon = 1;
     ind.ioptio = 8;
     WalkRun run;
-    for (auto _ : state) benchmark::DoNotOptimize(walkRights(61.4885f, run));
+    const HandlerTable handlers = defaultHandlers();
+    for (auto _ : state) benchmark::DoNotOptimize(walkRights(61.4885f, run, handlers));
     state.counters["per_entry"] =
         benchmark::Counter(entries, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

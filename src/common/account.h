@@ -5,13 +5,14 @@
 
 #include "common/array.h"
 #include "common/block.h"
+#include "common/columns.h"
 #include "common/limits.h"
 
 namespace tav {
 
 struct Account {
     Arr1<std::int32_t> iowntyp{maxown};  // kind of right that fills the account: 1 one account, 2 several
-    Arr2<float> accr{maxacc, maxown};    // accounting columns of each account in the step, af
+    Arr2<float> accr{maxacc, maxown};    // accounting columns of each account in the step, af (ReservoirColumn)
 };
 
 TAVI_BLOCK(Account, account)

@@ -9,6 +9,7 @@
 #include "common/account.h"
 #include "common/callcom.h"
 #include "common/charx.h"
+#include "common/columns.h"
 #include "common/cid.h"
 #include "common/datx.h"
 #include "common/daycom.h"

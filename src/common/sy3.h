@@ -6,15 +6,16 @@
 
 #include "common/array.h"
 #include "common/block.h"
+#include "common/columns.h"
 #include "common/limits.h"
 
 namespace tav {
 
 struct Sy3 {
-    Arr2<float> qdiv{maxacc, maxsta};  // accounting columns of each node in the step, cfs (25: depletion)
+    Arr2<float> qdiv{maxacc, maxsta};  // accounting columns of each node in the step, cfs (NodeColumn)
     Arr1<float> currtn{maxsta};        // return of the step that came back at the diverting node, cfs
-    // Accounting columns of each reservoir in the step, af (1: stored by a
-    // storage right).  Sized for accounts as well (maxown is maxres).
+    // Accounting columns of each reservoir in the step, af (ReservoirColumn).
+    // Sized for accounts as well (maxown is maxres).
     Arr2<float> qres{maxacc, std::max(maxres, maxown)};
 
     // Monthly delay tables: percent of a return arriving in month k, k = 1

@@ -52,7 +52,8 @@ void outcalls(std::int32_t icall, std::int32_t /*ns*/, float& callRight, std::st
     if (icall <= 0) return;
     const std::int32_t s = callcom.icalst(icall);
     const auto& q = sy3.qdiv;
-    const float taken = q(5, icall) + q(8, icall) + q(14, icall) + q(19, icall);
+    const float taken =
+        q(qdRiverPriority, icall) + q(qdPriorityTmtn, icall) + q(qdInstream, icall) + q(qdCarrierPriority, icall);
 
     if (s >= 1 && s <= 5000) {
         if (lastCalling(s, ind.numdvr, [](std::int32_t k) { return dv4.idivco(1, k); }, dv4.dcrdiv, taken, false,

@@ -13,9 +13,10 @@ namespace tav {
 // The calling right of calling node icall: the decree (cfs; acre-feet for
 // a reservoir right) of the last right of the structure there, in the
 // order of its rights, by which the decrees summed from the first reach
-// what was taken there by priority (qdiv columns 5, 8, 14 and 19); -1 and
-// "N/A" when none does or icall is 0.  The structure whose record is being
-// written (index ns, type "Div", "Ins", "Res" or "Wel") does not change the
+// what was taken there by priority (qdiv columns qdRiverPriority,
+// qdPriorityTmtn, qdInstream and qdCarrierPriority); -1 and "N/A" when
+// none does or icall is 0.  The structure whose record is being written
+// (index ns, type "Div", "Ins", "Res" or "Wel") does not change the
 // result.
 void outcalls(std::int32_t icall, std::int32_t ns, float& callRight, std::string_view type, io::Text<12>& cid);
 

@@ -117,11 +117,12 @@ void nodeValues() {
     const auto& q = sy3.qdiv;
     for (std::int32_t is = 1; is <= ind.numsta; ++is) {
         if (activeReservoirAt(is))
-            w.resin(is) = sy2b.avinp(is) + w.gains(is) + w.lagret(is) - q(5, is) - q(8, is) - q(7, is) -
-                          q(10, is) + wel.gw2riv(is) - wel.gw2gw(is) - w.lagdep(is);
+            w.resin(is) = sy2b.avinp(is) + w.gains(is) + w.lagret(is) - q(qdRiverPriority, is) -
+                          q(qdPriorityTmtn, is) - q(qdRiverStorage, is) - q(qdStorageTmtn, is) + wel.gw2riv(is) -
+                          wel.gw2gw(is) - w.lagdep(is);
         else
             w.resin(is) = sy2b.river(is);
-        w.lagdep(is) -= q(25, is);
+        w.lagdep(is) -= q(qdDepletion, is);
         w.avail(is) = sy2b.avail(is);
         if (activeReservoirAt(is)) w.avail(is) = std::min(w.avail(is), w.resin(is));
     }
@@ -202,27 +203,30 @@ void nodeRecords() {
 
         v(sTotalDemand, is) = w.demand(is);
         v(sCuDemand, is) = w.cudem(is);
-        v(sRiverPriority, is) = q(14, is) + q(8, is) + q(5, is);
-        v(sRiverStorage, is) = std::max(0.0f, q(15, is) + q(10, is) + q(7, is) - q(21, is));
-        v(sRiverExchange, is) = q(21, is) + q(23, is) + q(26, is) + q(29, is) + q(30, is) + q(31, is) + q(34, is);
-        v(sRiverLoss, is) = q(33, is);
-        v(sFromWell, is) = q(24, is);
-        v(sCarrierPriority, is) = q(19, is);
-        v(sCarrierStorage, is) = q(20, is);
-        v(sCarrierLoss, is) = q(32, is);
-        v(sCarried, is) = q(18, is) + q(28, is);
+        v(sRiverPriority, is) = q(qdInstream, is) + q(qdPriorityTmtn, is) + q(qdRiverPriority, is);
+        v(sRiverStorage, is) = std::max(0.0f, q(qdPowerRelease, is) + q(qdStorageTmtn, is) + q(qdRiverStorage, is) -
+                                                  q(qdStorageExchange, is));
+        v(sRiverExchange, is) = q(qdStorageExchange, is) + q(qdInterruptible, is) + q(qdReuseExchange, is) +
+                                q(qdPlanExchange, is) + q(qdPlanPower, is) + q(qdImport, is) + q(qdOutOfPriority, is);
+        v(sRiverLoss, is) = q(qdRiverLoss, is);
+        v(sFromWell, is) = q(qdWell, is);
+        v(sCarrierPriority, is) = q(qdCarrierPriority, is);
+        v(sCarrierStorage, is) = q(qdCarrierStorage, is);
+        v(sCarrierLoss, is) = q(qdCarrierLoss, is);
+        v(sCarried, is) = q(qdCarried, is) + q(qdPlanSupply, is);
         v(sFromSoil, is) = w.fromsoil(is);
         v(sTotalSupply, is) =
             std::max(0.0f, v(sCarrierStorage, is) + v(sFromWell, is) + v(sCarrierPriority, is) +
                                v(sRiverExchange, is) + v(sRiverPriority, is) + v(sRiverStorage, is) +
-                               v(sFromSoil, is) - (q(28, is) + q(18, is)) - v(sCarrierLoss, is) - v(sRiverLoss, is));
+                               v(sFromSoil, is) - (q(qdPlanSupply, is) + q(qdCarried, is)) - v(sCarrierLoss, is) -
+                               v(sRiverLoss, is));
         v(sTotalShort, is) = std::max(0.0f, v(sTotalDemand, is) - v(sTotalSupply, is));
         v(sCuShort, is) = w.cushort(is);
         v(sConsumptiveUse, is) = w.cu(is);
         v(sToSoil, is) = w.tosoil(is);
         v(sLoss, is) = w.loss(is);
         v(sTotalReturn, is) = std::max(0.0f, v(sTotalSupply, is) - v(sConsumptiveUse, is) - v(sLoss, is) -
-                                                 v(sToSoil, is) - q(18, is));
+                                                 v(sToSoil, is) - q(qdCarried, is));
         v(sUpstreamInflow, is) = sy2b.avinp(is);
         v(sReachGain, is) = w.gains(is);
         v(sReturnFlow, is) = w.lagret(is);
@@ -230,7 +234,7 @@ void nodeRecords() {
         v(sToFromGw, is) = gw;
         v(sRiverInflow, is) = v(sReachGain, is) + v(sUpstreamInflow, is) + v(sReturnFlow, is) + wel.gw2riv(is) -
                               wel.gw2gw(is) - v(sWellDepletion, is);
-        v(sRiverByWell, is) = q(25, is);
+        v(sRiverByWell, is) = q(qdDepletion, is);
         v(sRiverOutflow, is) = sy2b.river(is);
         v(sRiverDivert, is) = w.resplan(is) != 0
                                   ? v(sRiverInflow, is) - v(sRiverOutflow, is) - v(sRiverByWell, is)
@@ -239,9 +243,9 @@ void nodeRecords() {
                                          v(sCarrierLoss, is)) -
                                         v(sFromWell, is) - v(sFromSoil, is);
         v(sAvailable, is) = w.avail(imcd);
-        v(sForInstream, is) = q(14, is);
-        v(sForPower, is) = q(30, is) + q(15, is);
-        v(sFromCarrier, is) = q(22, is);
+        v(sForInstream, is) = q(qdInstream, is);
+        v(sForPower, is) = q(qdPlanPower, is) + q(qdPowerRelease, is);
+        v(sFromCarrier, is) = q(qdFromCarrier, is);
         v(sSalvage, is) = w.salvage(is);
 
         std::int32_t rid = w.rid(is);
@@ -277,18 +281,19 @@ using Columns = std::array<float, maxacc + 1>;
 // river and by carrier, and what left storage.  (The river loss is 0, so
 // the total supply of an account, less it, is the reservoir's sum.)
 void accounting(Arr2<float>& v, std::int32_t j, const Columns& c) {
-    v(rRiverPriority, j) = c[1];
-    v(rRiverStorage, j) = c[26];
-    v(rRiverExchange, j) = c[18] + c[3] + c[28];
+    v(rRiverPriority, j) = c[qrRiverPriority];
+    v(rRiverStorage, j) = c[qrRiverStorage];
+    v(rRiverExchange, j) = c[qrExchangeRight] + c[qrExchangeReservoir] + c[qrOutOfPriority];
     v(rRiverLoss, j) = 0;
-    v(rCarrierPriority, j) = c[2];
-    v(rCarrierStorage, j) = c[4];
-    v(rCarrierLoss, j) = c[27];
+    v(rCarrierPriority, j) = c[qrCarrierPriority];
+    v(rCarrierStorage, j) = c[qrCarrierStorage];
+    v(rCarrierLoss, j) = c[qrCarrierLoss];
     v(rTotalSupply, j) = v(rRiverStorage, j) + v(rRiverExchange, j) + v(rCarrierStorage, j) +
                          v(rRiverPriority, j) + v(rCarrierPriority, j) - v(rCarrierLoss, j) - v(rRiverLoss, j);
-    v(rStorageUse, j) = c[9] + c[8] + c[12] - c[21] - c[11];
-    v(rStorageExchange, j) = c[21];
-    v(rCarrierUse, j) = c[11] + c[22];
+    v(rStorageUse, j) =
+        c[qrToElsewhere] + c[qrToDiversion] + c[qrToInstream] - c[qrStorageExchange] - c[qrToCarrier];
+    v(rStorageExchange, j) = c[qrStorageExchange];
+    v(rCarrierUse, j) = c[qrToCarrier] + c[qrBookedOut];
     v(rTotalRelease, j) = v(rStorageUse, j) + v(rStorageExchange, j) + v(rCarrierUse, j);
 }
 
@@ -307,13 +312,13 @@ void reservoirRecords() {
         // The month's acre-feet as mean flows; the tables keep their acre-feet.
         Columns q{};
         for (std::int32_t c = 1; c <= maxacc; ++c)
-            q[std::size_t(c)] = c == 5 ? sy3.qres(c, nr) : sy3.qres(c, nr) / factor / days;
+            q[std::size_t(c)] = c == qrUnscaled ? sy3.qres(c, nr) : sy3.qres(c, nr) / factor / days;
         const std::int32_t is = rs1.irssta(nr);
         const std::int32_t a1 = rs1.nowner(nr), a2 = rs1.nowner(nr + 1) - 1;
         const float nacc = float(a2 - a1 + 1);
-        const float supplyCarrier = q[2] + q[4] - q[27];
+        const float supplyCarrier = q[qrCarrierPriority] + q[qrCarrierStorage] - q[qrCarrierLoss];
         float start = 0;
-        for (std::int32_t a = a1; a <= a2; ++a) start += account.accr(20, a);
+        for (std::int32_t a = a1; a <= a2; ++a) start += account.accr(qrStart, a);
 
         const std::int32_t jt = ++j;
         v(rInitial, jt) = rs1.volint(nr) / factor / days;
@@ -326,9 +331,9 @@ void reservoirRecords() {
         v(rRiverInflow, jt) = w.vnode(sRiverInflow, is);
         v(rRelease, jt) = v(rTotalRelease, jt) - v(rCarrierUse, jt) + opr1.tarrel(nr);
         v(rSupply, jt) = v(rTotalSupply, jt) - supplyCarrier;
-        v(rRiverByWell, jt) = sy3.qdiv(25, is);
+        v(rRiverByWell, jt) = sy3.qdiv(qdDepletion, is);
         v(rRiverOutflow, jt) = sy2b.river(is);
-        v(rFromCarrier, jt) = supplyCarrier - q[29];
+        v(rFromCarrier, jt) = supplyCarrier - q[qrCarrierBooked];
         v(rSeepLoss, jt) = plancom.rtnstrr(nr);
         v(rSeep, jt) = rs1.sepres(nr) / factor / days;
         v(rAccount, jt) = 0;
@@ -339,15 +344,15 @@ void reservoirRecords() {
             Columns x{};
             for (std::int32_t c = 1; c <= maxacc; ++c) x[std::size_t(c)] = account.accr(c, a) / faf;
             const std::int32_t ja = ++j;
-            v(rInitial, ja) = x[20];
+            v(rInitial, ja) = x[qrStart];
             accounting(v, ja, x);
-            v(rEvap, ja) = x[24];
-            v(rSeepSpill, ja) = x[19] + x[25];
+            v(rEvap, ja) = x[qrEvaporation];
+            v(rSeepSpill, ja) = x[qrSpill] + x[qrSeepage];
             v(rEom, ja) = rs1.curown(a) / faf;
             v(rTarget, ja) = (rs1.volmax(nr) - start) / faf;
-            v(rFillLimit, ja) = x[23];
+            v(rFillLimit, ja) = x[qrFillLimit];
             for (std::int32_t k = rRiverInflow; k <= rSeepLoss; ++k) v(k, ja) = v(k, jt);
-            v(rSeep, ja) = x[25];
+            v(rSeep, ja) = x[qrSeepage];
             v(rAccount, ja) = float(a - a1 + 1);
             v(rAccounts, ja) = nacc + 1;
             v(rReservoir, ja) = float(nr);
@@ -363,7 +368,7 @@ void reservoirRecords() {
             if (rs1.iressw(nr) == 0) continue;
             std::array<float, 18> q{};
             for (std::int32_t c = 1; c <= 18; ++c)
-                q[std::size_t(c - 1)] = c == 5 ? sy3.qres(c, nr) : sy3.qres(c, nr) / factor / days;
+                q[std::size_t(c - 1)] = c == qrUnscaled ? sy3.qres(c, nr) : sy3.qres(c, nr) / factor / days;
             io::writef(ind.nlog, "(i5,1x,a12,1x,a12,18f7.2)",
                        {nr, cid.cstaid(rs1.irssta(nr)), io::Text<12>(), io::seq(q.data(), 18)});
         }

@@ -72,7 +72,7 @@ void detailLine(const DivCall& c, std::string_view cwhy) {
                 sy3.currtn(c.iscd) * f, dv1.divcap(c.nd) * f, dv1.divmon(c.nd) * f, dv3.divd(c.l2) * f,
                 c.pavail * f, c.divact * f, c.iwhy, io::Text<45>(cwhy)});
     if (active != 0)
-        io::writef(ind.nlog, "('  Divrig; QRES ',a12,16f7.1)", {cid.cresid(nr), io::seq(&sy3.qres(1, nr), 16)});
+        io::writef(ind.nlog, "('  Divrig; QRES ',a12,16f7.1)", {cid.cresid(nr), sy3.qres.seq1(1, 16, nr)});
 }
 
 // A trace line of the chosen node, in af of the step.
@@ -131,7 +131,7 @@ void book(const DivCall& c) {
     dv1.divusr(iuse) += divact;
     dv1.divmon(nd) += divact;
     dv3.divd(c.l2) += divact;
-    sy3.qdiv(dv2.irturn(iuse) == 4 ? 8 : 5, c.iscd) += divact;
+    sy3.qdiv(dv2.irturn(iuse) == 4 ? qdPriorityTmtn : qdRiverPriority, c.iscd) += divact;
 }
 
 // The limits and the diversion.  Returns false when the call ended at a
@@ -237,7 +237,9 @@ bool serve(DivCall& c, std::int32_t& ishort) {
 
 }  // namespace
 
-void divrig(std::int32_t iw, std::int32_t l2, std::int32_t& ishort, float& divact, std::int32_t& ncallx) {
+void divrig(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
+    std::int32_t& ishort = a.ishort;
+    float& divact = a.divact;
     DivCall c;
     c.iw = iw;
     c.l2 = l2;
@@ -260,8 +262,8 @@ void divrig(std::int32_t iw, std::int32_t l2, std::int32_t& ishort, float& divac
     divact = c.divact;
 
     if (detailWanted(203, cid.cridid(l2))) {
-        if (ncallx == 0) detailHeader(c);
-        ++ncallx;
+        if (a.ncallx == 0) detailHeader(c);
+        ++a.ncallx;
         detailLine(c, whyText[std::size_t(c.iwhy)]);
     }
     if (divact > small) dv2.ireopr = 1;

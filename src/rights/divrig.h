@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "rights/calls.h"
+
 namespace tav {
 
 // Serves diversion right l2 (entry iw of the priority list): its structure
@@ -14,10 +16,11 @@ namespace tav {
 // back now and in later steps, and the amount is booked to the user, the
 // structure, the right, the node and the owners.  A transmountain structure
 // takes no more than the river it found at the begin of the step.
-// divact is the flow diverted (cfs); ishort 1 when the right got less than
-// the limits allowed it, or found its headgate dry.  A short right records
-// its call location; any diversion asks the reoperation rule for a restart
-// (ireopr).  ncallx counts the detail reports of diversion rights.
-void divrig(std::int32_t iw, std::int32_t l2, std::int32_t& ishort, float& divact, std::int32_t& ncallx);
+// a.divact is the flow diverted (cfs); a.ishort 1 when the right got less
+// than the limits allowed it, or found its headgate dry.  A short right
+// records its call location; any diversion asks the reoperation rule for a
+// restart (ireopr).  a.ncallx counts the detail reports of diversion
+// rights.
+void divrig(std::int32_t iw, std::int32_t l2, HandlerArgs& a);
 
 }  // namespace tav

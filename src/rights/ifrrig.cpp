@@ -19,8 +19,6 @@ namespace tav {
 
 namespace {
 
-constexpr std::int32_t instreamColumn = 14;  // of qdiv
-
 constexpr std::string_view blockRow = "(a5,i5,1x,a4,1x,a12,i8,1x,a24,4f8.0)";
 constexpr std::string_view reachRow = "(a5,i5,1x,a4,1x,a12,2i8,1x,a24,6f8.0)";
 
@@ -45,7 +43,7 @@ void detailHeader(std::int32_t& ncallx, std::string_view who, std::int32_t l2, s
 void credit(std::int32_t l2, std::int32_t nf, std::int32_t ns, float amount) {
     ifr.flowrq(nf) -= amount;
     ifr.divi(l2) += amount;
-    sy3.qdiv(instreamColumn, ns) += amount;
+    sy3.qdiv(qdInstream, ns) += amount;
 }
 
 // A right that protected less than it needed records the node below the
@@ -56,7 +54,7 @@ void callIfShort(float protectedFlow, float need, std::int32_t nf, std::int32_t 
 
 }  // namespace
 
-void ifrrig(std::int32_t iw, std::int32_t l2, std::int32_t& ncallx) {
+void ifrrig(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
     (void)iw;
     const float fac = stepFac();
     const std::int32_t nf = ifr.iifcod(l2), ns = ifr.ifrnod(nf), n = ifr.ifrcnt(nf);
@@ -78,7 +76,7 @@ void ifrrig(std::int32_t iw, std::int32_t l2, std::int32_t& ncallx) {
     }
 
     if (detailWanted(201, cid.crifid(l2))) {
-        detailHeader(ncallx, "Ifrrig (Type 1)", l2,
+        detailHeader(a.ncallx, "Ifrrig (Type 1)", l2,
                      "      iyr  mon Station ID       imcd Station Name              "
                      "  Decree    Used  Demand   Avail",
                      {{1, 5}, {2, 5}, {1, 13}, {1, 8}, {1, 25}, {4, 8}});
@@ -103,7 +101,7 @@ void ifrrig(std::int32_t iw, std::int32_t l2, std::int32_t& ncallx) {
     }
 }
 
-void ifrrig2(std::int32_t iw, std::int32_t l2, std::int32_t& ncallx) {
+void ifrrig2(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
     const float fac = stepFac();
     const std::int32_t nf = ifr.iifcod(l2), ns = ifr.ifrnod(nf), n = ifr.ifrcnt(nf);
     const std::int32_t ib = ifr.ifrbeg(nf), ie = ib + n - 1;
@@ -145,7 +143,7 @@ void ifrrig2(std::int32_t iw, std::int32_t l2, std::int32_t& ncallx) {
     callIfShort(least, actwrq, nf, ns);
 
     if (detailWanted(1, cid.crifid(l2))) {
-        detailHeader(ncallx, "Ifrrig2 (Type 1)", l2,
+        detailHeader(a.ncallx, "Ifrrig2 (Type 1)", l2,
                      "      iyr  mon Station ID         ns     iss Station Name              "
                      "  Decree    Used  Demand  Amount   Avail    Need",
                      {{1, 5}, {2, 5}, {1, 13}, {2, 8}, {1, 25}, {6, 8}});

@@ -2,9 +2,10 @@
 
 namespace tav {
 
-void powrig(std::int32_t iw, std::int32_t l2) {
+void powrig(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
     (void)iw;
     (void)l2;
+    (void)a;
 }
 
 }  // namespace tav

@@ -148,15 +148,15 @@ void store(ResCall& c, bool detail) {
     if (divact > small) {
         rs1.ritrem(l2) -= c.actaf + c.paperfi;
         rs1.cursto(nr) += c.actaf;
-        sy3.qres(1, nr) += c.actaf;
-        accou(nr, rs1.ownmon, rs1.curown, account.accr, 1, rs1.ownmax, c.iown, rs1.nrown(l2), c.cursa, c.actaf,
-              bySpace);
+        sy3.qres(qrRiverPriority, nr) += c.actaf;
+        accou(nr, rs1.ownmon, rs1.curown, account.accr, qrRiverPriority, rs1.ownmax, c.iown, rs1.nrown(l2), c.cursa,
+              c.actaf, bySpace);
     }
 }
 
 }  // namespace
 
-void resrg1(std::int32_t iw, std::int32_t l2, std::int32_t& ncallx) {
+void resrg1(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
     ResCall c;
     c.iw = iw;
     c.l2 = l2;
@@ -169,8 +169,8 @@ void resrg1(std::int32_t iw, std::int32_t l2, std::int32_t& ncallx) {
 
     const bool detail = detailWanted(202, cid.crrsid(l2));
     if (detail) {
-        if (ncallx == 0) detailHeader(c);
-        ++ncallx;
+        if (a.ncallx == 0) detailHeader(c);
+        ++a.ncallx;
     }
     store(c, detail);
 

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "rights/calls.h"
+
 namespace tav {
 
 // Serves storage right l2 (entry iw of the priority list): its reservoir
@@ -13,7 +15,7 @@ namespace tav {
 // and is split over the accounts by their free space; the right is charged
 // with it, and with the paper fill of a reservoir that has that option.
 // A right that stored less than it was allowed records its call location.
-// ncallx counts the detail reports of storage rights.
-void resrg1(std::int32_t iw, std::int32_t l2, std::int32_t& ncallx);
+// a.ncallx counts the detail reports of storage rights.
+void resrg1(std::int32_t iw, std::int32_t l2, HandlerArgs& a);
 
 }  // namespace tav

@@ -21,7 +21,6 @@ namespace tav {
 namespace {
 
 constexpr std::int32_t chekavaCode = 19;  // "Welrig" in the check's name table
-constexpr std::int32_t pumpColumn = 24;   // of qdiv
 constexpr std::int32_t wellPlane = 1;     // of the return ring
 
 // Why a call pumped nothing, by iwhy.
@@ -175,7 +174,7 @@ void pump(WellCall& c, std::int32_t sprinklerOnly, float& retx) {
     wel.divmonw(nw) += divact;
     wel.ispruse(nw) -= divsprx;
     welr.divdw(l2) += divact;
-    sy3.qdiv(pumpColumn, c.iscd) += divact;
+    sy3.qdiv(qdWell, c.iscd) += divact;
     if (idemtyp == 1) {
         wel.divreqw(nw) -= divact;
     } else {
@@ -187,26 +186,25 @@ void pump(WellCall& c, std::int32_t sprinklerOnly, float& retx) {
 
 }  // namespace
 
-void welrig2(std::int32_t iw, std::int32_t l2, std::int32_t sprinklerOnly, float& retx, float& divact,
-             std::int32_t& ncallx) {
+void welrig2(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
     WellCall c;
     c.iw = iw;
     c.l2 = l2;
     c.fac = stepFac();
     const float none = -1.0f / c.fac;
     c.divreqx = c.avail1 = c.avail2 = c.dcrrem = c.caprem = none;
-    divact = 0;
-    retx = 0;
+    a.divact = 0;
+    a.result = 0;
     copyFlows(sy2b.avail, sy4.avtemp, ind.numsta);
     chekavaEntry(chekavaCode, ind.numsta, sy2b.avail);
 
     c.nw = welr.idivcow(1, l2);
     c.iscd = wel.idvstaw(c.nw);
     c.divmon0 = wel.divmonw(c.nw);
-    pump(c, sprinklerOnly, retx);
-    divact = c.divact;
+    pump(c, a.sprinklerOnly, a.result);
+    a.divact = c.divact;
 
-    if (detailWanted(206, welc.crigidw(l2))) detail(c, ncallx);
+    if (detailWanted(206, welc.crigidw(l2))) detail(c, a.ncallx);
     chekava(chekavaCode, ind.numsta, sy2b.avail);
 }
 

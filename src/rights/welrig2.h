@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "rights/calls.h"
+
 namespace tav {
 
 // Serves well right l2 (entry iw of the priority list).  A well pumps
@@ -13,11 +15,10 @@ namespace tav {
 // the rest in later steps) and the return flows of the pumped water, the
 // sprinkler part at the sprinkler efficiency and the rest at the flood
 // efficiency.  Where the depletion leaves a node short, ground water makes
-// up the deficit (gw2riv).  With sprinklerOnly set, only the open
-// sprinkler demand is pumped.  divact is the pumping (cfs), retx the
-// returns of this step that the two return calls reported.  ncallx counts
-// the detail lines written for well rights.
-void welrig2(std::int32_t iw, std::int32_t l2, std::int32_t sprinklerOnly, float& retx, float& divact,
-             std::int32_t& ncallx);
+// up the deficit (gw2riv).  With a.sprinklerOnly set, only the open
+// sprinkler demand is pumped.  a.divact is the pumping (cfs), a.result the
+// returns of this step that the two return calls reported.  a.ncallx
+// counts the detail lines written for well rights.
+void welrig2(std::int32_t iw, std::int32_t l2, HandlerArgs& a);
 
 }  // namespace tav

@@ -7,8 +7,6 @@ namespace tav {
 
 namespace {
 
-constexpr std::int32_t depletionColumn = 25;  // of qdiv
-
 void depletion(float divact, float& dcur, std::int32_t nw, bool plan, std::int32_t np) {
     dv2.ireop = 0;
     dcur = 0;
@@ -18,7 +16,7 @@ void depletion(float divact, float& dcur, std::int32_t nw, bool plan, std::int32
     dcur = placeEntries(entries, divact,
                         {.depletes = true,
                          .well = nw,
-                         .qdivColumn = depletionColumn,
+                         .qdivColumn = qdDepletion,
                          .everyShareAsks = true,
                          .augPlan = plan ? np : 0});
 }

@@ -9,8 +9,8 @@ namespace tav {
 // depletion entries, spread by their delay tables: the depletion of this
 // step is taken from avail and river at the node and below (and from
 // avinp below; nothing here keeps avail from going negative) and booked in
-// qdiv(25, node) and depcurw(nw); the later depletions (the current slot
-// too) wait in the depletion ring.  The part no entry draws is the well's
+// qdiv(qdDepletion, node) and depcurw(nw); the later depletions (the
+// current slot too) wait in the depletion ring.  The part no entry draws is the well's
 // salvage deptotw.  dcur = the last entry's current depletion.  Any
 // depletion taken now asks for the walk again (ireop).  A well without
 // depletion entries changes nothing.  spare is not used.

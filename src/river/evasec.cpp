@@ -102,7 +102,8 @@ void accountListing(std::int32_t nr, const Work& w) {
     logLine(underline(" ________ ____ ____ ____ ____", 8));
     float total[5] = {};
     for (std::int32_t n = rs1.nowner(nr); n < rs1.nowner(nr + 1); ++n) {
-        const float row[5] = {rs1.ownmax(n), rs1.curown1(n), rs1.curown(n), rs1.pcteva(n), account.accr(24, n)};
+        const float row[5] = {rs1.ownmax(n), rs1.curown1(n), rs1.curown(n), rs1.pcteva(n),
+                              account.accr(qrEvaporation, n)};
         for (int c = 0; c < 5; ++c) total[c] += row[c];
         logLine(io::formatf("(9x,4i5,4f12.3,5f12.1)", {ind.iyr, ind.mon, n, w.icase, w.volume, w.ev, w.taken,
                                                        rs1.evap(nr), row[0], row[1], row[2], row[3], row[4]}));
@@ -116,7 +117,7 @@ void chargeAccounts(std::int32_t nr, Work& w, bool trace) {
     const std::int32_t first = rs1.nowner(nr), last = rs1.nowner(nr + 1) - 1;
     const float evap = rs1.evap(nr);
     for (std::int32_t n = first; n <= last; ++n) {
-        account.accr(24, n) = 0;
+        account.accr(qrEvaporation, n) = 0;
         if (!takesEvaporation(n)) continue;
         float& cur = rs1.curown(n);
         // Accounts without a share of their own go by content; when every
@@ -136,7 +137,7 @@ void chargeAccounts(std::int32_t nr, Work& w, bool trace) {
             cur = rs1.ownmax(n);
         }
         w.rem -= share;
-        account.accr(24, n) = share;
+        account.accr(qrEvaporation, n) = share;
     }
     if (std::fabs(w.rem) <= small) return;
 
@@ -148,20 +149,20 @@ void chargeAccounts(std::int32_t nr, Work& w, bool trace) {
         cur = c;
         if (trace) io::writel(ind.nlog, {"  Evasec; irr, ev, c2", n, w.rem, c - rs1.ownmax(n)});
         if (c > -small && c - rs1.ownmax(n) <= small) {
-            account.accr(24, n) += w.rem;
+            account.accr(qrEvaporation, n) += w.rem;
             w.rem = 0;
             w.icase = 6;
             break;
         }
         if (c < -small) {
             // A loss more than the account had: it gives all of it.
-            account.accr(24, n) += w.rem + c;
+            account.accr(qrEvaporation, n) += w.rem + c;
             w.rem = -c;
             cur = 0;
         } else if (cur > rs1.ownmax(n)) {
             // A gain that does not fit: the account fills, the rest goes on.
             const float was = w.rem;
-            account.accr(24, n) += cur - rs1.ownmax(n) + w.rem;
+            account.accr(qrEvaporation, n) += cur - rs1.ownmax(n) + w.rem;
             w.rem = rs1.ownmax(n) - cur;
             cur = rs1.ownmax(n);
             if (trace) io::writel(ind.nlog, {" Evasec; irr, ev1, cr1, ev", n, was, c - rs1.ownmax(n) + was, w.rem});

@@ -10,9 +10,9 @@ namespace tav {
 // accounts hold, a gain at most their free space; 0.1 af or less is
 // recorded but not charged.  Otherwise it is taken from cursto (never
 // below 0 nor above volmax) and from the accounts, by their evaporation
-// shares or in proportion to content, booked in accr(24); what an account
-// cannot give or hold goes to the others from the last one up.  The
-// base-flow options compute evap only.  A station ID that matches no
+// shares or in proportion to content, booked in accr(qrEvaporation); what
+// an account cannot give or hold goes to the others from the last one up.
+// The base-flow options compute evap only.  A station ID that matches no
 // station, or a charge that cannot be placed, stops the run.
 void evasec();
 

@@ -58,7 +58,7 @@ void planeva() {
             const std::int32_t n = ruleAccount(k);
             if (n == 0) break;
 
-            const float ev = account.accr(24, n);
+            const float ev = account.accr(qrEvaporation, n);
             const float c = rs1.curown(n);
             float ps = plancom.psto2(np);
             float pe = 0;

@@ -5,8 +5,8 @@ namespace tav {
 
 // For every reuse plan that is on and stores water in a reservoir (types 3
 // and 5): for each operating rule tied to it, the account of the rule's
-// reservoir gave accr(24) to evaporation in the step; the plan loses the
-// part of it that was the plan's, by its storage psto2 against the
+// reservoir gave accr(qrEvaporation) to evaporation in the step; the plan
+// loses the part of it that was the plan's, by its storage psto2 against the
 // account's content before the charge: all of it when the plan held at
 // least that much, and when the charge left the account empty what the
 // plan held, up to the charge.  pevap is the plan's evaporation of the

@@ -32,7 +32,7 @@ void chargeAccounts(std::int32_t nr, float s) {
                 cur = 0;
             }
             rem -= share;
-            account.accr(25, n) = share;
+            account.accr(qrSeepage, n) = share;
         }
     }
     if (rem <= small) return;
@@ -43,16 +43,16 @@ void chargeAccounts(std::int32_t nr, float s) {
         if (cur <= small) continue;
         if (cur >= rem) {
             cur -= rem;
-            account.accr(25, n) += rem;
+            account.accr(qrSeepage, n) += rem;
             return;
         }
-        account.accr(25, n) += cur;
+        account.accr(qrSeepage, n) += cur;
         rem -= cur;
         cur = 0;
     }
     if (first > last) return;
     rs1.curown(first) -= rem;
-    account.accr(25, first) += rem;
+    account.accr(qrSeepage, first) += rem;
 }
 
 }  // namespace

@@ -188,7 +188,7 @@ void reservoirs() {
         rs1.volint(nr) = rs1.cursto(nr);
         for (std::int32_t i = rs1.nowner(nr); i < rs1.nowner(nr + 1); ++i) {
             for (std::int32_t c = 1; c <= maxacc; ++c) account.accr(c, i) = 0;
-            account.accr(20, i) = rs1.curown(i);
+            account.accr(qrStart, i) = rs1.curown(i);
         }
     }
     // A reservoir that is off keeps its values as they were, rather than
@@ -198,7 +198,7 @@ void reservoirs() {
         if (rs1.iressw(nr) == 0) continue;
         rs1.rfillim(nr) += rs1.ritrem(l);
         const std::int32_t ia = rs1.nowner(nr) + rs1.irsres(2, l) - 1;
-        for (std::int32_t i = ia; i < ia + rs1.nrown(l); ++i) account.accr(23, i) += rs1.ritrem(l);
+        for (std::int32_t i = ia; i < ia + rs1.nrown(l); ++i) account.accr(qrFillLimit, i) += rs1.ritrem(l);
     }
     for (std::int32_t i = 1; i <= ind.numown; ++i) rs1.ownacc(1, i) = 0;
     zero(ind.numown, {&rs1.ownmon});
@@ -483,7 +483,7 @@ void plans(const Month& m) {
             plancom.psuply(np) = plancom.psuplyT(np) = credit;
         }
         plancom.pimport(np) = plancom.pimpmon(m.mon, np);
-        if (type != 8) sy3.qdiv(28, plancom.ipsta(np)) = plancom.psuplyT(np);
+        if (type != 8) sy3.qdiv(qdPlanSupply, plancom.ipsta(np)) = plancom.psuplyT(np);
     }
 }
 

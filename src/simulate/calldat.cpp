@@ -61,10 +61,8 @@ bool followed(std::int32_t l1, std::int32_t l2, float fac, Followed& f) {
             if (cid.crifid(l2) != charx.ccall) return false;
             const std::int32_t ifs = ifr.iifcod(l2);
             const std::int32_t node = ifr.ifrnod(ifs);
-            // The water an instream right keeps in the river is column 14
-            // of the node's accounting.
             f = {"ISF         ", cid.cifsid(ifs), name24(sy1.ifrnam, ifs), node,
-                 ifr.ifrson(ifs) != 0 && onInYear(ifr.iifron(l2), iyr), sy3.qdiv(14, node) * fac};
+                 ifr.ifrson(ifs) != 0 && onInYear(ifr.iifron(l2), iyr), sy3.qdiv(qdInstream, node) * fac};
             return true;
         }
         case 2: {
@@ -72,7 +70,7 @@ bool followed(std::int32_t l1, std::int32_t l2, float fac, Followed& f) {
             const std::int32_t nr = rs1.irsres(1, l2);
             // The reservoir's accounting row holds acre-feet already.
             f = {"Reservoir   ", cid.cresid(nr), name24(sy1.resnam, nr), rs1.irssta(nr),
-                 rs1.iressw(nr) != 0 && onInYear(rs1.irsrsw(l2), iyr), sy3.qres(1, nr)};
+                 rs1.iressw(nr) != 0 && onInYear(rs1.irsrsw(l2), iyr), sy3.qres(qrRiverPriority, nr)};
             return true;
         }
         default:

@@ -122,6 +122,7 @@ struct Run {
     float fac = 0;               // af per cfs over the step
     std::int32_t itertot = 0;    // passes of the walk summed over the steps
     WalkRun walk;
+    const HandlerTable handlers = defaultHandlers();  // what the walk calls
     bool reports = true;         // -simulate: the standard reports at the end
 };
 
@@ -169,7 +170,7 @@ void month(Run& run) {
     for (std::int32_t step = 1; step <= imd; ++step) {
         daycom.idy = step;
         if (++daycom.idcyc > dayRingLength()) daycom.idcyc = 1;
-        run.itertot += walkRights(run.fac, run.walk);
+        run.itertot += walkRights(run.fac, run.walk, run.handlers);
         if (ind.numres != 0) {
             sepsec();
             evasec();

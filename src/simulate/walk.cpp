@@ -6,18 +6,13 @@
 
 #include "common/common.h"
 #include "frame/messages.h"
-#include "input/oprtbl.h"
+#include "input/rigsor.h"
 #include "io/console.h"
 #include "io/format.h"
-#include "io/stop.h"
-#include "rights/divrig.h"
+#include "oprules/rules.h"
 #include "rights/handler.h"
-#include "rights/ifrrig.h"
-#include "rights/powrig.h"
-#include "rights/resrg1.h"
-#include "rights/welrig2.h"
-#include "simulate/calldat.h"
 #include "river/roundof.h"
+#include "simulate/calldat.h"
 
 namespace tav {
 
@@ -25,9 +20,6 @@ namespace {
 
 // Passes of the walk in one step: at this count the step ends as it stands.
 constexpr std::int32_t passCap = 1000;
-
-// Right types of the priority list.
-enum : std::int32_t { instream = 1, storage = 2, diversion = 3, power = 4, rule = 5, well = 6 };
 
 // What the walk does with each rule type: the detail counter it hands the
 // handler (0 none), whether the restart by amount tests the flow the
@@ -89,15 +81,16 @@ constexpr std::array<RuleKind, maxoprt + 1> kinds = {{
     {45, false, false, false},  // 45 carrier with losses
 }};
 
-// Detail counters of the right handlers and of the replacement.
-constexpr std::size_t callReplace = 1, callInstream = 101, callStorage = 102, callDiversion = 103, callWell = 106;
-
+// Detail counters of the right handlers and of the replacement; the types
+// that keep none share slot 0.
+constexpr std::size_t callNone = 0, callReplace = 1, callInstream = 101, callStorage = 102, callDiversion = 103,
+                      callWell = 106;
 
 // A step's walk: where it is and what it has counted.
 struct Walk {
     float fac;
     WalkRun& run;
-    WalkHandlers& h;
+    const HandlerTable& h;
     std::int32_t iw = 0;
     std::int32_t l1 = 0;
     std::int32_t l2 = 0;
@@ -110,7 +103,6 @@ struct Walk {
     bool sprinklerDone = false;
     bool soilDone = false;
     std::array<std::int32_t, 201> ncallx{};
-    std::int32_t noCall = 0;  // the counter of the types that keep none
     bool rounded = false;     // avail is as the rounding before this right left it
 };
 
@@ -125,32 +117,32 @@ bool ruleOn(std::int32_t k) { return opr2.ioprsw(k) != 0 && opr2.ioBeg(k) <= ind
 
 io::Text<12> rightId(std::int32_t l1, std::int32_t l2) {
     switch (l1) {
-    case instream: return cid.crifid(l2);
-    case storage: return cid.crrsid(l2);
-    case diversion: return cid.cridid(l2);
-    case rule: return cid.corid(l2);
-    case well: return welc.crigidw(l2);
+    case rightInstream: return cid.crifid(l2);
+    case rightReservoir: return cid.crrsid(l2);
+    case rightDiversion: return cid.cridid(l2);
+    case rightOperating: return cid.corid(l2);
+    case rightWell: return welc.crigidw(l2);
     default: return {};
     }
 }
 
 io::Text<24> rightName(std::int32_t l1, std::int32_t l2) {
     switch (l1) {
-    case instream: return names.rifnam(l2);
-    case storage: return names.rrsnam(l2);
-    case diversion: return names.rdvnam(l2);
-    case rule: return names.nameo(l2);
-    case well: return welc.namedw(l2);
+    case rightInstream: return names.rifnam(l2);
+    case rightReservoir: return names.rrsnam(l2);
+    case rightDiversion: return names.rdvnam(l2);
+    case rightOperating: return names.nameo(l2);
+    case rightWell: return welc.namedw(l2);
     default: return {};
     }
 }
 
 float decree(std::int32_t l1, std::int32_t l2) {
     switch (l1) {
-    case instream: return ifr.dcrifr(l2);
-    case storage: return rs1.dcrres(l2);
-    case diversion: return dv4.dcrdiv(l2);
-    case well: return welr.dcrdivw(l2);
+    case rightInstream: return ifr.dcrifr(l2);
+    case rightReservoir: return rs1.dcrres(l2);
+    case rightDiversion: return dv4.dcrdiv(l2);
+    case rightWell: return welr.dcrdivw(l2);
     default: return 0;
     }
 }
@@ -206,7 +198,7 @@ void amountCheck(Walk& w) {
         if (reportOn()) {
             // A rule, by its type; a diversion served by a replacement
             // reservoir, as the replacement rules' type.
-            const std::int32_t type = w.l1 == rule ? opr2.ityopr(w.l2) : 10;
+            const std::int32_t type = w.l1 == rightOperating ? opr2.ityopr(w.l2) : 10;
             reportLine(w, "Opr Rule    ", 100 + type, w.fac * w.divact, w.chgsum);
         }
         restart(w, true);
@@ -216,7 +208,7 @@ void amountCheck(Walk& w) {
 // The restart for a return or depletion that came back above the node of
 // the right that made it.
 void returnCheck(Walk& w) {
-    if (dv2.ireopx > 0 || dv2.ireop != 1 || w.l1 == rule || ind.iter >= passCap) return;
+    if (dv2.ireopx > 0 || dv2.ireop != 1 || w.l1 == rightOperating || ind.iter >= passCap) return;
     if (ind.ichk == 9) {
         static constexpr std::array<std::string_view, 7> reasons = {
             "", "ISF Return  ", "Res Return  ", "Div Return  ", "", "", "Well Return "};
@@ -230,22 +222,42 @@ void returnCheck(Walk& w) {
 
 enum class Then { amountCheck, tail };
 
-// The downstream call, placed once a pass before the first right junior
-// to it (a larger administration number is more junior).
-void downstreamCall(Walk& w, double rank) {
-    if (dcallc.idcall == 0 || w.idcdone || !(dcallc.dcalnk < rank)) return;
-    w.idcdone = true;
-    w.rounded = false;
-    w.h.ifrdown(w.iw, dcallc.idcall, w.l1, w.fac, w.l1, rank);
+// Calls handler h for index l2 with the detail counter of slot counter and
+// the walk's inputs in a, where it leaves its results.
+void call(Walk& w, Handler h, std::int32_t l2, std::size_t counter, HandlerArgs& a) {
+    a.fac = w.fac;
+    a.ncallx = w.ncallx[counter];
+    a.recovery = w.run.recovery;
+    a.nrepcal = w.nrepcal;
+    h(w.iw, l2, a);
+    w.ncallx[counter] = a.ncallx;
+    w.run.recovery = a.recovery;
 }
 
 // Calls a diversion or well handler, telling it when avail is still as the
 // rounding left it, so it can skip its own check of negative flow.
-template <class Call>
-void callHandler(const Walk& w, Call&& call) {
+void callRounded(Walk& w, Handler h, std::int32_t l2, std::size_t counter, HandlerArgs& a) {
     sy2b.iround = w.rounded ? 1 : 0;
-    call();
+    call(w, h, l2, counter, a);
     sy2b.iround = 0;
+}
+
+// The downstream call of rule k before a right of type caller and
+// administration number rank (-1 for the call's own rule).
+void placeCall(Walk& w, std::int32_t k, std::int32_t caller, double rank) {
+    w.idcdone = true;
+    HandlerArgs a;
+    a.caller = caller;
+    a.rank = rank;
+    call(w, w.h.downstreamCall, k, callNone, a);
+}
+
+// The downstream call, placed once a pass before the first right junior
+// to it (a larger administration number is more junior).
+void downstreamCall(Walk& w, double rank) {
+    if (dcallc.idcall == 0 || w.idcdone || !(dcallc.dcalnk < rank)) return;
+    w.rounded = false;
+    placeCall(w, dcallc.idcall, w.l1, rank);
 }
 
 [[noreturn]] void badType(std::int32_t t) {
@@ -272,10 +284,7 @@ Then serveRule(Walk& w) {
         }
         return Then::tail;
     case 23:
-        if (dcallc.idcall > 0 && !w.idcdone) {
-            w.idcdone = true;
-            w.h.ifrdown(w.iw, k, rule, w.fac, rule, -1.0);
-        }
+        if (dcallc.idcall > 0 && !w.idcdone) placeCall(w, k, rightOperating, -1.0);
         return Then::tail;
     default: break;
     }
@@ -285,12 +294,9 @@ Then serveRule(Walk& w) {
         if (done) return Then::amountCheck;
         done = true;
     }
-    RuleArgs a;
-    a.fac = w.fac;
-    a.ncallx = kind.call != 0 ? &w.ncallx[std::size_t(kind.call)] : &w.noCall;
-    a.recovery = &w.run.recovery;
-    const RuleHandler handler = t == 1 && ifr.ireach != 0 ? w.h.powres2 : w.h.rule[std::size_t(t)];
-    handler(w.iw, k, a);
+    const Handler handler = t == 1 && ifr.ireach != 0 ? w.h.rule1Reach : w.h.rule[std::size_t(t)];
+    HandlerArgs a;
+    call(w, handler, k, std::size_t(kind.call), a);
     w.ishort = a.ishort;
     if (kind.amount) w.divact = a.divact;
     if (t == 17) {
@@ -307,13 +313,17 @@ Then serveDiversion(Walk& w) {
     const std::int32_t l2 = w.l2;
     if (!yearOn(dv4.idvron(l2))) return Then::tail;
     downstreamCall(w, right.rdvnk(l2));
-    float diverted = 0;  // the walk tests the replacement's water, not the right's
-    callHandler(w, [&] { w.h.divrig(w.iw, l2, w.ishort, diverted, w.ncallx[callDiversion]); });
+    // The walk tests the replacement's water, not the right's.
+    HandlerArgs a;
+    callRounded(w, w.h.right[rightDiversion], l2, callDiversion, a);
+    w.ishort = a.ishort;
     if (repx.irepn <= 0 || w.ishort == 0) return Then::tail;
     // A short right may be served from the replacement reservoirs when its
     // structure is one they reach and the right is not junior to them all.
     if (repx.ireptyp(dv4.idivco(1, l2)) != 0 && right.rdvnk(l2) <= right.reprnkx) {
-        w.h.replace(w.iw, l2, w.nrepcal, w.divact, w.ncallx[callReplace]);
+        HandlerArgs r;
+        call(w, w.h.replace, l2, callReplace, r);
+        w.divact = r.divact;
         ++w.nrepcal;
         ++w.run.reptot;
     }
@@ -324,33 +334,38 @@ Then serveWell(Walk& w) {
     const std::int32_t l2 = w.l2;
     if (!yearOn(welr.idvrsww(l2))) return Then::tail;
     downstreamCall(w, right.rdvnkw(l2));
-    float retx = 0, pumped = 0;  // results the walk does not read
-    callHandler(w, [&] {
-        (plancom.iplnwf == 1 ? w.h.welrigp : w.h.welrig2)(w.iw, l2, 0, retx, pumped, w.ncallx[callWell]);
-    });
+    // The wells report no flow to the amount check.
+    HandlerArgs a;
+    callRounded(w, plancom.iplnwf == 1 ? w.h.wellPlan : w.h.right[rightWell], l2, callWell, a);
     return Then::amountCheck;
 }
 
 Then serve(Walk& w) {
     const std::int32_t l2 = w.l2;
     switch (w.l1) {
-    case instream:
+    case rightInstream: {
         if (!yearOn(ifr.iifron(l2))) return Then::tail;
         downstreamCall(w, right.rifnk(l2));
-        (ifr.ireach != 0 ? w.h.ifrrig2 : w.h.ifrrig)(w.iw, l2, w.ncallx[callInstream]);
+        HandlerArgs a;
+        call(w, ifr.ireach != 0 ? w.h.instreamReach : w.h.right[rightInstream], l2, callInstream, a);
         return Then::tail;
-    case storage:
+    }
+    case rightReservoir: {
         if (!yearOn(rs1.irsrsw(l2))) return Then::tail;
         downstreamCall(w, right.rresnk(l2));
-        w.h.resrg1(w.iw, l2, w.ncallx[callStorage]);
+        HandlerArgs a;
+        call(w, w.h.right[rightReservoir], l2, callStorage, a);
         return Then::tail;
-    case diversion: return serveDiversion(w);
-    case power:
+    }
+    case rightDiversion: return serveDiversion(w);
+    case rightPower: {
         // No power right carries a year switch: the data sets give none.
-        w.h.powrig(w.iw, l2);
+        HandlerArgs a;
+        call(w, w.h.right[rightPower], l2, callNone, a);
         return Then::tail;
-    case rule: return serveRule(w);
-    case well: return serveWell(w);
+    }
+    case rightOperating: return serveRule(w);
+    case rightWell: return serveWell(w);
     default: return Then::tail;
     }
 }
@@ -374,7 +389,7 @@ void traceRight(const Walk& w) {
                                          "' Type = ',a16,' ID = ',a12)",
                                          {sy1.iyrmo(m), charx.xmonam(m), daycom.idy, ind.iter, word,
                                           rightId(w.l1, w.l2)});
-    if (w.l1 == rule)
+    if (w.l1 == rightOperating)
         logLine(head + io::formatf("(' Opr Type    = ',i5)", {opr2.ityopr(w.l2)}));
     else
         logLine(head + io::formatf("(' Decreed Amt =',f12.2)", {decree(w.l1, w.l2)}));
@@ -385,63 +400,18 @@ void traceIndex(const Walk& w) {
     logLine(io::formatl({"Execut;", ind.iyr, ind.mon, w.iw, ind.iter, w.l1, w.l2}));
 }
 
-// ---- handlers the program does not have yet ----------------------------------------
-
-[[noreturn]] void notAvailable(std::string_view what, std::string_view line) {
-    logBlock({"  Execut; Problem " + std::string(what), "          " + std::string(line)});
-    stopExecut();
-}
-
-void welrigpNotBuilt(std::int32_t, std::int32_t l2, std::int32_t, float&, float&, std::int32_t&) {
-    notAvailable("well right " + welc.crigidw(l2).str() + " with a plan-well file",
-                 "wells with plan obligations cannot be operated yet");
-}
-
-void replaceNotBuilt(std::int32_t, std::int32_t l2, std::int32_t&, float&, std::int32_t&) {
-    notAvailable("diversion right " + cid.cridid(l2).str() + " is short and replaceable",
-                 "replacement reservoirs (type 10) cannot be operated yet");
-}
-
-void ifrdownNotBuilt(std::int32_t, std::int32_t k, std::int32_t, float, std::int32_t, double) {
-    notAvailable("operating rule " + cid.corid(k).str() + " places a downstream call (type 23)",
-                 "the downstream call cannot be placed yet");
-}
-
 }  // namespace
 
-void stopExecut() {
-    bothBlock({"  Execut; Stopped in Execut"});
-    io::stop(1);
+HandlerTable defaultHandlers() {
+    HandlerTable t;
+    rightHandlers(t);
+    ruleHandlers(t);
+    t.callReport = &calldat;
+    return t;
 }
 
-void ruleNotBuilt(std::int32_t iw, std::int32_t l2, RuleArgs& a) {
-    (void)iw;
-    (void)a;
-    const std::int32_t t = opr2.ityopr(l2);
-    const io::Text<30> name = ruleTypeName(t);
-    std::string type = "is of type " + std::to_string(t);
-    if (!name.blank()) type += " (" + name.str() + ")";
-    notAvailable("operating rule " + cid.corid(l2).str() + " (" + names.nameo(l2).str() + ")",
-                 type + ", which cannot be operated yet");
-}
-
-WalkHandlers::WalkHandlers()
-    : ifrrig(&tav::ifrrig),
-      ifrrig2(&tav::ifrrig2),
-      resrg1(&tav::resrg1),
-      divrig(&tav::divrig),
-      powrig(&tav::powrig),
-      welrig2(&tav::welrig2),
-      welrigp(&welrigpNotBuilt),
-      replace(&replaceNotBuilt),
-      ifrdown(&ifrdownNotBuilt),
-      calldat(&tav::calldat),
-      powres2(&ruleNotBuilt) {
-    rule.fill(&ruleNotBuilt);
-}
-
-std::int32_t walkRights(float fac, WalkRun& run) {
-    Walk w{fac, run, walkHandlers};
+std::int32_t walkRights(float fac, WalkRun& run, const HandlerTable& h) {
+    Walk w{fac, run, h};
     ind.iter = 1;
     dv2.ireopr = 0;
     run.rgidx = run.coidx = 0;
@@ -475,7 +445,7 @@ std::int32_t walkRights(float fac, WalkRun& run) {
             break;
         }
         returnCheck(w);
-        if (ind.icall > 0 && w.h.calldat != nullptr) w.h.calldat(1, w.l1, w.l2, run.callRows, w.ishort, fac);
+        if (ind.icall > 0 && h.callReport != nullptr) h.callReport(1, w.l1, w.l2, run.callRows, w.ishort, fac);
     }
     // The step's count joins the run's maximum when the walk is over, so a
     // step stopped at the cap counts with all its passes.

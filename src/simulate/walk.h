@@ -5,10 +5,9 @@
 // right gets.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
-#include "common/limits.h"
+#include "rights/calls.h"
 
 namespace tav {
 
@@ -39,62 +38,13 @@ struct WalkRun {
 };
 
 // Walks the priority list once for the current step (ind.iyr, ind.mon,
-// daycom.idy); fac is acre-feet per cfs over the step.  Returns the step's
-// pass count, 1 when the walk never started again (also left in ind.iter).
-std::int32_t walkRights(float fac, WalkRun& run);
+// daycom.idy), serving each entry through the handlers of table h; fac is
+// acre-feet per cfs over the step.  Returns the step's pass count, 1 when
+// the walk never started again (also left in ind.iter).
+std::int32_t walkRights(float fac, WalkRun& run, const HandlerTable& h);
 
-// What a rule handler exchanges with the walk, beyond its position iw and
-// the rule's index l2.  The walk clears the results before each call.
-struct RuleArgs {
-    float fac = 0;             // acre-feet per cfs over the step
-    std::int32_t ishort = 0;   // out: 1 when the rule left its destination short
-    float divact = 0;          // out: the flow it moved (cfs), for the restart by amount
-    float result = 0;          // out: the result the walk keeps (compact rules)
-    float spare = 0;           // out: results the walk does not read
-    float spare2 = 0;
-    std::int32_t* ncallx = nullptr;    // the type's detail counter of the step
-    std::int32_t* recovery = nullptr;  // the yearly switch of the recovery-program rule
-};
-using RuleHandler = void (*)(std::int32_t iw, std::int32_t l2, RuleArgs& a);
-
-// The stop of a simulation, after the problem lines in the log.
-[[noreturn]] void stopExecut();
-
-// A rule type whose handler is not available: stops the run naming the
-// type and the rule.
-void ruleNotBuilt(std::int32_t iw, std::int32_t l2, RuleArgs& a);
-
-// The handlers the walk calls.  One table, defaulted to the real handlers;
-// tests put their own in its place and assign a default-made table back.
-// A handler the program does not have yet stops the run saying which.
-struct WalkHandlers {
-    void (*ifrrig)(std::int32_t iw, std::int32_t l2, std::int32_t& ncallx);
-    void (*ifrrig2)(std::int32_t iw, std::int32_t l2, std::int32_t& ncallx);
-    void (*resrg1)(std::int32_t iw, std::int32_t l2, std::int32_t& ncallx);
-    void (*divrig)(std::int32_t iw, std::int32_t l2, std::int32_t& ishort, float& divact, std::int32_t& ncallx);
-    void (*powrig)(std::int32_t iw, std::int32_t l2);
-    void (*welrig2)(std::int32_t iw, std::int32_t l2, std::int32_t sprinklerOnly, float& retx, float& divact,
-                    std::int32_t& ncallx);
-    // The well right with the plan-well obligations (a plan-well file read).
-    void (*welrigp)(std::int32_t iw, std::int32_t l2, std::int32_t sprinklerOnly, float& retx, float& divact,
-                    std::int32_t& ncallx);
-    // A short diversion served from the replacement reservoirs.
-    void (*replace)(std::int32_t iw, std::int32_t l2, std::int32_t& nrepcal, float& divact, std::int32_t& ncallx);
-    // The downstream call placed before the right of administration number
-    // rank (-1 for the call's own rule k).
-    void (*ifrdown)(std::int32_t iw, std::int32_t k, std::int32_t l1, float fac, std::int32_t l1b, double rank);
-    // The detailed call report of the right followed (kind 1 after a right).
-    void (*calldat)(std::int32_t kind, std::int32_t l1, std::int32_t l2, std::int32_t& nrow, std::int32_t ishort,
-                    float fac);
-    // The rule handlers by rule type 1..maxoprt (0 unused).  Types 10, 12
-    // and 23 are the walk's own and never looked up here.
-    std::array<RuleHandler, maxoprt + 1> rule;
-    // Type 1 along an instream reach (the reach option on).
-    RuleHandler powres2;
-
-    WalkHandlers();
-};
-
-inline WalkHandlers walkHandlers;
+// The table of a simulation: the right handlers (rightHandlers), the rule
+// handlers (ruleHandlers) and the detailed call report.
+HandlerTable defaultHandlers();
 
 }  // namespace tav

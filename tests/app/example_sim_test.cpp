@@ -49,18 +49,13 @@ bool has(const std::string& text, const std::string& part) { return text.find(pa
 
 TEST_F(Example, SimulationBalancesEveryMonth) {
     ASSERT_EQ(run("kestrans -sim"), 0);
-    const std::vector<MonthWater> months = basinWater();
-    ASSERT_EQ(months.size(), 36u);
-    for (const MonthWater& w : months) {
-        SCOPED_TRACE(std::to_string(w.year) + " month " + std::to_string(w.mon));
-        EXPECT_NEAR(w.residual(), 0.0, 0.01) << w.inflow << " " << w.returns << " " << w.groundWater << " "
-                                            << w.depletion << " " << w.outflow << " " << w.diverted << " "
-                                            << w.storage << " " << w.evaporation << " " << w.seepage;
-    }
+    ASSERT_EQ(basinWater().size(), 36u);
+    EXPECT_TRUE(basinBalances());
 }
 
 TEST_F(Example, SimulationWritesTheStandardSummaries) {
     ASSERT_EQ(run("kestrans -sim"), 0);
+    EXPECT_TRUE(basinBalances());
     EXPECT_TRUE(console.screen().ends_with("  Execut; Successful Termination\n"
                                            "  Tavile; See detailed messages in file: kestrans.log\nStop 0\n"));
     for (const char* line : {" Well output:                  *.xwe\n", " Plan Output:                  *.xpl\n"})
@@ -114,6 +109,7 @@ TEST_F(Example, TheCallReportOfAnInstreamRight) {
     ctl.replace(ctl.find("Call_ID                = 09155000"), 33, "Call_ID                = 09151500_I1");
     testkit::writeFile("kestrane.ctl", ctl);
     ASSERT_EQ(run("kestrans -simx"), 0);
+    EXPECT_TRUE(basinBalances());
     // October 1949: Pine Creek's minimum flow keeps all that reaches its
     // node, the gage's 200 af and the 14.40 af of Pine Ditch's return
     // (120 x 30 % x 40 %), which all pass on: none is left for a right
@@ -132,6 +128,7 @@ TEST_F(Example, TheCallReportOfAnInstreamRight) {
     ctl.replace(ctl.find("09151500_I1"), 11, "09154001_W1");
     testkit::writeFile("kestrane.ctl", ctl);
     ASSERT_EQ(run("kestrans -simx"), 0);
+    EXPECT_TRUE(basinBalances());
     const std::string log = readFile("kestrans.log");
     EXPECT_TRUE(has(log, "# CallDat; Call data for a right 09154001_W1\n"));
     EXPECT_FALSE(has(log, " 09154001_W1     1 "));

@@ -117,6 +117,7 @@ TEST_F(SmallBasin, MonthsWorkedByHandAndTheWaterOfEveryMonth) {
 
 TEST_F(SmallBasin, TheRunFiguresInTheLog) {
     ASSERT_EQ(run("basin -sim"), 0) << screen;
+    EXPECT_TRUE(basinBalances());
     const std::string log = readFile("basin.log");
     EXPECT_TRUE(logHas("\n" + u72 + "\n  Execut; FYI Reoperation check =      0.010 cfs\n"
                        "                                =      0.615 af/mo\n"))  // 0.01 x 1.9835 x 31
@@ -149,6 +150,7 @@ TEST_F(SmallBasin, TheRunFiguresInTheLog) {
 TEST_F(SmallBasin, ThresholdOfTenAcreFeetAMonth) {
     control("Reoperation_Control", "-10");
     ASSERT_EQ(run("basin -simx"), 0) << screen;
+    EXPECT_TRUE(basinBalances());
     // 10 x 43560 / 24 / 3600 / 31 = 0.16263 cfs; x 1.9835 x 31 = 10.000 af.
     EXPECT_TRUE(logHas("  Execut; FYI Reoperation check =      0.163 cfs\n"
                        "                                =     10.000 af/mo\n"));
@@ -165,6 +167,7 @@ TEST_F(SmallBasin, WithoutTheStandardReports) {
     EXPECT_FALSE(logHas("Writing reports"));
     // The results are there; the summaries are created but left empty.
     EXPECT_EQ(basinWater().size(), 12u);
+    EXPECT_TRUE(basinBalances());
     for (const char* f : {"basin.xdd", "basin.xre", "basin.xop", "basin.xss"}) {
         EXPECT_TRUE(fs::exists(f)) << f;
         EXPECT_EQ(fs::file_size(f), 0u) << f;
@@ -210,6 +213,7 @@ TEST_F(SmallBasin, TheCallReportOfTheDitchRight) {
     ddr += "DITCH_D2    Ditch Junior            DITCH_D          30000.00000     10.    1991\n";
     testkit::writeFile("basin.ddr", ddr);
     ASSERT_EQ(run("basin -simx"), 0) << screen;
+    EXPECT_TRUE(basinBalances());
     const std::string log = readFile("basin.log");
     EXPECT_TRUE(logHas("#\n#  Execut; FYI Detailed call information requested at right DITCH_D1\n"
                        "#  The following are noted:\n"));
@@ -230,6 +234,7 @@ TEST_F(SmallBasin, TheCallReportOfTheDitchRight) {
     // The right another data set would follow gives no row.
     control("Call_ID", "DITCH_D2");
     ASSERT_EQ(run("basin -simx"), 0) << screen;
+    EXPECT_TRUE(basinBalances());
     EXPECT_TRUE(logHas("              1 1990 MAR     1 DITCH_D2        1        0.00      700.00      700.00"
                        "        0.00  Diversion    DITCH_D      Ditch                    "
                        "Not called out. The structure or right is not on\n"))
@@ -240,6 +245,7 @@ TEST_F(SmallBasin, TheCallReportOfTheStorageRight) {
     control("Call_Switch", "1");
     control("Call_ID", "LAKE_R1");
     ASSERT_EQ(run("basin -simx"), 0) << screen;
+    EXPECT_TRUE(basinBalances());
     // The lake's January: the 200 af it stored (the reservoir's accounting
     // is in acre-feet already); of the 1000 af at the lake 800 pass it, and
     // 500 af is the least left below it (the ditch's 700, less the 200).

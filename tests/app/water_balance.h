@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -105,6 +106,27 @@ inline std::vector<MonthWater> basinWater() {
     io::close(nodes.unit);
     io::close(res.unit);
     return months;
+}
+
+// Every month of the result files of the data set just simulated closes
+// its water balance to tol acre-feet: what came into the river (base flows,
+// returns, ground water) is what left it (depletion, outflow, diversions,
+// storage, evaporation, seepage); the water the structures took and did not
+// consume comes back as returns, now or in a later month.  Fails naming
+// each month that does not close, and for result files of no month.
+inline ::testing::AssertionResult basinBalances(double tol = 0.01) {
+    const std::vector<MonthWater> months = basinWater();
+    if (months.empty()) return ::testing::AssertionFailure() << "the result files hold no month";
+    ::testing::AssertionResult r = ::testing::AssertionSuccess();
+    for (const MonthWater& w : months) {
+        if (std::abs(w.residual()) <= tol) continue;
+        if (r) r = ::testing::AssertionFailure();
+        r << "\n" << w.year << " month " << w.mon << ": off by " << w.residual() << " af (in " << w.inflow
+          << ", returns " << w.returns << ", ground water " << w.groundWater << ", depletion " << w.depletion
+          << ", out " << w.outflow << ", diverted " << w.diverted << ", stored " << w.storage << ", evaporated "
+          << w.evaporation << ", seeped " << w.seepage << ")";
+    }
+    return r;
 }
 
 }  // namespace tav

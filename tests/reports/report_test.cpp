@@ -115,8 +115,8 @@ protected:
         for (std::int32_t k = 1; k <= ind.numrun; ++k) sy2.virinp(m, k) = 0;
         dv4.divert(m, 1) = 30;
         dv4.divert(m, 2) = 50;
-        sy3.qdiv(5, 4) = 20.0f + float(y);
-        sy3.qdiv(5, 6) = 50;
+        sy3.qdiv(qdRiverPriority, 4) = 20.0f + float(y);
+        sy3.qdiv(qdRiverPriority, 6) = 50;
         rs1.volint(1) = rs1.cursto(1) = 2500;
     }
 

@@ -97,8 +97,8 @@ protected:
         sy2.istrnd(1) = B;
         sy3.retur(1, 1, 1) = 4;
         dv4.divert(m, 1) = 40;
-        q(5, B) = 30 + y;
-        q(24, B) = 5;
+        q(qdRiverPriority, B) = 30 + y;
+        q(qdWell, B) = 5;
         wel.divmonw(1) = 5;
         flow(B, 100, 74 - y);
         callcom.icallo(B) = m == 1 ? B : m == 2 ? D : 0;
@@ -107,14 +107,14 @@ protected:
         wel.divmonw(2) = 2;
 
         rs1.volint(2) = storage;
-        sy3.qres(1, 2) = 5 * af;
+        sy3.qres(qrRiverPriority, 2) = 5 * af;
         rs1.evap(2) = af;
         const float end = storage + 4 * af;
         rs1.cursto(2) = end;
         for (std::int32_t a : {2, 3}) {
-            account.accr(20, a) = storage / 2;
-            account.accr(1, a) = 2.5f * af;
-            account.accr(24, a) = 0.5f * af;
+            account.accr(qrStart, a) = storage / 2;
+            account.accr(qrRiverPriority, a) = 2.5f * af;
+            account.accr(qrEvaporation, a) = 0.5f * af;
             rs1.curown(a) = end / 2;
         }
         storage = end;
@@ -122,10 +122,10 @@ protected:
 
         sy2.virinp(m, 2) = 6;
         dv4.divert(m, 2) = 20;
-        q(5, D) = 20;
+        q(qdRiverPriority, D) = 20;
         ifr.ifrdem(m, 1) = 15;
-        q(14, D) = 15;
-        q(18, D) = 3;
+        q(qdInstream, D) = 15;
+        q(qdCarried, D) = 3;
         ifr.ifrrch(1) = 15;
         flow(D, 69 - y, 55 - y);
 
@@ -527,7 +527,7 @@ protected:
         ind.ifrnxt = 5;
         simulate([](std::int32_t iyr, std::int32_t m) {
             month(iyr, m);
-            sy3.qdiv(14, A) = 15;
+            sy3.qdiv(qdInstream, A) = 15;
             for (std::int32_t i = 1; i <= 4; ++i) ifr.ifrrch(i) = float(10 * i);
         });
     }

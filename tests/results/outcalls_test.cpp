@@ -59,10 +59,10 @@ TEST_F(Outcalls, TheLastRightWhoseDecreesReachWhatWasTaken) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         callcom.icalst(D) = c.code;
-        sy3.qdiv(5, D) = c.q5;
-        sy3.qdiv(8, D) = c.q8;
-        sy3.qdiv(14, D) = c.q14;
-        sy3.qdiv(19, D) = c.q19;
+        sy3.qdiv(qdRiverPriority, D) = c.q5;
+        sy3.qdiv(qdPriorityTmtn, D) = c.q8;
+        sy3.qdiv(qdInstream, D) = c.q14;
+        sy3.qdiv(qdCarrierPriority, D) = c.q19;
         float right = 0;
         io::Text<12> id("x");
         outcalls(D, 1, right, "Div", id);

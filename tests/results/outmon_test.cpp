@@ -51,12 +51,12 @@ protected:
         tsfilec.areawa(1) = 40;
         tsfilec.areasp(1) = 20;
         auto& q = sy3.qdiv;
-        q(5, B) = 10;
-        q(7, B) = 2;
-        q(21, B) = 1;
-        q(24, B) = 3;
-        q(33, B) = 0.5f;
-        q(25, B) = 0.25f;
+        q(qdRiverPriority, B) = 10;
+        q(qdRiverStorage, B) = 2;
+        q(qdStorageExchange, B) = 1;
+        q(qdWell, B) = 3;
+        q(qdRiverLoss, B) = 0.5f;
+        q(qdDepletion, B) = 0.25f;
         wel.gw2riv(B) = 0.5f;
         // Returns and depletions arriving at ND_B, in both planes of the ring.
         ind.nstrnd = 1;
@@ -71,7 +71,7 @@ protected:
         dv4.diverirt(m, 2) = 3;
         effmaxc.cuacc(2) = 2;
         effmaxc.cuacc2(2) = 2;
-        q(5, D) = 6;
+        q(qdRiverPriority, D) = 6;
         ifr.ifrdem(m, 1) = 4;
         ind.numdvr = 3;
         dv4.idivco(1, 1) = 1;
@@ -109,8 +109,8 @@ protected:
         // RES1: 5600 af at the start; 560 stored by priority, 112 released,
         // 56 evaporated, 28 seeped and 0.5 cfs (28 af) spilled; 5936 af left.
         rs1.volint(1) = 5600;
-        sy3.qres(1, 1) = 560;
-        sy3.qres(8, 1) = 112;
+        sy3.qres(qrRiverPriority, 1) = 560;
+        sy3.qres(qrToDiversion, 1) = 112;
         rs1.evap(1) = 56;
         rs1.sepres(1) = 28;
         plancom.rtnstrr(1) = 0.25f;
@@ -121,17 +121,17 @@ protected:
         rs1.volmax(1) = 7000;
         // Its accounts: 3360 and 2240 af at the start.
         auto& a = account.accr;
-        a(20, 1) = 3360;
-        a(20, 2) = 2240;
-        a(1, 1) = 336;
-        a(1, 2) = 224;
-        a(8, 1) = 112;
-        a(24, 1) = 33.6f;
-        a(24, 2) = 22.4f;
-        a(25, 1) = 28;
-        a(19, 1) = 28;
-        a(23, 1) = 3920;
-        a(23, 2) = 2800;
+        a(qrStart, 1) = 3360;
+        a(qrStart, 2) = 2240;
+        a(qrRiverPriority, 1) = 336;
+        a(qrRiverPriority, 2) = 224;
+        a(qrToDiversion, 1) = 112;
+        a(qrEvaporation, 1) = 33.6f;
+        a(qrEvaporation, 2) = 22.4f;
+        a(qrSeepage, 1) = 28;
+        a(qrSpill, 1) = 28;
+        a(qrFillLimit, 1) = 3920;
+        a(qrFillLimit, 2) = 2800;
         rs1.curown(1) = 3494.4f;
         rs1.curown(2) = 2441.6f;
 
@@ -255,7 +255,7 @@ TEST_F(Outmon, TheNextActiveReservoirFollowsASwitchedOffOne) {
     sy2b.irsord(2, C) = 0;
     sy2b.irsord(2, T) = 1;
     rs1.volint(2) = 560;
-    account.accr(20, 3) = 560;
+    account.accr(qrStart, 3) = 560;
     outmon(maxsta);
     const std::vector<float> t = reservoir(1), a = reservoir(2);
     EXPECT_EQ(t[rReservoir - 1], 2);
@@ -329,13 +329,15 @@ TEST_F(Outmon, WithoutInstreamStationsNoReachRecordIsWritten) {
 }
 
 TEST_F(Outmon, TheAccountingTablesKeepTheirUnits) {
-    const std::vector<float> before = {sy3.qres(1, 1), sy3.qres(8, 1), account.accr(1, 1), account.accr(20, 2),
-                                       account.accr(24, 2)};
+    const auto tables = [] {
+        return std::vector<float>{sy3.qres(qrRiverPriority, 1), sy3.qres(qrToDiversion, 1),
+                                  account.accr(qrRiverPriority, 1), account.accr(qrStart, 2),
+                                  account.accr(qrEvaporation, 2)};
+    };
+    const std::vector<float> before = tables();
     outmon(maxsta);
     outmon(maxsta);  // a second writer of the month sees acre-feet still
-    EXPECT_EQ((std::vector<float>{sy3.qres(1, 1), sy3.qres(8, 1), account.accr(1, 1), account.accr(20, 2),
-                                  account.accr(24, 2)}),
-              before);
+    EXPECT_EQ(tables(), before);
     EXPECT_TRUE(near(reservoir(2), {60, 6, 0, 0, 0, 0, 0, 0, 6, 2, 0, 0, 2, 0.6f, 1, 62.4f, 25, 70,
                                     120, 2.5f, 10, 0, 110, 0, 0.25f, 0.5f, 1, 3, 1}));
 }
@@ -378,7 +380,7 @@ TEST_F(Outmon, TheListOfStructuresAtANode) {
 }
 
 TEST_F(Outmon, NoEfficiencyOfWaterHardlyDelivered) {
-    sy3.qdiv(5, D) = 0.001f;
+    sy3.qdiv(qdRiverPriority, D) = 0.001f;
     outmon(maxsta);
     EXPECT_FLOAT_EQ(summary(2)[xSw - 1], 0.001f);
     EXPECT_EQ(summary(2)[xSwEff - 1], 0);

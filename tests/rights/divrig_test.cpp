@@ -42,11 +42,9 @@ public:
     Served serve(std::int32_t l) {
         const std::int32_t iw = l;
         listed(iw, 3, l);
-        Served s;
-        divrig(iw, l, s.ishort, s.divact, ncallx);
-        return s;
+        const HandlerArgs a = callHandler(&divrig, iw, l);
+        return {a.divact, a.ishort};
     }
-    std::int32_t ncallx = 0;
 };
 
 // Each case builds its structures, serves the rights senior to the one it
@@ -198,8 +196,8 @@ TEST_F(Divrig, TheBookingOfADiversion) {
     EXPECT_FLOAT_EQ(s.divact, 30);
     EXPECT_FLOAT_EQ(sy2b.divreq(nd), 0);
     EXPECT_FLOAT_EQ(dv1.divmon(nd), 34);
-    EXPECT_FLOAT_EQ(sy3.qdiv(5, M), 30);
-    EXPECT_FLOAT_EQ(sy3.qdiv(8, M), 0);
+    EXPECT_FLOAT_EQ(sy3.qdiv(qdRiverPriority, M), 30);
+    EXPECT_FLOAT_EQ(sy3.qdiv(qdPriorityTmtn, M), 0);
     // The same right again in a later pass: its demand is met.
     EXPECT_FLOAT_EQ(serve(l).divact, 0);
 }
@@ -213,8 +211,8 @@ TEST_F(Divrig, ATransmountainStructureNeverTakesMoreThanItFoundOverItsRights) {
     EXPECT_FLOAT_EQ(serve(l1).divact, 25);
     EXPECT_FLOAT_EQ(serve(l2).divact, 0);
     EXPECT_FLOAT_EQ(sy2.qstern(nd), 0);
-    EXPECT_FLOAT_EQ(sy3.qdiv(8, U), 25);
-    EXPECT_FLOAT_EQ(sy3.qdiv(5, U), 0);
+    EXPECT_FLOAT_EQ(sy3.qdiv(qdPriorityTmtn, U), 25);
+    EXPECT_FLOAT_EQ(sy3.qdiv(qdRiverPriority, U), 0);
     EXPECT_FLOAT_EQ(sy2b.river(L), 75);
     EXPECT_TRUE(balanced());
 }
@@ -319,9 +317,7 @@ TEST_F(Divrig, ALimitTheReturnsCannotKeepStopsTheRunBeforeBooking) {
     serve(right("L", 100, 999.5f));
     const std::int32_t l = right("U", 0.09f, 1000);
     b.returns(structure(l), {{"L", 100, b.delay({100})}});
-    std::int32_t ishort = 0;
-    float divact = 0;
-    EXPECT_EQ(stopCode([&] { divrig(2, l, ishort, divact, ncallx); }), 1);
+    EXPECT_EQ(stopCode([&] { callHandler(&divrig, 2, l); }), 1);
     EXPECT_TRUE(logHas("  DivRig; Problem negative avail for Icase = 3\n")) << log();
     EXPECT_TRUE(logHas("  Divrig Out")) << log();
     EXPECT_TRUE(logHas("    0 Problem    ")) << log();
@@ -333,10 +329,8 @@ TEST_F(Divrig, ALimitTheReturnsCannotKeepStopsTheRunBeforeBooking) {
 
 TEST_F(Divrig, ANegativeFlowOnEntryStops) {
     sy2b.avail(L) = -0.002f;
-    std::int32_t ishort = 0;
-    float divact = 0;
     const std::int32_t l = right("U", 100, 10);
-    EXPECT_EQ(stopCode([&] { divrig(1, l, ishort, divact, ncallx); }), 1);
+    EXPECT_EQ(stopCode([&] { callHandler(&divrig, 1, l); }), 1);
     EXPECT_TRUE(logHas("Divrig")) << log();
     EXPECT_TRUE(logHas("Negative avail at node     3")) << log();
 }

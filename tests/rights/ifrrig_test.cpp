@@ -31,33 +31,16 @@ public:
     // A station at a node covering n nodes from it, with its demand at
     // every node, and its right.
     std::int32_t station(std::string_view at, std::int32_t n, float demand, float decree) {
-        const std::int32_t nf = ++ind.numifr;
-        cid.cifsid(nf) = std::string(at) + "-ISF";
-        name1.ifrnm(nf) = "Minimum flow at " + std::string(at);
-        ifr.ifrnod(nf) = b.node(at);
-        ifr.ifrcnt(nf) = n;
-        ifr.ifrbeg(nf) = nf == 1 ? 1 : ifr.ifrbeg(nf - 1) + ifr.ifrcnt(nf - 1);
-        ifr.flowrq(nf) = demand;
-        for (std::int32_t k = 0; k < n; ++k) ifr.flowrr(ifr.ifrbeg(nf) + k) = demand;
-        const std::int32_t l = ++ind.numfrr;
-        cid.crifid(l) = cid.cifsid(nf).str() + ".R";
-        ifr.iifcod(l) = nf;
-        ifr.dcrifr(l) = decree;
+        const std::int32_t l = instreamRightOf(instreamStation(at, n, demand), decree);
         listed(l, 1, l);
         return l;
     }
-    void serve(std::int32_t l, bool reach) {
-        if (reach)
-            ifrrig2(l, l, ncallx);
-        else
-            ifrrig(l, l, ncallx);
-    }
+    void serve(std::int32_t l, bool reach) { callHandler(reach ? &ifrrig2 : &ifrrig, l, l); }
     static void flows(float s, float n, float l) {
         sy2b.avail(S) = s;
         sy2b.avail(N) = n;
         sy2b.avail(L) = l;
     }
-    std::int32_t ncallx = 0;
 };
 
 struct IfrCase {
@@ -128,7 +111,7 @@ TEST_F(Ifrrig, TheStationKeepsWaterInTheRiver) {
         EXPECT_TRUE(near(avail(), c.avail, 1e-5f)) << c.what;
         EXPECT_NEAR(ifr.divi(l), c.divi, 1e-5) << c.what;
         EXPECT_NEAR(ifr.flowrq(1), c.flowrq, 1e-5) << c.what;
-        EXPECT_NEAR(sy3.qdiv(14, S), ifr.divi(l) - claimed, 1e-5) << c.what;
+        EXPECT_NEAR(sy3.qdiv(qdInstream, S), ifr.divi(l) - claimed, 1e-5) << c.what;
         EXPECT_EQ(callcom.icallo(S), c.call) << c.what;
         // The water stays in the river.
         EXPECT_TRUE(near(river(), {100, 100, 100, 100})) << c.what;
@@ -141,11 +124,10 @@ TEST_F(Ifrrig, AJuniorUpstreamIsLimitedByAPointDownstream) {
     const std::int32_t nd = ditch("D", "U", 100, 80);
     const std::int32_t l = ditchRight(nd, 9999);
     listed(2, 3, l);
-    std::int32_t ishort = 0, ncall = 0;
-    float divact = 0;
-    divrig(2, l, ishort, divact, ncall);
-    EXPECT_FLOAT_EQ(divact, 60);
-    EXPECT_EQ(ishort, 1);
+    HandlerArgs a;
+    divrig(2, l, a);
+    EXPECT_FLOAT_EQ(a.divact, 60);
+    EXPECT_EQ(a.ishort, 1);
     EXPECT_EQ(callcom.icallo(U), S);
     EXPECT_TRUE(near(river(), {40, 40, 40, 40}));
     EXPECT_TRUE(near(avail(), {40, 0, 40, 40}));

@@ -29,12 +29,7 @@ public:
         nr = b.reservoir("RES", "R", {600, 400});
         contents(100, 100);
         rs1.tarmax(nr) = 1000;
-        l = ++ind.numrsr;
-        cid.crrsid(l) = "RES.R1";
-        rs1.irsres(1, l) = nr;
-        rs1.irsres(2, l) = 1;
-        rs1.nrown(l) = 2;
-        rs1.ritrem(l) = 1000;
+        l = storageRightOf(nr, 1000);
         listed(1, 2, l);
         open();
     }
@@ -44,9 +39,9 @@ public:
         rs1.curown(2) = a2;
         rs1.cursto(nr) = a1 + a2;
     }
-    void serve() { resrg1(1, l, ncallx); }
+    void serve() { callHandler(&resrg1, 1, l); }
 
-    std::int32_t nr = 0, l = 0, ncallx = 0;
+    std::int32_t nr = 0, l = 0;
 };
 
 struct ResCase {
@@ -101,12 +96,12 @@ TEST_F(Resrg1, EveryLimitOnHandWorkedBasins) {
         open();
         const float riverR = sy2b.river(R);
         serve();
-        EXPECT_NEAR(sy3.qres(1, nr), c.stored, 1e-2) << c.what;
+        EXPECT_NEAR(sy3.qres(qrRiverPriority, nr), c.stored, 1e-2) << c.what;
         EXPECT_NEAR(rs1.cursto(nr), c.cursto, 1e-2) << c.what;
         EXPECT_NEAR(rs1.ritrem(l), c.ritrem, 1e-2) << c.what;
         EXPECT_NEAR(rs1.curown(1), c.own1, 1e-2) << c.what;
         EXPECT_NEAR(rs1.curown(2), c.own2, 1e-2) << c.what;
-        EXPECT_NEAR(account.accr(1, 1) + account.accr(1, 2), c.stored, 1e-2) << c.what;
+        EXPECT_NEAR(account.accr(qrRiverPriority, 1) + account.accr(qrRiverPriority, 2), c.stored, 1e-2) << c.what;
         EXPECT_EQ(callcom.icallo(R), c.call) << c.what;
         // The water stored left the river at R and below.
         EXPECT_NEAR(sy2b.river(R), riverR - c.stored / fac, 1e-4) << c.what;

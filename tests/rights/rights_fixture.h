@@ -21,6 +21,7 @@
 #include "river/basin.h"
 #include "river/lagring.h"
 #include "river/river_fixture.h"
+#include "rights/calls.h"
 
 namespace tav {
 
@@ -34,7 +35,7 @@ struct Ledger {
         for (std::int32_t is = 1; is <= ind.numsta; ++is) {
             if (sy2.idncod(is) == 0) l.outlet += sy2b.river(is) * days;
             l.ground += wel.gw2riv(is) * days;
-            l.depleted += sy3.qdiv(25, is) * days;
+            l.depleted += sy3.qdiv(qdDepletion, is) * days;
         }
         for (std::int32_t nd = 1; nd <= ind.numdiv; ++nd) {
             l.consumed += effmaxc.cuacc(nd) * days;
@@ -103,6 +104,58 @@ protected:
         cid.cridid(l) = cid.cdivid(nd).str() + ".R" + std::to_string(l);
         return l;
     }
+    // An instream station at a node covering n nodes from it, with its
+    // demand (cfs) at every node.
+    std::int32_t instreamStation(std::string_view at, std::int32_t n, float demand) {
+        const std::int32_t nf = ++ind.numifr;
+        cid.cifsid(nf) = std::string(at) + "-ISF";
+        name1.ifrnm(nf) = "Minimum flow at " + std::string(at);
+        ifr.ifrnod(nf) = b.node(at);
+        ifr.ifrcnt(nf) = n;
+        ifr.ifrbeg(nf) = nf == 1 ? 1 : ifr.ifrbeg(nf - 1) + ifr.ifrcnt(nf - 1);
+        ifr.flowrq(nf) = demand;
+        for (std::int32_t k = 0; k < n; ++k) ifr.flowrr(ifr.ifrbeg(nf) + k) = demand;
+        return nf;
+    }
+    // An instream right on station nf, named after it.
+    static std::int32_t instreamRightOf(std::int32_t nf, float decree) {
+        const std::int32_t l = ++ind.numfrr;
+        cid.crifid(l) = cid.cifsid(nf).str() + ".R";
+        ifr.iifcod(l) = nf;
+        ifr.dcrifr(l) = decree;
+        return l;
+    }
+    // A storage right of reservoir nr that may store volume (af) this year
+    // and fills all its accounts.
+    static std::int32_t storageRightOf(std::int32_t nr, float volume) {
+        const std::int32_t l = ++ind.numrsr;
+        cid.crrsid(l) = cid.cresid(nr).str() + ".R" + std::to_string(l);
+        rs1.irsres(1, l) = nr;
+        rs1.irsres(2, l) = 1;
+        rs1.nrown(l) = rs1.nowner(nr + 1) - rs1.nowner(nr);
+        rs1.ritrem(l) = volume;
+        return l;
+    }
+    // A well right on well structure nw, named after it.
+    static std::int32_t wellRightOf(std::int32_t nw, float decree) {
+        const std::int32_t l = ++welr.numdvrw;
+        welr.idivcow(1, l) = nw;
+        welr.dcrdivw(l) = decree;
+        welc.crigidw(l) = wel.cdividw(nw).str() + ".R" + std::to_string(l);
+        return l;
+    }
+
+    // Calls handler h for entry iw, index l, as the walk does: with the
+    // step's fac and the fixture's detail counter, carried from call to
+    // call, and the inputs of in; returns what the handler handed back.
+    HandlerArgs callHandler(Handler h, std::int32_t iw, std::int32_t l, HandlerArgs in = {}) {
+        in.fac = stepFac();
+        in.ncallx = ncallx;
+        h(iw, l, in);
+        ncallx = in.ncallx;
+        return in;
+    }
+    std::int32_t ncallx = 0;  // the detail counter of the handler under test
 
     // The priority list: entry iw holds right l of type l1.
     static void listed(std::int32_t iw, std::int32_t l1, std::int32_t l) {

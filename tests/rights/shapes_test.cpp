@@ -1,6 +1,5 @@
-// The calling shapes the priority walk uses for the right handlers, and
+// The calling shape the priority walk uses for every right handler, and
 // the power right, which takes its turn and moves nothing.
-#include <cstdint>
 #include <type_traits>
 
 #include <gtest/gtest.h>
@@ -15,13 +14,12 @@
 namespace tav {
 namespace {
 
-using I = std::int32_t;
-static_assert(std::is_same_v<decltype(&ifrrig), void (*)(I, I, I&)>);
-static_assert(std::is_same_v<decltype(&ifrrig2), void (*)(I, I, I&)>);
-static_assert(std::is_same_v<decltype(&resrg1), void (*)(I, I, I&)>);
-static_assert(std::is_same_v<decltype(&divrig), void (*)(I, I, I&, float&, I&)>);
-static_assert(std::is_same_v<decltype(&powrig), void (*)(I, I)>);
-static_assert(std::is_same_v<decltype(&welrig2), void (*)(I, I, I, float&, float&, I&)>);
+static_assert(std::is_same_v<decltype(&ifrrig), Handler>);
+static_assert(std::is_same_v<decltype(&ifrrig2), Handler>);
+static_assert(std::is_same_v<decltype(&resrg1), Handler>);
+static_assert(std::is_same_v<decltype(&divrig), Handler>);
+static_assert(std::is_same_v<decltype(&powrig), Handler>);
+static_assert(std::is_same_v<decltype(&welrig2), Handler>);
 
 class Powrig : public RightsTest {};
 
@@ -29,8 +27,10 @@ TEST_F(Powrig, APowerRightMovesNoWater) {
     b.network({{"U", "L"}, {"L", ""}});
     b.inflow("U", 100).settle();
     const Basin::Flows before = b.flows();
-    powrig(1, 1);
+    const HandlerArgs a = callHandler(&powrig, 1, 1);
     EXPECT_EQ(b.flows(), before);
+    EXPECT_EQ(a.divact, 0);
+    EXPECT_EQ(a.ishort, 0);
 }
 
 }  // namespace

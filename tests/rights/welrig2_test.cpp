@@ -36,18 +36,19 @@ public:
         open();
     }
     static std::int32_t wellRight(std::int32_t nw, float decree) {
-        const std::int32_t l = ++welr.numdvrw;
-        welr.idivcow(1, l) = nw;
-        welr.dcrdivw(l) = decree;
-        welc.crigidw(l) = wel.cdividw(nw).str() + ".R" + std::to_string(l);
+        const std::int32_t l = wellRightOf(nw, decree);
         listed(l, 6, l);
         return l;
     }
+    // The pumping; the returns of the step in retx.  Both results start
+    // at -1, so that a handler that leaves one unset shows it.
     float serve(std::int32_t sprinklerOnly = 0) {
-        float divact = -1;
-        retx = -1;
-        welrig2(l, l, sprinklerOnly, retx, divact, ncallx);
-        return divact;
+        HandlerArgs in;
+        in.sprinklerOnly = sprinklerOnly;
+        in.divact = in.result = -1;
+        const HandlerArgs a = callHandler(&welrig2, l, l, in);
+        retx = a.result;
+        return a.divact;
     }
     // Variable efficiency with sprinklers: flood water is used at 50
     // percent, sprinkler water at 80, against a requirement that does not
@@ -72,7 +73,7 @@ public:
         b.month(ind.mon % 12 + 1, ringSlot(ind.imo, 1, monthRingLength()));
         b.settle();
         for (std::int32_t is = 1; is <= ind.numsta; ++is) {
-            sy3.qdiv(24, is) = sy3.qdiv(25, is) = 0;
+            sy3.qdiv(qdWell, is) = sy3.qdiv(qdDepletion, is) = 0;
             wel.gw2riv(is) = 0;
         }
         wel.pumpw(nw) = wel.divmonw(nw) = wel.rtnstrw(nw) = wel.depcurw(nw) = 0;
@@ -85,7 +86,7 @@ public:
         open();
     }
 
-    std::int32_t nw = 0, l = 0, ncallx = 0;
+    std::int32_t nw = 0, l = 0;
     float retx = 0;
 };
 
@@ -154,8 +155,8 @@ TEST_F(Welrig2, PumpingDepletionAndReturnsOnHandWorkedBasins) {
         EXPECT_TRUE(near(river(), c.river, 1e-4f)) << c.what;
         EXPECT_TRUE(near(avail(), c.river, 1e-4f)) << c.what;
         EXPECT_NEAR(wel.gw2riv(M), c.gw2riv, 1e-5) << c.what;
-        EXPECT_NEAR(sy3.qdiv(24, U), c.divact, 1e-5) << c.what;
-        EXPECT_NEAR(sy3.qdiv(25, M), 0.6f * c.divact, 1e-5) << c.what;
+        EXPECT_NEAR(sy3.qdiv(qdWell, U), c.divact, 1e-5) << c.what;
+        EXPECT_NEAR(sy3.qdiv(qdDepletion, M), 0.6f * c.divact, 1e-5) << c.what;
         EXPECT_NEAR(welr.divdw(l), c.divact, 1e-5) << c.what;
         EXPECT_NEAR(wel.divreqw(nw), demand - c.divact, 1e-5) << c.what;
         EXPECT_TRUE(balanced()) << c.what;
@@ -186,7 +187,7 @@ TEST_F(Welrig2, AWellDepletesTheRiverOverTwoMonths) {
     EXPECT_TRUE(balanced());
     // January's pumping is taken from the river in full over the two
     // months: the 310 cfs-days it pumped.
-    const double lagged = (100 - sy2b.river(M) - sy3.qdiv(25, M)) * 28;
+    const double lagged = (100 - sy2b.river(M) - sy3.qdiv(qdDepletion, M)) * 28;
     EXPECT_NEAR(january + lagged, 10 * jan, 1e-3);
     // February's 40 percent waits for March.
     EXPECT_NEAR(sy3.depl(1, sy2.iordnd(M)), 4 * 28 / jan, 1e-5);

@@ -23,7 +23,7 @@ protected:
     }
     static std::vector<float> column(const Arr1<float>& a) { return {a(1), a(2)}; }
     void book(float cursa, float actaf, std::int32_t icx, std::int32_t first = 1, std::int32_t n = 2) {
-        accou(nr, rs1.ownmon, rs1.curown, account.accr, 3, rs1.ownmax, first, n, cursa, actaf, icx);
+        accou(nr, rs1.ownmon, rs1.curown, account.accr, qrExchangeReservoir, rs1.ownmax, first, n, cursa, actaf, icx);
     }
 };
 
@@ -52,7 +52,9 @@ TEST_F(Accounts, SplitByOwnershipSpaceOrOneAccount) {
         EXPECT_TRUE(near(column(rs1.curown), c.want)) << c.what;
         // The step's bookings and accounting column carry the same shares.
         EXPECT_TRUE(near(column(rs1.ownmon), {c.want[0] - c.a, c.want[1] - c.c})) << c.what;
-        EXPECT_NEAR(account.accr(3, 1) + account.accr(3, 2), c.want[0] - c.a + c.want[1] - c.c, 1e-3) << c.what;
+        EXPECT_NEAR(account.accr(qrExchangeReservoir, 1) + account.accr(qrExchangeReservoir, 2),
+                    c.want[0] - c.a + c.want[1] - c.c, 1e-3)
+            << c.what;
     }
 }
 

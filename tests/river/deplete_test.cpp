@@ -35,7 +35,7 @@ TEST_F(Deplete, TheCurrentDepletionLeavesTheRiverNow) {
     EXPECT_TRUE(near(change(before.avail, now.avail), {0, -10, -10, -10, 0}));
     EXPECT_TRUE(near(change(before.avinp, now.avinp), {0, 0, -10, -10, 0}));
     EXPECT_EQ(now.qtribu, before.qtribu);
-    EXPECT_FLOAT_EQ(sy3.qdiv(25, B), 10);
+    EXPECT_FLOAT_EQ(sy3.qdiv(qdDepletion, B), 10);
     EXPECT_FLOAT_EQ(wel.depcurw(nw), 10);
     EXPECT_FLOAT_EQ(depl(1, B), 10);
     EXPECT_FLOAT_EQ(depl(2, B), 0);
@@ -67,7 +67,7 @@ TEST_F(Deplete, BaseFlowOptionsFillTheRingOnly) {
     EXPECT_FLOAT_EQ(depl(1, B), 10);
     EXPECT_EQ(dv2.ireop, 0);
     EXPECT_FLOAT_EQ(dcur, 0);
-    EXPECT_FLOAT_EQ(sy3.qdiv(25, B), 0);
+    EXPECT_FLOAT_EQ(sy3.qdiv(qdDepletion, B), 0);
 }
 
 TEST_F(Deplete, APlanOwesTheFutureDepletions) {

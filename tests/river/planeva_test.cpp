@@ -35,7 +35,7 @@ protected:
     }
     // Account 2 after a charge ev that left c in it; the plan held ps.
     void charged(float ev, float c, float ps) {
-        account.accr(24, 2) = ev;
+        account.accr(qrEvaporation, 2) = ev;
         rs1.curown(2) = c;
         plancom.psto2(np) = ps;
     }
@@ -95,7 +95,7 @@ TEST_F(PlanEvaporation, TheRuleTypesThatNameTheAccount) {
 
 TEST_F(PlanEvaporation, TheRulesOfAPlan) {
     charged(10, 90, 40);
-    account.accr(24, 1) = 60;
+    account.accr(qrEvaporation, 1) = 60;
     rs1.curown(1) = 240;  // 300 before the charge
     // Rule 2 on account 1 after rule 1 on account 2; an empty place between.
     rule(2, 26, {nr, 1}, {0, 0});

@@ -51,13 +51,13 @@ TEST_F(ReservoirBalance, SeepageAndEvaporationCloseTheBalance) {
         evasec();
 
         const float seep = rs1.sepres(nr);
-        const float evap = account.accr(24, 1) + account.accr(24, 2);
+        const float evap = account.accr(qrEvaporation, 1) + account.accr(qrEvaporation, 2);
         ASSERT_GT(seep, 0.01f) << c.what;
         ASSERT_GT(std::abs(evap), 0.5f) << c.what;
         // Storage and accounts.
         EXPECT_NEAR(400 - rs1.cursto(nr), seep + evap, 1e-3) << c.what;
         EXPECT_NEAR(400 - rs1.curown(1) - rs1.curown(2), seep + evap, 1e-3) << c.what;
-        EXPECT_NEAR(account.accr(25, 1) + account.accr(25, 2), seep, 1e-5) << c.what;
+        EXPECT_NEAR(account.accr(qrSeepage, 1) + account.accr(qrSeepage, 2), seep, 1e-5) << c.what;
         EXPECT_NEAR(rs1.evap(nr), evap, 1e-3) << c.what;
 
         // The river: the seepage now at C and the outlet, the later shares

@@ -53,10 +53,10 @@ TEST_F(MonthRiver, BaseFlowsAndTheReturnsAndDepletionsThatFallDue) {
         EXPECT_EQ(callcom.icallo(is), -1);
         EXPECT_EQ(sy3.currtn(is), 0);
         EXPECT_EQ(sy3.qdiv(1, is), 0);
-        EXPECT_EQ(sy3.qdiv(34, is), 0);
+        EXPECT_EQ(sy3.qdiv(maxacc, is), 0);
     }
     EXPECT_EQ(sy3.qres(1, 1), 0);
-    EXPECT_EQ(sy3.qres(34, 1), 0);
+    EXPECT_EQ(sy3.qres(maxacc, 1), 0);
     // All that entered leaves at the outlet.
     EXPECT_FLOAT_EQ(sy2b.river(D), 100 + 20 + 7 + 10 - 4 + 5);
 }
@@ -144,9 +144,9 @@ TEST_F(MonthPlans, ObligationsCreditsAndTheSupplyCarriedOver) {
     EXPECT_EQ(plancom.pimport(tc), 4);
     EXPECT_EQ(plancom.psuply(other), 2);
     // The supply stands at the plan's node, but for a type 8 plan.
-    EXPECT_EQ(sy3.qdiv(28, B), 0);
-    EXPECT_EQ(sy3.qdiv(28, C), 3);
-    EXPECT_EQ(sy3.qdiv(28, D), 0);
+    EXPECT_EQ(sy3.qdiv(qdPlanSupply, B), 0);
+    EXPECT_EQ(sy3.qdiv(qdPlanSupply, C), 3);
+    EXPECT_EQ(sy3.qdiv(qdPlanSupply, D), 0);
     for (std::int32_t np = 1; np <= 3; ++np) {
         EXPECT_EQ(plancom.pevap(np), 0);
         EXPECT_EQ(plancom.pwellp(np), 0);

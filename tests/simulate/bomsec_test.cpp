@@ -101,12 +101,12 @@ TEST_F(StorageRights, WhatTheRightsMayStillStoreIsTheFillLimitOfTheReservoirAndI
     EXPECT_FLOAT_EQ(rs1.ritrem(2), 500);
     EXPECT_FLOAT_EQ(rs1.rfillim(nr), 900);
     // Each account gets the whole remaining volume of every right filling it.
-    EXPECT_FLOAT_EQ(account.accr(23, 1), 400);
-    EXPECT_FLOAT_EQ(account.accr(23, 2), 900);
-    EXPECT_FLOAT_EQ(account.accr(20, 1), 600);
-    EXPECT_FLOAT_EQ(account.accr(20, 2), 0);
+    EXPECT_FLOAT_EQ(account.accr(qrFillLimit, 1), 400);
+    EXPECT_FLOAT_EQ(account.accr(qrFillLimit, 2), 900);
+    EXPECT_FLOAT_EQ(account.accr(qrStart, 1), 600);
+    EXPECT_FLOAT_EQ(account.accr(qrStart, 2), 0);
     EXPECT_EQ(account.accr(1, 1), 0);
-    EXPECT_EQ(account.accr(34, 2), 0);
+    EXPECT_EQ(account.accr(maxacc, 2), 0);
     EXPECT_FLOAT_EQ(rs1.cursto0(nr), 600);
     EXPECT_FLOAT_EQ(rs1.volint(nr), 600);
 
@@ -115,7 +115,7 @@ TEST_F(StorageRights, WhatTheRightsMayStillStoreIsTheFillLimitOfTheReservoirAndI
     run(2);
     EXPECT_FLOAT_EQ(rs1.ritrem(1), 150);
     EXPECT_FLOAT_EQ(rs1.rfillim(nr), 650);
-    EXPECT_FLOAT_EQ(account.accr(23, 2), 650);
+    EXPECT_FLOAT_EQ(account.accr(qrFillLimit, 2), 650);
 }
 
 TEST_F(StorageRights, AReservoirThatIsOffDoesNotGatherItsRightsVolumesMonthAfterMonth) {
@@ -129,7 +129,7 @@ TEST_F(StorageRights, AReservoirThatIsOffDoesNotGatherItsRightsVolumesMonthAfter
     for (std::int32_t mon = 2; mon <= 4; ++mon) run(mon);
     EXPECT_FLOAT_EQ(rs1.rfillim(on), 300);
     EXPECT_EQ(rs1.rfillim(off), 0);
-    EXPECT_EQ(account.accr(23, 2), 0);
+    EXPECT_EQ(account.accr(qrFillLimit, 2), 0);
 }
 
 TEST_F(StorageRights, AnOutOfPriorityStorageRightStopsTheRun) {

@@ -53,92 +53,91 @@ Effect apply(std::int32_t l1, std::int32_t l2) {
     return e;
 }
 
-void fakeIfrrig(std::int32_t, std::int32_t l2, std::int32_t& n) {
+void fakeIfrrig(std::int32_t, std::int32_t l2, HandlerArgs& a) {
     note("I" + std::to_string(l2));
-    args.push_back("ifrrig " + std::to_string(++n));
+    args.push_back("ifrrig " + std::to_string(++a.ncallx));
     apply(1, l2);
 }
-void fakeIfrrig2(std::int32_t, std::int32_t l2, std::int32_t& n) {
+void fakeIfrrig2(std::int32_t, std::int32_t l2, HandlerArgs& a) {
     note("I" + std::to_string(l2) + "r");
-    ++n;
+    ++a.ncallx;
     apply(1, l2);
 }
-void fakeResrg1(std::int32_t, std::int32_t l2, std::int32_t& n) {
+void fakeResrg1(std::int32_t, std::int32_t l2, HandlerArgs& a) {
     note("R" + std::to_string(l2));
-    args.push_back("resrg1 " + std::to_string(++n));
+    args.push_back("resrg1 " + std::to_string(++a.ncallx));
     apply(2, l2);
 }
-void fakeDivrig(std::int32_t, std::int32_t l2, std::int32_t& ishort, float& divact, std::int32_t& n) {
+void fakeDivrig(std::int32_t, std::int32_t l2, HandlerArgs& a) {
     note("D" + std::to_string(l2));
-    args.push_back("divrig " + std::to_string(++n));
+    args.push_back("divrig " + std::to_string(++a.ncallx));
     const Effect e = apply(3, l2);
-    ishort = e.ishort;
-    divact = e.divact;
+    a.ishort = e.ishort;
+    a.divact = e.divact;
 }
-void fakePowrig(std::int32_t, std::int32_t l2) { note("P" + std::to_string(l2)); }
-void fakeWelrig2(std::int32_t, std::int32_t l2, std::int32_t spr, float& retx, float& divact, std::int32_t& n) {
+void fakePowrig(std::int32_t, std::int32_t l2, HandlerArgs&) { note("P" + std::to_string(l2)); }
+void fakeWelrig2(std::int32_t, std::int32_t l2, HandlerArgs& a) {
     note("W" + std::to_string(l2));
-    args.push_back("welrig2 " + std::to_string(spr) + " " + std::to_string(++n));
+    args.push_back("welrig2 " + std::to_string(a.sprinklerOnly) + " " + std::to_string(++a.ncallx));
     const Effect e = apply(6, l2);
-    retx = 1;
-    divact = e.divact;
+    a.result = 1;
+    a.divact = e.divact;
 }
-void fakeWelrigp(std::int32_t, std::int32_t l2, std::int32_t, float&, float&, std::int32_t&) {
+void fakeWelrigp(std::int32_t, std::int32_t l2, HandlerArgs&) {
     note("W" + std::to_string(l2) + "p");
     apply(6, l2);
 }
-void fakeReplace(std::int32_t, std::int32_t l2, std::int32_t& nrepcal, float& divact, std::int32_t& n) {
+void fakeReplace(std::int32_t, std::int32_t l2, HandlerArgs& a) {
     note("X" + std::to_string(l2));
-    args.push_back("replace " + std::to_string(nrepcal) + " " + std::to_string(++n));
-    divact = apply(7, l2).divact;
+    args.push_back("replace " + std::to_string(a.nrepcal) + " " + std::to_string(++a.ncallx));
+    a.divact = apply(7, l2).divact;
 }
-void fakeIfrdown(std::int32_t iw, std::int32_t k, std::int32_t l1, float fac, std::int32_t l1b, double rank) {
+void fakeIfrdown(std::int32_t iw, std::int32_t k, HandlerArgs& a) {
     note("C");
-    args.push_back("ifrdown " + std::to_string(iw) + " " + std::to_string(k) + " " + std::to_string(l1) + " " +
-                   std::to_string(l1b) + " " + std::to_string(rank) + " " + std::to_string(fac));
+    args.push_back("ifrdown " + std::to_string(iw) + " " + std::to_string(k) + " " + std::to_string(a.caller) + " " +
+                   std::to_string(a.rank) + " " + std::to_string(a.fac));
 }
 void fakeCalldat(std::int32_t kind, std::int32_t l1, std::int32_t l2, std::int32_t& nrow, std::int32_t ishort,
                  float) {
     args.push_back("calldat " + std::to_string(kind) + " " + std::to_string(l1) + " " + std::to_string(l2) + " " +
                    std::to_string(++nrow) + " " + std::to_string(ishort));
 }
-void fakeRule(std::int32_t, std::int32_t l2, RuleArgs& a) {
+void fakeRule(std::int32_t, std::int32_t l2, HandlerArgs& a) {
     note("O" + std::to_string(l2));
-    args.push_back("rule " + std::to_string(opr2.ityopr(l2)) + " " + std::to_string(++*a.ncallx));
+    args.push_back("rule " + std::to_string(opr2.ityopr(l2)) + " " + std::to_string(++a.ncallx));
     const Effect e = apply(5, l2);
     a.ishort = e.ishort;
     a.divact = e.divact;
     a.result = e.result;
-    ++*a.recovery;
+    ++a.recovery;
 }
-void fakePowres2(std::int32_t, std::int32_t l2, RuleArgs& a) {
+void fakeRule1Reach(std::int32_t, std::int32_t l2, HandlerArgs& a) {
     note("O" + std::to_string(l2) + "r");
     a.divact = apply(5, l2).divact;
 }
 
+// A table of fakes only.
+HandlerTable fakes() {
+    HandlerTable h;
+    h.right[rightInstream] = &fakeIfrrig;
+    h.right[rightReservoir] = &fakeResrg1;
+    h.right[rightDiversion] = &fakeDivrig;
+    h.right[rightPower] = &fakePowrig;
+    h.right[rightWell] = &fakeWelrig2;
+    h.instreamReach = &fakeIfrrig2;
+    h.wellPlan = &fakeWelrigp;
+    h.replace = &fakeReplace;
+    h.downstreamCall = &fakeIfrdown;
+    h.callReport = &fakeCalldat;
+    h.rule.fill(&fakeRule);
+    h.rule1Reach = &fakeRule1Reach;
+    return h;
+}
+
 class Walk : public RightsTest {
 protected:
-    Walk() {
-        fakes();
-        next();
-    }
-    ~Walk() override { walkHandlers = WalkHandlers{}; }
+    Walk() { next(); }
 
-    static void fakes() {
-        WalkHandlers& h = walkHandlers;
-        h.ifrrig = &fakeIfrrig;
-        h.ifrrig2 = &fakeIfrrig2;
-        h.resrg1 = &fakeResrg1;
-        h.divrig = &fakeDivrig;
-        h.powrig = &fakePowrig;
-        h.welrig2 = &fakeWelrig2;
-        h.welrigp = &fakeWelrigp;
-        h.replace = &fakeReplace;
-        h.ifrdown = &fakeIfrdown;
-        h.calldat = &fakeCalldat;
-        h.rule.fill(&fakeRule);
-        h.powres2 = &fakePowres2;
-    }
     // A fresh model, January of 2000 in a monthly run, three nodes.
     void next() {
         rebuild();
@@ -152,6 +151,7 @@ protected:
         clear();
         act = nullptr;
         run = WalkRun{};
+        h = fakes();
     }
     static void clear() {
         seen.clear();
@@ -210,13 +210,14 @@ protected:
     }
 
     // One walk of the step; returns its pass count.
-    std::int32_t walk(float f = fac) { return walkRights(f, run); }
+    std::int32_t walk(float f = fac) { return walkRights(f, run, h); }
     // The walk, expected to stop the run with code 1.
     bool stops(float f = fac) {
-        return stopCode([&] { walkRights(f, run); }) == 1;
+        return stopCode([&] { walkRights(f, run, h); }) == 1;
     }
 
     WalkRun run;
+    HandlerTable h;  // what the walk calls
 };
 
 // ---- what serves each entry ------------------------------------------------------
@@ -588,7 +589,7 @@ TEST_F(Walk, TheDownstreamCallGoesBeforeTheFirstJuniorRightOncePerPassAndAgainAf
     EXPECT_EQ(walk(), 2);
     EXPECT_EQ(seen, "D1 R1 C I1 W1 / D1 R1 C I1 W1 D2 ");
     // Before the instream right (type 1) at list position 3, with its number.
-    EXPECT_EQ(args[2], "ifrdown 3 1 1 1 7.000000 " + std::to_string(fac));
+    EXPECT_EQ(args[2], "ifrdown 3 1 1 7.000000 " + std::to_string(fac));
 }
 
 TEST_F(Walk, OnlyADiversionOrWellHandlerCalledRightAfterTheRoundingIsToldNothingRanSince) {
@@ -622,10 +623,10 @@ TEST_F(Walk, TheDownstreamCallsRuleItselfPlacesItWhenNoJuniorCameFirst) {
         const char* call;
     };
     const Case cases[] = {
-        {"the rule comes first", 1, 5, "D1 C D2 ", "ifrdown 2 1 5 5 -1.000000"},
-        {"a junior right came first", 1, 0.5, "C D1 D2 ", "ifrdown 1 1 3 3 1.000000"},
+        {"the rule comes first", 1, 5, "D1 C D2 ", "ifrdown 2 1 5 -1.000000"},
+        {"a junior right came first", 1, 0.5, "C D1 D2 ", "ifrdown 1 1 3 1.000000"},
         {"no downstream call on", 0, 5, "D1 D2 ", ""},
-        {"equal numbers are not junior", 1, 1, "D1 C D2 ", "ifrdown 2 1 5 5 -1.000000"},
+        {"equal numbers are not junior", 1, 1, "D1 C D2 ", "ifrdown 2 1 5 -1.000000"},
     };
     for (const Case& c : cases) {
         next();
@@ -854,6 +855,15 @@ TEST_F(Walk, ARuleTypeOutsideTheTableStopsTheRun) {
     EXPECT_EQ(walk(), 1);
 }
 
+TEST_F(Walk, TheSimulationsTableHasAHandlerInEverySlotAnEntryCanReach) {
+    const HandlerTable t = defaultHandlers();
+    for (std::int32_t l1 : {rightInstream, rightReservoir, rightDiversion, rightPower, rightWell})
+        EXPECT_NE(t.right[std::size_t(l1)], nullptr) << l1;
+    for (std::int32_t type = 1; type <= maxoprt; ++type) EXPECT_NE(t.rule[std::size_t(type)], nullptr) << type;
+    for (Handler x : {t.instreamReach, t.wellPlan, t.replace, t.downstreamCall, t.rule1Reach}) EXPECT_NE(x, nullptr);
+    EXPECT_NE(t.callReport, nullptr);
+}
+
 TEST_F(Walk, ARuleTypeNotYetOperatedStopsNamingTheTypeAndTheRule) {
     struct Case {
         std::int32_t type;
@@ -867,9 +877,9 @@ TEST_F(Walk, ARuleTypeNotYetOperatedStopsNamingTheTypeAndTheRule) {
     for (const Case& c : cases) {
         next();
         fresh();
-        walkHandlers = WalkHandlers{};
+        h = defaultHandlers();
         diversionRight();
-        walkHandlers.divrig = &fakeDivrig;
+        h.right[rightDiversion] = &fakeDivrig;
         ruleOf(c.type);
         EXPECT_TRUE(stops()) << c.type;
         EXPECT_EQ(seen, "D1 ") << c.type;
@@ -878,20 +888,19 @@ TEST_F(Walk, ARuleTypeNotYetOperatedStopsNamingTheTypeAndTheRule) {
                   std::string::npos)
             << c.type << "\n"
             << log();
-        fakes();
     }
 }
 
 TEST_F(Walk, AReplacementAPlanWellOrADownstreamCallNotYetOperatedStopsSayingWhich) {
     struct Case {
         const char* what;
-        std::function<void()> make;
+        std::function<void(HandlerTable&)> make;
         const char* line;
     };
     const Case cases[] = {
         {"replacement",
-         [] {
-             walkHandlers.replace = WalkHandlers{}.replace;
+         [](HandlerTable& t) {
+             t.replace = defaultHandlers().replace;
              repx.irepn = 1;
              repx.ireptyp(1) = 1;
              right.reprnkx = 5;
@@ -900,15 +909,15 @@ TEST_F(Walk, AReplacementAPlanWellOrADownstreamCallNotYetOperatedStopsSayingWhic
          },
          "  Execut; Problem diversion right DIV1 is short and replaceable"},
         {"plan well",
-         [] {
-             walkHandlers.welrigp = WalkHandlers{}.welrigp;
+         [](HandlerTable& t) {
+             t.wellPlan = defaultHandlers().wellPlan;
              plancom.iplnwf = 1;
              wellRight();
          },
          "  Execut; Problem well right WEL1 with a plan-well file"},
         {"downstream call",
-         [] {
-             walkHandlers.ifrdown = WalkHandlers{}.ifrdown;
+         [](HandlerTable& t) {
+             t.downstreamCall = defaultHandlers().downstreamCall;
              ruleOf(23);
              dcallc.idcall = 1;
          },
@@ -917,11 +926,10 @@ TEST_F(Walk, AReplacementAPlanWellOrADownstreamCallNotYetOperatedStopsSayingWhic
     for (const Case& c : cases) {
         next();
         fresh();
-        c.make();
+        c.make(h);
         EXPECT_TRUE(stops()) << c.what;
         EXPECT_TRUE(logHas(c.line)) << c.what << "\n" << log();
         EXPECT_TRUE(logHas("  Execut; Stopped in Execut")) << c.what;
-        fakes();
     }
 }
 
@@ -1007,57 +1015,6 @@ TEST_F(Walk, TheTraceOfEachEntry) {
     EXPECT_EQ(ls[3], "+ Execut;  Year  2000 Month JAN  Day     1 Iteration =    1 Type = Operating Rule   ID = OPR1"
                      "         Opr Type    =    24");
     EXPECT_EQ(ls[5], "Execut; 2000 1 2 1 5 1");
-}
-
-}  // namespace
-}  // namespace tav
-
-namespace tav {
-namespace {
-
-// The walk on the real right handlers: U -> M -> L (the outlet), 100 cfs
-// entering at U in January.
-class WalkRiver : public RightsTest {
-protected:
-    WalkRiver() {
-        walkHandlers = WalkHandlers{};
-        b.network({{"U", "M"}, {"M", "L"}, {"L", ""}});
-        b.inflow("U", 100).settle();
-        b.month(1, 1);
-        ind.iyr = 2000;
-        daycom.idy = 1;
-        ind.ioptio = 8;
-        callcom.icallo.fill(-1);
-        open();
-    }
-    ~WalkRiver() override { walkHandlers = WalkHandlers{}; }
-    std::int32_t listRight(std::int32_t nd, double rank) {
-        const std::int32_t l = ditchRight(nd, 9999);
-        dv4.idvron(l) = 1;
-        tav::right.rdvnk(l) = rank;
-        listed(++ind.ntorig, 3, l);
-        return l;
-    }
-    WalkRun run;
-};
-
-TEST_F(WalkRiver, ASeniorWhoseReturnComesBackAboveItsHeadgateStartsTheWalkAgain) {
-    // The senior ditch at M diverts its demand of 40 cfs at 50 percent
-    // efficiency: 20 consumed, 20 back at U within the month.  River: U 120,
-    // M 100 - 40 + 20 = 80, L 80.  The return is above M: a second pass, in
-    // which the senior takes nothing more and the junior at U gets the 80
-    // the river below it still carries: U 40, M 0, L 0.
-    const std::int32_t t = b.delay({100});
-    const std::int32_t senior = ditch("M1", "M", 50, 40);
-    b.returns(senior, {{"U", 100, t}});
-    const std::int32_t junior = ditch("U2", "U", 100, 100);
-    listRight(senior, 1);
-    listRight(junior, 2);
-    EXPECT_EQ(walkRights(fac, run), 2);
-    EXPECT_NEAR(dv1.divmon(senior), 40, 1e-3);
-    EXPECT_NEAR(dv1.divmon(junior), 80, 1e-3);
-    EXPECT_TRUE(near(river(), {40, 0, 0}, 1e-3f));
-    EXPECT_TRUE(balanced());
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#include "oprules/rules.h"
+
+#include <string>
+
+#include "common/common.h"
+#include "input/oprtbl.h"
+
+namespace tav {
+
+void ruleHandlers(HandlerTable& t) {
+    t.rule.fill(&ruleNotBuilt);
+    t.rule1Reach = &ruleNotBuilt;
+    // Each handler built takes the slot of its type here, after the fill.
+}
+
+void ruleNotBuilt(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
+    (void)iw;
+    (void)a;
+    const std::int32_t t = opr2.ityopr(l2);
+    const io::Text<30> name = ruleTypeName(t);
+    std::string type = "is of type " + std::to_string(t);
+    if (!name.blank()) type += " (" + name.str() + ")";
+    notOperated("operating rule " + cid.corid(l2).str() + " (" + names.nameo(l2).str() + ")",
+                type + ", which cannot be operated yet");
+}
+
+}  // namespace tav

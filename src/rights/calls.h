@@ -1,0 +1,101 @@
+// How the priority walk calls the handlers of the rights and of the
+// operating rules: one argument block, one handler shape, and the table
+// the walk looks each handler up in, by right type and by rule type.
+//
+// A handler is called with its list position iw and its index l2 within
+// its type, and exchanges everything else through the argument block: the
+// walk gives a fresh block to every call, with its inputs filled and its
+// results 0, and reads back ishort (the diversion right and every rule),
+// divact (the replacement, and the rule types whose moves can restart the
+// walk: the kinds table of simulate/walk.cpp), result (types 17 and 18)
+// and the counters ncallx and recovery, which it keeps for the step and
+// the year.  A handler sets only what its calling shape gives it; one that
+// meets data it cannot use stops the run with its own block.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "common/limits.h"
+#include "input/rigsor.h"
+
+namespace tav {
+
+struct HandlerArgs {
+    float fac = 0;              // in: acre-feet per cfs over the step
+    std::int32_t ishort = 0;    // out: 1 when the right or rule was left short
+    // out: the flow the handler moved (cfs).  The walk tests it for a
+    // restart by amount only after the replacement and the rule types that
+    // report it; after the others it is a result the walk does not read.
+    float divact = 0;
+    // out: further results.  The walk keeps result of the compact rules
+    // (types 17 and 18); the others are the handlers' own (the wells' return
+    // of the step, the amount a release delivered, ...).
+    float result = 0;
+    float result2 = 0;
+    // in/out: the detail counter of the handler's type in the step, 0 at the
+    // start of each step and kept through the restarts; a handler writes
+    // its detail header when it finds 0.
+    std::int32_t ncallx = 0;
+    std::int32_t sprinklerOnly = 0;  // in, well handlers: pump only the open sprinkler demand (the walk gives 0)
+    std::int32_t recovery = 0;       // in/out: the recovery-program rule's switch (type 20), cleared each year
+    std::int32_t nrepcal = 0;        // in, replacement: its calls so far in the step
+    // in, release handlers called by the replacement: the replacement's
+    // loop index, a volume limit (af, 0 none), the short right's decree and
+    // what it has diverted (cfs).  The walk gives 0 for all four.
+    std::int32_t irep = 0;
+    float tranlim = 0;
+    float dcrdivx = 0;
+    float divdx = 0;
+    // in, downstream call: the type of the right it is placed before (1, 2,
+    // 3, 5 or 6) and that right's administration number, -1 for the call's
+    // own rule.
+    std::int32_t caller = 0;
+    double rank = 0;
+};
+
+// Every handler, right or rule.  l2 is the call's rule for the downstream
+// call.
+using Handler = void (*)(std::int32_t iw, std::int32_t l2, HandlerArgs& a);
+
+// The detailed call report after a right (kind 1; -1 at set-up, 0 at the
+// start of a month).
+using CallReport = void (*)(std::int32_t kind, std::int32_t l1, std::int32_t l2, std::int32_t& nrow,
+                            std::int32_t ishort, float fac);
+
+// What the walk calls.  The simulation builds the full table once for a
+// run and hands it to the walk; a test builds its own.  An empty slot is
+// never called for an entry of the list: every slot the list can reach is
+// set, by a real handler or by one that stops the run saying what cannot be
+// operated yet.
+struct HandlerTable {
+    // By right type rightInstream .. rightWell (input/rigsor.h): ifrrig,
+    // resrg1, divrig, powrig, welrig2.  Slot rightOperating is empty: the
+    // rules are looked up by their own type below.
+    std::array<Handler, rightWell + 1> right{};
+    Handler instreamReach = nullptr;   // an instream right along a reach (the reach option on): ifrrig2
+    Handler wellPlan = nullptr;        // a well right when a plan-well file was read: welrigp
+    Handler replace = nullptr;         // a short diversion right served from the replacement reservoirs
+    Handler downstreamCall = nullptr;  // ifrdown, placed before the first right junior to it
+    CallReport callReport = nullptr;   // calldat
+    // By rule type 1..maxoprt.  Types 10, 12 and 23 are the walk's own and
+    // never looked up here.
+    std::array<Handler, maxoprt + 1> rule{};
+    Handler rule1Reach = nullptr;  // type 1 (reservoir to instream by river) along a reach: powres2
+};
+
+// Puts the right handlers in their slots; the replacement, the plan-well
+// right and the downstream call, not operated yet, stop the run saying so.
+void rightHandlers(HandlerTable& t);
+
+// The stop of the simulation, after the problem lines in the log: "  Execut;
+// Stopped in Execut" to the screen and the log, "Stop 1" and exit code 1.
+[[noreturn]] void stopExecut();
+
+// The stop for something the walk reached that this version cannot operate:
+// "  Execut; Problem <what>" and "          <line>" in the log, then the
+// stop of the simulation.
+[[noreturn]] void notOperated(std::string_view what, std::string_view line);
+
+}  // namespace tav
