@@ -26,6 +26,7 @@ TEST(Blocks, ResetReturnsEveryBlockToItsInitialState) {
     sy1.mthday(2) = 28;
     daycom.imstr = 10;
     parmcom.prmdiv(1) = "Total_Demand";
+    rs1.reseomm(12, maxres) = 900.0f;
 
     resetModel();
 
@@ -40,6 +41,7 @@ TEST(Blocks, ResetReturnsEveryBlockToItsInitialState) {
     EXPECT_EQ(sy1.mthday(2), 0);
     EXPECT_EQ(daycom.imstr, 0);
     EXPECT_TRUE(parmcom.prmdiv(1).blank());
+    EXPECT_EQ(rs1.reseomm(12, maxres), 0.0f);
 }
 
 }  // namespace
