@@ -207,6 +207,16 @@ TEST_F(Daily, ReturnEntriesTakeTheDailyTableOfTheirMonthlyTablesID) {
         << log();
 }
 
+TEST_F(Daily, TheFirstValueOfATableIsTheMonthlyOrTheDailyOne) {
+    sy3.dlyrat(1, 2) = 40;
+    daycom.dlyratd(1, 2) = 30;
+    float v = 0;
+    dayrate(0, 2, v);
+    EXPECT_EQ(v, 40.0f);
+    dayrate(1, 2, v);
+    EXPECT_EQ(v, 30.0f);
+}
+
 // ---- the first call: the files ----------------------------------------------------------------
 
 TEST_F(Daily, EachDailyFileIsOpenedAtTheStartOfTheStudy) {
@@ -509,6 +519,18 @@ TEST_F(DailyCall, EachMonthTakesItsDaysAndLeavesTheNextMonthsFirstRecord) {
     EXPECT_EQ(dcallc.dcalld(31), 331.0);
     EXPECT_EQ(dcallc.dcalld(29), 429.0) << "February's 29th was read and not used";
     EXPECT_EQ(next(90).substr(0, 10), "1950  5  1");
+
+    // With detail 6 the days of every month go to the log.
+    anew();
+    ind.ichk = 6;
+    ASSERT_EQ(open(year), -1) << log();
+    ASSERT_EQ(month(1), -1) << log();
+    ASSERT_EQ(month(2), -1) << log();
+    EXPECT_TRUE(logHas("  Dayest; for  Daily Call File (*.cal)             file 90\n"
+                       " 1950    1    1           101.00000\n"))
+        << log();
+    EXPECT_TRUE(logHas(" 1950    2   28           228.00000\n")) << log();
+    EXPECT_FALSE(logHas(" 1950    2   29")) << "February has 28 days";
 }
 
 TEST_F(DailyCall, AMissingDayStopsWithItsRecord) {
