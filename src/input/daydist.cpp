@@ -125,7 +125,8 @@ void daydist(std::int32_t iout, std::int32_t ityp, std::int32_t iyr, std::int32_
         for (std::int32_t d = 1; d <= 32; ++d) qd(d, k) = 0;
         const std::int32_t code = icode(k);
         const float q = qm(mon, k);
-        const std::string head = io::formatf("('  Daydist; Type ',i5,' Estimating # ',i5,1x,a12)", {code, k, cownid(k)});
+        const std::string head =
+            io::formatf("('  Daydist; Type ',i5,' Estimating # ',i5,1x,a12)", {code, k, cownid(k)});
         switch (code) {
             case 0:
                 for (std::int32_t d = 1; d <= imd; ++d) qd(d, k) = q;

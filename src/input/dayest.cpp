@@ -18,7 +18,6 @@
 #include "input/daydata.h"
 #include "input/daydist.h"
 #include "input/getdly.h"
-#include "input/mdaread.h"
 #include "io/format.h"
 #include "io/units.h"
 
@@ -35,10 +34,12 @@ bool simulation() { return ind.ioptio == 2 || ind.ioptio == 8; }
 
 // ---- the first call ------------------------------------------------------------------------
 
-// One daily series of the run mode.
+// One daily series of the run mode, or the daily call file (search kind
+// 2, its heading on the screen too).
 struct Series {
     std::int32_t slot, unit, count, type;
     std::string_view heading;
+    std::int32_t idayx = 1;
 };
 
 // Opened and positioned at the first month of the study; a file the data
@@ -46,7 +47,8 @@ struct Series {
 // stays closed).
 void openSeries(std::int32_t iin, const Series& s) {
     logLine("");
-    logLine(s.heading);
+    if (s.idayx == 2) bothLine(s.heading);
+    else logLine(s.heading);
     if (s.unit == gageUnit) logLine(io::formatl({"Dayest; numrun", ind.numrun}));
     io::Text<256>& filena = charx.filena;
     std::int32_t open = 2;
@@ -56,8 +58,8 @@ void openSeries(std::int32_t iin, const Series& s) {
     }
     float facx = 0;
     std::int32_t idummy = 0;
-    chekpor(iin, s.unit, ind.nlog, -1, open, s.count, sy1.iyrmo(1), daycom.imstr, 1, s.type, facx, names.cyr1, maxfn,
-            ind.infile, idummy, charx.fpath1, filena);
+    chekpor(iin, s.unit, ind.nlog, -1, open, s.count, sy1.iyrmo(1), daycom.imstr, s.idayx, s.type, facx, names.cyr1,
+            maxfn, ind.infile, idummy, charx.fpath1, filena);
 }
 
 // The first 72 characters of a name, without the blanks after it.
@@ -189,21 +191,6 @@ void delayFile(std::int32_t iin) {
     closs(1);
 }
 
-void callFile(std::int32_t iin) {
-    logLine("");
-    bothLine(" Dayest; Opening daily call file (*.cal)");
-    io::Text<256>& filena = charx.filena;
-    std::int32_t open = 0;
-    if (ind.infile == 1) {
-        filena = charx.filreg(slotDownstreamCall);
-        if (nofile(filena)) open = 1;
-    }
-    float facx = 0;
-    std::int32_t idummy = 0;
-    chekpor(iin, callUnit, ind.nlog, 0, open, 1, sy1.iyrmo(1), daycom.imstr, 2, downstreamCallType, facx, names.cyr1, maxfn,
-            ind.infile, idummy, charx.fpath1, filena);
-}
-
 void firstCall(std::int32_t iin) {
     const bool sim = simulation();
     const Series gages{slotStreamBaseDaily, gageUnit, ind.numrun, 13, " Dayest; Opening daily streamflow (*.rid)"};
@@ -211,11 +198,15 @@ void firstCall(std::int32_t iin) {
                      sim ? " Dayest; Opening Daily IWR (*.ddx?)" : " Dayest; Opening Daily IWR (*.iwd)"};
     if (sim) {
         openSeries(iin, gages);
-        openSeries(iin, {slotDiversionDemandDaily, divUnit, ind.numdiv, 14, " Dayest; Opening daily demands (*.ddd)"});
-        openSeries(iin, {slotInstreamDemandDaily, ifrUnit, ind.numifr, 15, " Dayest; Opening Daily InstreamFlow (*.ifd)"});
+        openSeries(iin, {slotDiversionDemandDaily, divUnit, ind.numdiv, 14,
+                         " Dayest; Opening daily demands (*.ddd)"});
+        openSeries(iin, {slotInstreamDemandDaily, ifrUnit, ind.numifr, 15,
+                         " Dayest; Opening Daily InstreamFlow (*.ifd)"});
         if (wel.iwell != 0)
-            openSeries(iin, {slotWellDemandDaily, welUnit, wel.numdivw, 23, " Dayest; Opening daily well demand (*.wed)"});
-        openSeries(iin, {slotReservoirTargetDaily, resUnit, ind.numres, 16, " Dayest; Opening Daily Reservoir Targets (*.tad)"});
+            openSeries(iin, {slotWellDemandDaily, welUnit, wel.numdivw, 23,
+                             " Dayest; Opening daily well demand (*.wed)"});
+        openSeries(iin, {slotReservoirTargetDaily, resUnit, ind.numres, 16,
+                         " Dayest; Opening Daily Reservoir Targets (*.tad)"});
         delayFile(iin);
         if (effmaxc.ieffmax != 0) openSeries(iin, iwr);
     } else {
@@ -231,7 +222,8 @@ void firstCall(std::int32_t iin) {
         openSeries(iin, {slotReservoirHistoricDaily, resUnit, ind.numres, 16,
                          " Dayest; Opening Daily Historic Reservoir End-Of-Day (*.eoy)"});
     }
-    callFile(iin);
+    openSeries(iin, {slotDownstreamCall, callUnit, 1, downstreamCallType,
+                     " Dayest; Opening daily call file (*.cal)", 2});
     if (ind.ichk == 8) outtop(xtpUnit, -2, 48);
 }
 
@@ -504,6 +496,8 @@ void dayest(std::int32_t iin, std::int32_t ntype) {
         monthCall();
 }
 
-void dayrate(std::int32_t iday, std::int32_t it, float& v) { v = iday == 0 ? sy3.dlyrat(1, it) : daycom.dlyratd(1, it); }
+void dayrate(std::int32_t iday, std::int32_t it, float& v) {
+    v = iday == 0 ? sy3.dlyrat(1, it) : daycom.dlyratd(1, it);
+}
 
 }  // namespace tav

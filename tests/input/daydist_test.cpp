@@ -230,7 +230,8 @@ TEST_F(Spread, TheDetailShowsEachStationAndItsDays) {
     ASSERT_GE(l.size(), 10u);
     EXPECT_EQ(l[0], std::string(60, '_'));
     EXPECT_EQ(l[1], "  Daydist; Stream File - Daily (*.rid)" + std::string(55 - 27, ' '));
-    EXPECT_EQ(l[2], "  Daydist; Type     1 Estimating #     1 S1           using #     1 S1          . Monthly data controls.");
+    EXPECT_EQ(l[2], "  Daydist; Type     1 Estimating #     1 S1           using #     1 S1          . "
+                    "Monthly data controls.");
     EXPECT_EQ(l[3], "  Daydist;             qm        qdx(32)     qm/qdx(32)");
     EXPECT_EQ(l[4], "            ______________ ______________ ______________");
     EXPECT_EQ(l[5], "  cfs               10.00           5.00           2.00");

@@ -324,8 +324,8 @@ TEST_F(Daily, ARequirementAtNoEfficiencyStops) {
     EXPECT_EQ(month(1), 1);
     EXPECT_TRUE(logHas("  Dayest; Problem division by zero\n"
                        "          Daily demand data provided as IWR is > 0 and efficiency is 0 for: \n"
-                       "          ID: D1           Name: ditch D1                 Date:  1950    1 Day:   4 Demand:     "
-                       "2.00 Efficiency:       0.\n"))
+                       "          ID: D1           Name: ditch D1                 Date:  1950    1 Day:   4"
+                       " Demand:     2.00 Efficiency:       0.\n"))
         << log();
 
     // Nothing asked, nothing divided.
