@@ -1,6 +1,7 @@
 # Set-up and everyday commands; CMake and Ninja do the building.
-#   make run    configure, build, and run tavilent (data check and simulation) and drumlex on
-#               their example data sets (programs without index checks, in build-run)
+#   make run    configure, build, and run tavilent (data check and simulation, the data check
+#               of the daily twin too) and drumlex on their example data sets (programs
+#               without index checks, in build-run)
 #   make test   configure, build, and run every test
 #   make test-asan  build and run every test with AddressSanitizer and
 #               UndefinedBehaviorSanitizer (Debug, in build-asan)
@@ -32,6 +33,7 @@ $(RUN_BUILD)/build.ninja:
 run: $(RUN_BUILD)/build.ninja
 	$(CMAKE) --build $(RUN_BUILD) -j $(JOBS) --target tavilent drumlex
 	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestrane -check
+	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestrand -check
 	cd examples/kestrane-cal && ../../$(RUN_BUILD)/bin/tavilent kestrane -check
 	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestrans -sim && \
 	  tail -n 1 kestrans.log | grep -q "Successful Termination"

@@ -86,7 +86,7 @@ struct Ind {
     std::int32_t nwrtot = 0;    // structure rights of every type
     std::int32_t ntorig = 0;    // entries of the priority list: structure rights and rules
     std::int32_t numdly = 0;    // monthly delay tables
-    std::int32_t ndlymx = 0;    // values of the longest delay table read (days in a daily run)
+    std::int32_t ndlymx = 0;    // values of the longest monthly delay table read
     Arr1<std::int32_t> ndly{maxdly};  // values of each delay table
 
     // The time step.

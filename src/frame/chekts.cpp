@@ -175,6 +175,7 @@ void dummyFile(std::int32_t nf, const io::Text<256>& filena, std::int32_t& idumm
 }  // namespace
 
 std::string_view fileTypeLabel(std::int32_t itype) {
+    if (itype == downstreamCallType) return "Downstream Call File (*.cal)";
     if (itype < 1 || itype > numFileTypes) return {};
     return labels[std::size_t(itype - 1)];
 }

@@ -21,8 +21,11 @@
 namespace tav {
 
 // The number of file types, and the label of type itype (1..45) that the
-// messages print in place of a file name (blank outside the table).
+// messages print in place of a file name (blank outside the table).  The
+// downstream-call file, which its readers pass as the registry number of
+// its keyword (downstreamCallType), has a label of its own.
 inline constexpr std::int32_t numFileTypes = 45;
+inline constexpr std::int32_t downstreamCallType = 51;
 std::string_view fileTypeLabel(std::int32_t itype);
 
 // Checks the header at the position of nf (its leading comments skipped).

@@ -93,17 +93,19 @@ void summary() {
 // A numeric ID as a key of the ID index.
 io::Text<12> key(std::int32_t id) { return io::Text<12>(io::formatf("(i12)", {id})); }
 
-// One list of entries whose table IDs are replaced: numeric IDs, and in
-// the character form the text IDs of the lists that have them.
-struct Entries {
-    std::string_view type;  // as the message names it, 16 characters
-    std::int32_t count;
-    Arr1<std::int32_t>* ids;
-    Arr1<io::Text<12>>* cids;  // nullptr: the list always names tables by number
-    bool skipNoTable = false;  // 999 means the entry names no table
-};
-
 }  // namespace
+
+std::array<DelayList, 6> delayLists() {
+    return {{
+        {"Diversion Return", ind.numrtn, &dv2.idlytb, &dv2.crtndl},
+        {"Well Return     ", wel.numrtnw, &wel.idlytbw, &wel.crtndlw},
+        {"Well Depletion  ", wel.numrtnw2, &wel.idlytbw2, &wel.crtndlw2},
+        {"Reservoir Return", plancom.nrtnrs, &plancom.idlytbr, nullptr},
+        {"Plan Return     ", plancom.nplan, &plancom.iprf, nullptr, true},
+        // The return entries of the plans name their tables too.
+        {"Plan Return     ", plancom.numrtnp, &plancom.idlytbp, nullptr},
+    }};
+}
 
 void getdly(std::int32_t nfrsp) {
     logLine(rule72());
@@ -165,17 +167,8 @@ void dlyfind() {
     const IdIndex byNumber(keys, ind.numdly);
     const IdIndex byText(cid.cdlyid, textForm() ? ind.numdly : 0);
 
-    const Entries lists[] = {
-        {"Diversion Return", ind.numrtn, &dv2.idlytb, &dv2.crtndl},
-        {"Well Return     ", wel.numrtnw, &wel.idlytbw, &wel.crtndlw},
-        {"Well Depletion  ", wel.numrtnw2, &wel.idlytbw2, &wel.crtndlw2},
-        {"Reservoir Return", plancom.nrtnrs, &plancom.idlytbr, nullptr},
-        {"Plan Return     ", plancom.nplan, &plancom.iprf, nullptr, true},
-        // The return entries of the plans name their tables too.
-        {"Plan Return     ", plancom.numrtnp, &plancom.idlytbp, nullptr},
-    };
     bool missing = false;
-    for (const Entries& e : lists) {
+    for (const DelayList& e : delayLists()) {
         const bool byId = textForm() && e.cids != nullptr;
         for (std::int32_t i = 1; i <= e.count; ++i) {
             std::int32_t& id = (*e.ids)(i);

@@ -12,9 +12,28 @@
 // file, at ID 0 (free formats) or at a blank ID (fixed form).
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
+
+#include "common/array.h"
+#include "io/text.h"
 
 namespace tav {
+
+// One list of entries that name a delay table: the return and depletion
+// entries of the diversions, wells, reservoirs and plans, and the plans'
+// own tables.  Each names its table by a numeric ID, or, in the character
+// form (interv -999), by the text ID of the list that has one; once the
+// tables are read, by the table's number.
+struct DelayList {
+    std::string_view type;  // as the messages name it, 16 characters
+    std::int32_t count;
+    Arr1<std::int32_t>* ids;
+    Arr1<io::Text<12>>* cids;  // nullptr: the list always names tables by number
+    bool skipNoTable = false;  // noPlanReturns means the entry names no table
+};
+std::array<DelayList, 6> delayLists();
 
 // Reads the delay tables of the data set into dlyrat, ndly, idly, cdlyid
 // and dlytot (numdly tables, the longest ndlymx values), after the name of

@@ -219,7 +219,7 @@ void firstCall(std::int32_t nf) {
         call.year = sy1.iyrmo(1);
         call.month = sy1.imomo(1);
         logLine(" " + io::formatl({"  Mdainp; iystr1 = ", call.year}));
-        openSeries(nf, slotDownstreamCall, 90, 51, "  Mdainp; Downstream Call File (*.cal) Monthly", call);
+        openSeries(nf, slotDownstreamCall, 90, downstreamCallType, "  Mdainp; Downstream Call File (*.cal) Monthly", call);
     }
     if (ind.infile == 1) {
         openSeries(nf, slotRioGrandeSpill, 61, 52, "  Mdainp; Rio Grande Spill file (*.rgs) Monthly", once);

@@ -4,11 +4,11 @@
 // (monthly) or idcyc (daily); a share s steps ahead lands s slots further
 // on, round the ring.
 //
-// Each ring wraps at its own length: the longest delay table read
-// (ndlymx), but never past the slots the ring holds (maxdlm monthly, maxdld
-// daily).  In a daily run ndlymx counts days, so the monthly rings wrap at
-// their 240 slots there.  The driver advances imo and idcyc with the same
-// lengths.
+// Each ring wraps at its own length, never past the slots it holds
+// (maxdlm monthly, maxdld daily): the monthly rings at the longest monthly
+// delay table (ndlymx), the daily rings of a daily run at the longest daily
+// table (ndlymxd); in the monthly model idcyc counts the months and wraps
+// with imo.  The driver advances imo and idcyc with the same lengths.
 #pragma once
 
 #include <algorithm>
@@ -20,7 +20,9 @@
 namespace tav {
 
 inline std::int32_t monthRingLength() { return std::clamp(ind.ndlymx, 1, maxdlm); }
-inline std::int32_t dayRingLength() { return std::clamp(ind.ndlymx, 1, maxdld); }
+inline std::int32_t dayRingLength() {
+    return std::clamp(daycom.iday == 0 ? ind.ndlymx : daycom.ndlymxd, 1, maxdld);
+}
 
 // The slot `ahead` steps after `slot` in a ring of `len` slots.
 inline std::int32_t ringSlot(std::int32_t slot, std::int32_t ahead, std::int32_t len) {

@@ -26,6 +26,10 @@ TEST(Blocks, ResetReturnsEveryBlockToItsInitialState) {
     sy1.mthday(2) = 28;
     daycom.imstr = 10;
     parmcom.prmdiv(1) = "Total_Demand";
+    rs1.reseomm(12, maxres) = 900.0f;
+    daycom.virind(32, maxrun) = 5.0f;
+    daycom.ndlymxd = 20;
+    daycomc.idsdiv(maxdiv) = "D1";
 
     resetModel();
 
@@ -40,6 +44,10 @@ TEST(Blocks, ResetReturnsEveryBlockToItsInitialState) {
     EXPECT_EQ(sy1.mthday(2), 0);
     EXPECT_EQ(daycom.imstr, 0);
     EXPECT_TRUE(parmcom.prmdiv(1).blank());
+    EXPECT_EQ(rs1.reseomm(12, maxres), 0.0f);
+    EXPECT_EQ(daycom.virind(32, maxrun), 0.0f);
+    EXPECT_EQ(daycom.ndlymxd, 0);
+    EXPECT_TRUE(daycomc.idsdiv(maxdiv).blank());
 }
 
 }  // namespace

@@ -67,6 +67,9 @@ TEST(TimeSeriesLayout, TheHeaderLayoutMatchesItsColumns) {
     EXPECT_EQ(fileTypeLabel(45), "Well_Historic_Daily");
     EXPECT_EQ(fileTypeLabel(0), "");
     EXPECT_EQ(fileTypeLabel(46), "");
+    // The downstream-call file goes by the registry number of its keyword.
+    EXPECT_EQ(fileTypeLabel(downstreamCallType), "Downstream Call File (*.cal)");
+    EXPECT_EQ(fileTypeLabel(50), "");
 }
 
 // ---- chekts: units ------------------------------------------------------------

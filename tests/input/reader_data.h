@@ -11,6 +11,7 @@
 #include "common/array.h"
 #include "common/common.h"
 #include "frame/getfn.h"
+#include "input/daydata.h"
 #include "input/getrin.h"
 #include "io/stop.h"
 #include "testkit/testkit.h"
@@ -49,6 +50,19 @@ inline void readNetwork(const std::string& text) {
     } catch (const io::StopRun&) {
         ADD_FAILURE() << "the network of the test stopped the read";
     }
+}
+
+// A record of a daily file, as the program's own files hold it: the
+// values of days 1, 2, ... (one value: every day), the others 0, and the
+// month's total.
+inline std::string dailyLine(int year, int month, std::string_view id, std::vector<float> v) {
+    if (v.size() == 1) v.resize(31, v.front());
+    v.resize(31, 0.0f);
+    float total = 0;
+    for (float x : v) total += x;
+    return io::formatf(dailyRecord, {std::int32_t(year), std::int32_t(month), io::Text<12>(id), io::seq(v.data(), 31),
+                                     total * 1.9835f}) +
+           "\n";
 }
 
 }  // namespace tav

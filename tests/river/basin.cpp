@@ -110,6 +110,7 @@ std::int32_t Basin::delay(const std::vector<float>& pct) {
     const std::int32_t n = std::int32_t(pct.size());
     ind.ndly(t) = n;
     ind.ndlymx = std::max(ind.ndlymx, n);
+    daycom.ndlymxd = std::max(daycom.ndlymxd, n);
     float sum = 0;
     std::int32_t k = 0;
     for (float v : pct) {
@@ -127,6 +128,7 @@ std::int32_t Basin::delay(std::int32_t n, float each) {
     const std::int32_t t = delay({});
     ind.ndly(t) = n;
     ind.ndlymx = std::max(ind.ndlymx, n);
+    daycom.ndlymxd = std::max(daycom.ndlymxd, n);
     for (std::int32_t k = 1; k <= n; ++k) {
         if (k <= maxdlm) sy3.dlyrat(k, t) = each;
         daycom.dlyratd(k, t) = each;

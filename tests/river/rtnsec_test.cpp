@@ -234,15 +234,21 @@ TEST_F(Rtnsec, ABrokenChainBelowTheDiverterStops) {
 TEST(LaggedRings, EachRingWrapsAtItsOwnLength) {
     resetModel();
     struct Case {
-        std::int32_t ndlymx, month, day;
+        std::int32_t iday, ndlymx, ndlymxd, month, day;
     };
-    // A daily run's longest table counts days: the monthly rings keep their
-    // 240 slots.
-    const Case cases[] = {{6, 6, 6}, {240, 240, 240}, {3650, 240, 3650}, {7320, 240, 7320}, {0, 1, 1}};
+    // The monthly rings wrap at the longest monthly table, never past their
+    // 240 slots; the daily rings of a daily run at the longest daily table,
+    // while in the monthly model idcyc counts months with imo.  A daily run
+    // whose monthly tables run 12 months keeps its monthly rings at 12.
+    const Case cases[] = {{0, 6, 0, 6, 6},        {0, 240, 0, 240, 240}, {0, 3650, 0, 240, 3650},
+                          {0, 7320, 0, 240, 7320}, {0, 0, 0, 1, 1},       {1, 12, 3650, 12, 3650},
+                          {1, 300, 7320, 240, 7320}, {1, 0, 0, 1, 1},     {1, 24, 5, 24, 5}};
     for (const Case& c : cases) {
+        daycom.iday = c.iday;
         ind.ndlymx = c.ndlymx;
-        EXPECT_EQ(monthRingLength(), c.month) << c.ndlymx;
-        EXPECT_EQ(dayRingLength(), c.day) << c.ndlymx;
+        daycom.ndlymxd = c.ndlymxd;
+        EXPECT_EQ(monthRingLength(), c.month) << c.iday << " " << c.ndlymx << " " << c.ndlymxd;
+        EXPECT_EQ(dayRingLength(), c.day) << c.iday << " " << c.ndlymx << " " << c.ndlymxd;
     }
     EXPECT_EQ(ringSlot(240, 1, 240), 1);
     EXPECT_EQ(ringSlot(3, 2, 3), 2);
