@@ -275,7 +275,6 @@ TEST_F(ReportMode, AReportThatWritesNothingOrIsNotAvailableSaysSoAndFails) {
         const char* shown;
     } cases[] = {
         {1, "", "  Report; Report 1 (-xbn, Data Printed to Binary files) is not available in this version"},
-        {9, "", "  Report; Report 9 (-xdc, Comparison for Diversions and Gauges) is not available in this version"},
         {21, "", "  Report; Report 21 (-xpl, Plan) is not available in this version"},
         {0, "12\n", "  Report; Report 12 (-xsc, Stream Comparison) writes no file of its own: the stream comparison *.xsc comes with report 9 (-xdc)"},
         {0, "14\n", "  Report; Report 14 (-xsh, Shortage Summary) writes no file of its own: the shortage summary *.xsh comes with report 10 (-xcu)"},
