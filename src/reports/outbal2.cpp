@@ -201,8 +201,9 @@ void outbal2(std::int32_t iystrx, std::int32_t iyendx, const io::Text<12>& optio
     bothLine(rule72());
     bothLine("  Subroutine Outbal2");
     if (ind.ndivOh != ndivO || ind.nresOh != nresO)
-        stopOutbal2(io::formatl({"   Outbal2; Problem the result files hold", ind.ndivOh, "values a station and",
-                                 ind.nresOh, "a reservoir; the budget reads", ndivO, "and", nresO}));
+        stopOutbal2("   Outbal2; Problem the result files hold " + std::to_string(ind.ndivOh) + " values a station and " +
+                    std::to_string(ind.nresOh) + " a reservoir; the budget reads " + std::to_string(ndivO) + " and " +
+                    std::to_string(nresO));
 
     const bool annual = isSelector(option, "Annual"), report = isSelector(option, "Report");
     const bool wells = wel.numdivw > 0, decimals = ind.isigfig != 0;
