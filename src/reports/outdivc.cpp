@@ -97,8 +97,10 @@ void adjusted(Carriers& c, std::int32_t ix, std::int32_t type) {
     if (c.seen[std::size_t(ix)]) return;
     c.seen[std::size_t(ix)] = true;
     if (c.listed.empty()) io::writef(ind.nlog, adjustedHead, {});
-    c.listed.push_back(io::formatf("(a12,1x,a24,1x,a10,2x)", {cid.cdivid(ix), name24(sy1.divnam, ix),
-                                                              type == 1 ? "Carrier_1 " : "Carrier_2 "}));
+    std::string entry = io::formatf("(a12,1x,a24,1x,a10)", {cid.cdivid(ix), name24(sy1.divnam, ix),
+                                                           type == 1 ? "Carrier_1 " : "Carrier_2 "});
+    entry.resize(50, ' ');
+    c.listed.push_back(entry);
     io::writef(ind.nlog, "(i5,1x,a12,1x,a24,1x,a8)",
                {std::int32_t(c.listed.size()), cid.cdivid(ix), name24(sy1.divnam, ix),
                 type == 1 ? "Omitted " : "Added   "});

@@ -82,7 +82,7 @@ void outwelc(const io::Text<12>& cplot, std::int32_t nreach) {
             for (std::int32_t iw = 1; iw <= wel.numdivw; ++iw)
                 if (wel.cdividw(iw) == id) {
                     idum2[std::size_t(iw)] = n;
-                    io::writel(ind.nlog, {" OutwelC; ", iw, id, n});
+                    io::writel(ind.nlog, {" OutwelC; ", iw, " ", id, n});
                     return;
                 }
             io::writef(ind.nlog,
@@ -101,7 +101,7 @@ void outwelc(const io::Text<12>& cplot, std::int32_t nreach) {
         for (std::int32_t k = 1; k <= nreach; ++k)
             if (rchcom.rchwel(k) == rchcom.crchwel(i)) {
                 reach = k;
-                io::writel(ind.nlog, {" OutwelC; ", wel.cdividw(i), i, k, rchcom.rchwel(k)});
+                io::writel(ind.nlog, {" OutwelC; ", wel.cdividw(i), i, k, " ", rchcom.rchwel(k)});
             }
         s.clearStructure();
         progress(lead, i, wel.numdivw);

@@ -175,7 +175,7 @@ protected:
         for (const Hist& h : recs) {
             std::vector<float> v = h.v;
             v.resize(12, v.empty() ? 0.0f : v.back());
-            text += io::formatf("(i4,1x,a12,12f8.3)", {h.year, h.id, io::seq(v.data(), 12)}) + "\n";
+            text += io::formatf("(i4,1x,a12,12f8.3)", {h.year, io::Text<12>(h.id), io::seq(v.data(), 12)}) + "\n";
         }
         openText(name, text, unit);
     }
