@@ -179,7 +179,16 @@ TEST_F(Budget, TheAdjustmentsOfTheNotes) {
 
 TEST_F(Budget, ResultsOfAnotherLayoutOrTooFewStop) {
     results(month);
-    ind.ndivOh = 36;
+    // A file whose header says its station records hold 36 values (the
+    // eleventh count of the header's third record).
+    io::Record counts(io::recordLength(43));
+    ASSERT_EQ(io::readDirect(43, 3, counts.bytes()), io::Status::ok);
+    ASSERT_EQ(counts.intAt(11), ndivO);
+    counts.seek(40);
+    counts.put(std::int32_t(36));
+    io::writeDirect(43, 3, counts.bytes());
+    bintop(43, 1, ind.nlog, 0);
+    EXPECT_EQ(ind.ndivOh, 36);
     openReport(27, "xwb");
     openReport(28, "xgw");
     EXPECT_EQ(stopCode([] { outbal2(ind.iystr, ind.iyend, ""); }), 1);
