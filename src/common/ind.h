@@ -100,6 +100,9 @@ struct Ind {
     std::int32_t iystr0 = 0;    // first year of the simulated period
     std::int32_t iyend0 = 0;    // last year of the simulated period
     std::int32_t numtop = 0;    // header records of every headed result file
+    // Values per station, reservoir and well record as the headers read
+    // last give them (ndivO, nresO, nwelO in the files this version writes).
+    std::int32_t ndivOh = ndivO, nresOh = nresO, nwelOh = nwelO;
     std::int32_t numovr = 0;    // records a year of the demand override file
 };
 

@@ -8,11 +8,7 @@
 
 namespace tav {
 
-namespace {
-
 bool isMissing(float v) { return std::abs(v - missing) < 0.01f; }
-
-}  // namespace
 
 void average(std::int32_t n, std::int32_t mode, std::int32_t ibasin, std::int32_t m, std::int32_t iy,
              std::int32_t& nmon, float factor, std::span<const float, 5> value, Arr2<float>& t, Arr2<float>& b,

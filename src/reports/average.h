@@ -11,6 +11,8 @@
 namespace tav {
 
 inline constexpr float missing = -999.0f;
+// Whether v marks missing data (within 0.01 of -999).
+bool isMissing(float v);
 
 // The tables, owned by the caller:
 //   t(13, n): structure; t(m, i) the sum of value i in month m (i = 1..5),

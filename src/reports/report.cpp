@@ -21,6 +21,7 @@
 #include "io/format.h"
 #include "io/units.h"
 #include "reports/outstd.h"
+#include "reports/repcomp.h"
 #include "results/bintop.h"
 #include "results/layout.h"
 
@@ -47,14 +48,14 @@ struct Entry {
 constexpr std::array<Entry, lastReport> entries = {{
     {"-xbn", "Data Printed to Binary files", Kind::later},
     {"-xnm", "Detailed Node Accounting", Kind::later},
-    {"-xwb", "Water Balance", Kind::later},
+    {"-xwb", "Water Balance", Kind::built},
     {"-xwr", "Water Right List", Kind::built},
     {"-xsu", "Selected Output", Kind::none, "the water supply summary *.xsu comes with report 10 (-xcu)"},
     {"-xrg", "Graph Data for Reservoirs", Kind::later},
     {"-xdg", "Graph Data for Diversions and Gauges", Kind::later},
-    {"-xrc", "Comparison for Reservoirs", Kind::later},
-    {"-xdc", "Comparison for Diversions and Gauges", Kind::later},
-    {"-xcu", "Consumptive Use Model Report", Kind::later},
+    {"-xrc", "Comparison for Reservoirs", Kind::built},
+    {"-xdc", "Comparison for Diversions and Gauges", Kind::built},
+    {"-xcu", "Consumptive Use Model Report", Kind::built},
     {"-xrx", "Stream Information File Report", Kind::later},
     {"-xsc", "Stream Comparison", Kind::none, "the stream comparison *.xsc comes with report 9 (-xdc)"},
     {"-xst", "Standard Reports", Kind::built},
@@ -62,7 +63,7 @@ constexpr std::array<Entry, lastReport> entries = {{
     {"-xdl", "Structure List", Kind::built},
     {"-xsp", "Selected Parameter", Kind::later},
     {"-xwg", "Graph Data for Wells", Kind::later},
-    {"-xwc", "Comparison for Wells", Kind::later},
+    {"-xwc", "Comparison for Wells", Kind::built},
     {"-xds", "Daily Selected Parameter", Kind::later},
     {"-NoLog", "NoLog", Kind::none, "it selects no report"},
     {"-xpl", "Plan", Kind::later},
@@ -186,11 +187,7 @@ void standard() {
     riginp(rspUnit);
     // In the sequential response file the request file's name follows the
     // names of the optional files that are on.
-    std::int32_t skipped = wel.iwell == 0 ? 14 : 16;
-    for (bool on : {ifr.ireach > 1, sjripc.isjrip != 0, tsfilec.itsfile != 0, effmaxc.ieffmax != 0,
-                    soilc.isoil != 0})
-        if (on) ++skipped;
-    outstd(reportReader, skipped);
+    outstd(reportReader, seqSkip(14, 16));
 
     io::screen("");
     bothLine("  Report; Diversion Summary:         *.xdd");
@@ -239,7 +236,7 @@ void closeFiles() {
 
 }  // namespace
 
-void report(std::int32_t, std::int32_t, std::int32_t ioptio2, const io::Text<12>& /*stationId*/) {
+void report(std::int32_t, std::int32_t, std::int32_t ioptio2, const io::Text<12>& stationId) {
     logLine("");
     optionLines(ioptio2);
     const double t1 = hours();
@@ -266,9 +263,14 @@ void report(std::int32_t, std::int32_t, std::int32_t ioptio2, const io::Text<12>
         year(ind.iystr, sy1.iyrmo, sy1.imomo, names.cyr1);
 
         switch (n) {
+            case 3: runBudget(reportReader, stationId); break;
             case 4: rightList(); break;
+            case 8: runResComp(reportReader, stationId); break;
+            case 9: runDivComp(reportReader, stationId); break;
+            case 10: runCu(reportReader); break;
             case 13: standard(); break;
             case 15: structureList(); break;
+            case 18: runWelComp(reportReader, stationId); break;
             default: break;
         }
     }

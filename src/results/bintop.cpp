@@ -152,7 +152,12 @@ void top(Header& h) {
     std::int32_t d0 = ndivO, r0 = nresO, w0 = nwelO;
     next(h, headCounts, {ind.numsta, ind.numdiv, ind.numifr, ind.numres, ind.numown, ind.nrsact, ind.numrun,
                          wel.numdivw, wel.numdxw, h.nparm, d0, r0, w0});
-    if (h.dir == Dir::read) checkCounts(h);
+    if (h.dir == Dir::read) {
+        checkCounts(h);
+        ind.ndivOh = d0;
+        ind.nresOh = r0;
+        ind.nwelOh = w0;
+    }
     next(h, headMonths, {charx.xmonam.seq(1, 14)});
     next(h, headDays, {sy1.mthday.seq(1, 12)});
 

@@ -1,6 +1,7 @@
 // The example basin without its operating rules (examples/kestrane,
 // kestrans.rsp) simulated over its three water years, 1950 to 1952.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -101,6 +102,56 @@ TEST_F(Example, SimulationWritesTheStandardSummaries) {
     for (std::string_view e : summaries) fs::remove("kestrans." + std::string(e));
     ASSERT_EQ(run("kestrans -rep -xst"), 0);
     expectKeptSummaries();
+}
+
+// The reports of the report mode on the simulated example, as a new user
+// runs them: each ends normally, and the budget closes every month.
+TEST_F(Example, TheBudgetConsumptiveUseAndComparisonsOfTheRun) {
+    ASSERT_EQ(run("kestrans -sim"), 0);
+    for (const char* r : {"-xwb", "-xcu", "-xdc", "-xrc", "-xwc"}) {
+        SCOPED_TRACE(r);
+        console.clear();
+        ASSERT_EQ(run((std::string("kestrans -rep ") + r).c_str()), 0) << console.screen();
+        EXPECT_TRUE(has(console.screen(), "\n Report; Successful Termination\n"));
+        if (r == std::string("-xwb"))
+            EXPECT_TRUE(has(readFile("kestrans.log"), "  Outbal2; Average Inflow - Outflow =       0.\n"));
+    }
+    // The budget in acre-feet: every month, year and average closes to
+    // within an acre-foot (Delta, column 17, after year and month).
+    const std::vector<std::string> xwb = testkit::lines(readFile("kestrans.xwb"));
+    int checked = 0;
+    for (const std::string& l : xwb) {
+        const bool line = l.size() > 10 && (l.starts_with(" 19") || l.starts_with("Ave  "));
+        if (!line) continue;
+        std::vector<double> v;
+        for (std::size_t i = 10; i + 12 <= l.size(); i += 12) v.push_back(std::stod(l.substr(i, 12)));
+        ASSERT_EQ(v.size(), 21u) << l;
+        EXPECT_LE(std::abs(v[16]), 1.0) << l;
+        EXPECT_NEAR(v[5] - v[15], v[16], 1.0) << l;  // total inflow - total outflow
+        ++checked;
+    }
+    EXPECT_EQ(checked, 36 + 3 + 13);
+    // October 1949: 1450 af from the gains, 1200 diverted (Pine Ditch's
+    // 300 and Canyon Canal's 900), 312 leaving the basin.
+    EXPECT_TRUE(has(readFile("kestrans.xwb"), " 1949 OCT        1450.        220.         14.          0.          0."
+                                              "       1684.       1200."));
+
+    // Elk Lake against its gage: 2600 af recorded in October 1949, 2622
+    // simulated; the gage was out in August 1951.
+    const std::string xrc = readFile("kestrans.xrc");
+    EXPECT_TRUE(has(xrc, "09153001        0 1949  OCT   2600.   2622.    -22.     -1. Elk Lake                     1"));
+    EXPECT_TRUE(has(xrc, "09153001        0 1951  AUG   -999.   4537.   -999.   -999. Elk Lake                     0"));
+    // The town's negative reading of February 1951 is no pumping.
+    EXPECT_TRUE(has(readFile("kestrans.xwc"),
+                    "09154001          1951  FEB      0.      0.      0.      0. Canyon Town Wells            1"));
+    // The head gage is the river there: no difference.
+    EXPECT_TRUE(has(readFile("kestrans.xsc"),
+                    "09150500          1949  OCT      800.      800.        0.        0. Kestrane River at Head       1"));
+    // Both ditches share their nodes (with a plan and the canyon reach):
+    // they are not compared and have only their averages of zeros.
+    EXPECT_FALSE(has(readFile("kestrans.xdc"), "09152001          1950"));
+    EXPECT_TRUE(has(readFile("kestrans.xcu"), "Ave  09152001          0."));
+    EXPECT_TRUE(has(readFile("kestrans.xev"), "1950 09153001         24."));
 }
 
 TEST_F(Example, TheCallReportOfAnInstreamRight) {

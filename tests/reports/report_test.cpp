@@ -3,6 +3,7 @@
 // reports the mode writes from them.
 #include "reports/report.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -275,7 +276,6 @@ TEST_F(ReportMode, AReportThatWritesNothingOrIsNotAvailableSaysSoAndFails) {
         const char* shown;
     } cases[] = {
         {1, "", "  Report; Report 1 (-xbn, Data Printed to Binary files) is not available in this version"},
-        {9, "", "  Report; Report 9 (-xdc, Comparison for Diversions and Gauges) is not available in this version"},
         {21, "", "  Report; Report 21 (-xpl, Plan) is not available in this version"},
         {0, "12\n", "  Report; Report 12 (-xsc, Stream Comparison) writes no file of its own: the stream comparison *.xsc comes with report 9 (-xdc)"},
         {0, "14\n", "  Report; Report 14 (-xsh, Shortage Summary) writes no file of its own: the shortage summary *.xsh comes with report 10 (-xcu)"},
@@ -303,6 +303,75 @@ TEST_F(ReportMode, ADailyDataSetGetsItsMonthlySummariesAndTheNoteThatTheDailyOne
                       "  Stopped in Report, see log file\nStop 1\n"))
         << screen;
     EXPECT_NE(readFile("kestrane.xss").find("Structure Summary  ACFT"), std::string::npos);
+}
+
+// The files of the working directory.
+std::vector<std::string> filesHere() {
+    std::vector<std::string> names;
+    for (const auto& f : fs::directory_iterator(".")) names.push_back(f.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(ReportMode, TheBudgetAndTheComparisonsFindTheirFilesAndLeaveOnlyTheirReports) {
+    results();
+    std::ofstream(fs::path("kestrane.rsp"), std::ios::app)
+        << "Diversion_Historic_Monthly  = kestrane.ddh\nReservoir_Historic_Monthly  = kestrane.eom\n"
+           "Well_Historic_Monthly       = kestrane.weh\nReach_Data                  = kestrane.rch\n";
+    const std::vector<std::string> before = resultBytes();
+    struct Case {
+        std::int32_t n;
+        std::vector<std::string> written;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {3, {"xwb", "xgw"}, {" Report; Surface Water Balance:  *.xwb", " Report; Ground Water Balance:   *.xgw"}},
+        {8, {"xrc"}, {"  Report; Reservoir Comparison:  *.xrc"}},
+        {9, {"xdc", "xsc"},
+         {"  Reach Report File (*.rch) kestrane.rch", "  Report; Diversion Comparison:  *.xdc",
+          "  Report; Streamflow comparison: *.xsc"}},
+        {10, {"xcu", "xsh", "xsu", "xev", "xwd"},
+         {"  Report; Total Consumptive Use: *.xcu", "  Report; Total Reservoir Evap:  *.xev",
+          "  Report; Total Shortage:        *.xsh", "  Report; Total Supply:          *.xsu",
+          "  Report; Total by WD:           *.xwd"}},
+        {18, {"xwc"}, {"  Report; Well Comparison:  *.xwc"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        std::vector<std::string> expected = filesHere();
+        for (const std::string& e : c.written) expected.push_back("kestrane." + e);
+        std::sort(expected.begin(), expected.end());
+        expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+        ASSERT_EQ(report(c.n), 0) << screen;
+        for (const std::string& l : c.shown) EXPECT_TRUE(shows(l + "\n")) << l;
+        EXPECT_TRUE(shows(" Report; Successful Termination\n"));
+        for (std::int32_t u : {1, 2, 3, 4, 55}) EXPECT_FALSE(io::isOpen(u)) << u;
+        // The scratch copies have no names: nothing is left but the reports.
+        EXPECT_EQ(filesHere(), expected);
+        for (const std::string& e : c.written) EXPECT_GT(fs::file_size("kestrane." + e), 0u) << e;
+    }
+    EXPECT_EQ(resultBytes(), before);
+    // The comparisons found the historic series the response file names.
+    EXPECT_NE(readFile("kestrane.log").find("  Historic Well Pumping (*.weh) \n     kestrane.weh\n"), std::string::npos);
+    EXPECT_NE(readFile("kestrane.xrc").find("09153001        0 1951  AUG   -999."), std::string::npos);
+    EXPECT_NE(readFile("kestrane.xwc").find("Reach     2"), std::string::npos);
+
+    // A stop half way leaves nothing either.
+    testkit::writeFile("kestrane.eom", "   10/1949  -      9/1952 ACFT  WYR\n1950 NOSUCHRES        1.\n");
+    const std::vector<std::string> files = filesHere();
+    EXPECT_EQ(report(8), 1);
+    EXPECT_TRUE(shows(" Outresc; problem finding reservoir NOSUCHRES\n"));
+    EXPECT_EQ(filesHere(), files);
+}
+
+TEST_F(ReportMode, AComparisonNeedsStructuresOfItsKind) {
+    std::string ctl = readFile("kestrane.ctl");
+    ctl.replace(ctl.find("Well_Control           = 1"), 26, "Well_Control           = 0");
+    testkit::writeFile("kestrane.ctl", ctl);
+    results();
+    EXPECT_EQ(report(18), 1);
+    EXPECT_TRUE(readFile("kestrane.log").ends_with("  Report; Problem number of structures for report =       0\n"
+                                                   "  Stopped in Report\n"))
+        << readFile("kestrane.log");
 }
 
 TEST_F(ReportMode, TheWaterRightListIsTheOneOfTheDataCheck) {
