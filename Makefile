@@ -1,5 +1,5 @@
 # Set-up and everyday commands; CMake and Ninja do the building.
-#   make run    configure, build, and run tavilent (data check and simulation) and drumlex on
+#   make run    configure, build, and run tavilent (data check, simulation and a report) and drumlex on
 #               their example data sets (programs without index checks, in build-run)
 #   make test   configure, build, and run every test
 #   make test-asan  build and run every test with AddressSanitizer and
@@ -35,6 +35,8 @@ run: $(RUN_BUILD)/build.ninja
 	cd examples/kestrane-cal && ../../$(RUN_BUILD)/bin/tavilent kestrane -check
 	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestrans -sim && \
 	  tail -n 1 kestrans.log | grep -q "Successful Termination"
+	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestrans -report -xnm && \
+	  grep -q "Report; Ave Node Accounting: \*.xna" kestrans.log
 	cd examples/kestrane-cu && ../../$(RUN_BUILD)/bin/drumlex kestrane
 	cd examples/kestrane-cu && for b in kestrane-d3 kestrane-d4 kestrane-d5 kestrane-w1 kestrane-w2 \
 	  kestrane-ws kestrane-gw kestrane-pa; do ../../$(RUN_BUILD)/bin/drumlex $$b || exit 1; done
