@@ -150,7 +150,7 @@ constexpr Titles reservoirTitles{reservoirLead, reservoirCells, 4};
 constexpr Titles wellTitles{wellLead, wellCells, 2};
 
 // The lines of the graphs: the structure's fields, then the values shown.
-constexpr std::int32_t stationShown = 31, reservoirShown = 26;
+constexpr std::int32_t stationShown = sForPower, reservoirShown = rSeep;
 constexpr std::string_view stationLine = "(2(a12,','),i5,',',2x,a3,',',31(f8.0,','))";
 constexpr std::string_view reservoirLine = "(a12,',',2(i5,','),2x,a3,',',26(f8.0,','))";
 constexpr std::string_view wellLine = "(2(a12,','),i5,',',2x,a3,',',19(f8.0,','))";

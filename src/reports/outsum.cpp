@@ -32,7 +32,8 @@ constexpr std::int32_t nf = 12;
 
 // A line of a table: a heading (no terms), a blank separator (no text) or
 // a row, the sum of the record's values `terms` (a negative one is taken
-// away; 0 ends the list).
+// away; 0 ends the list).  The rows keep the labels of an older record:
+// what they sum are the values of the current one named there.
 struct Line {
     std::string_view text;
     std::array<std::int32_t, 3> terms{};
@@ -41,29 +42,29 @@ struct Line {
 // Program text: the lines of a station node, by the values of its record.
 constexpr Line stationLines[] = {
     {"STATION INFLOW"},
-    {" FLOW FR UPSTRM NODE", {1}},
-    {" REACH GAIN         ", {3}},
-    {" RETURN FLOW        ", {4}},
+    {" FLOW FR UPSTRM NODE", {sTotalDemand}},
+    {" REACH GAIN         ", {sRiverPriority}},
+    {" RETURN FLOW        ", {sRiverStorage}},
     {""},
-    {"CONSTRAINED DEMAND  ", {23}},
+    {"CONSTRAINED DEMAND  ", {sWellDepletion}},
     {""},
-    {"TRANSMT DEMAND      ", {7}},
-    {" NATURAL FLOW SUPPLY", {12}},
-    {" STORAGE WATER      ", {14}},
+    {"TRANSMT DEMAND      ", {sFromWell}},
+    {" NATURAL FLOW SUPPLY", {sFromSoil}},
+    {" STORAGE WATER      ", {sTotalShort}},
     {""},
-    {"INBASIN DEMAND      ", {6}},
-    {" NATURAL FLOW SUPPLY", {9}},
-    {" STORAGE WATER      ", {11}},
+    {"INBASIN DEMAND      ", {sRiverLoss}},
+    {" NATURAL FLOW SUPPLY", {sCarrierStorage}},
+    {" STORAGE WATER      ", {sCarried}},
     {""},
-    {"INSTREAM DEMAND     ", {16}},
-    {" NATURAL FLOW SUPPLY", {18}},
-    {" STORAGE WATER      ", {19}},
+    {"INSTREAM DEMAND     ", {sConsumptiveUse}},
+    {" NATURAL FLOW SUPPLY", {sTotalReturn}},
+    {" STORAGE WATER      ", {sLoss}},
     {""},
-    {"SHORT - DEMAND      ", {15}},
-    {"SHORT - CONSTRAINED ", {24}},
+    {"SHORT - DEMAND      ", {sCuShort}},
+    {"SHORT - CONSTRAINED ", {sToFromGw}},
     {""},
-    {"BYPASS REQ.         ", {21, -22}},
-    {"OUTFLOW             ", {21}},
+    {"BYPASS REQ.         ", {sReachGain, -sReturnFlow}},
+    {"OUTFLOW             ", {sReachGain}},
 };
 
 // Program text: the lines of a reservoir node.  Its records hold 29
@@ -71,27 +72,27 @@ constexpr Line stationLines[] = {
 constexpr std::int32_t none = 30;
 constexpr Line reservoirLines[] = {
     {"RESERVOIR INFLOW"},
-    {" NATURAL INFLOW     ", {1}},
-    {" DIVERSIONS         ", {4, 6}},
+    {" NATURAL INFLOW     ", {rInitial}},
+    {" DIVERSIONS         ", {rRiverExchange, rCarrierPriority}},
     {""},
-    {"EVAPORATION         ", {15}},
+    {"EVAPORATION         ", {rSeepSpill}},
     {""},
-    {"PUMPING RELEASE     ", {13, 23, none}},
-    {" NATURAL FLOW SUPPLY", {23, none}},
-    {" STORAGE WATER      ", {13}},
+    {"PUMPING RELEASE     ", {rTotalRelease, rRiverOutflow, none}},
+    {" NATURAL FLOW SUPPLY", {rRiverOutflow, none}},
+    {" STORAGE WATER      ", {rTotalRelease}},
     {""},
-    {"DOWNSTRM RELEASE    ", {18}},
-    {" TRANSMT USE        ", {11, 12}},
-    {" IN-BASIN USE       ", {10}},
-    {" IN-STREAM USE      ", {14, 17, 24}},
-    {" SEEPAGE            ", {26}},
-    {" SPILL              ", {16}},
+    {"DOWNSTRM RELEASE    ", {rFillLimit}},
+    {" TRANSMT USE        ", {rStorageExchange, rCarrierUse}},
+    {" IN-BASIN USE       ", {rStorageUse}},
+    {" IN-STREAM USE      ", {rEvap, rTarget, rFromCarrier}},
+    {" SEEPAGE            ", {rSeep}},
+    {" SPILL              ", {rEom}},
     {""},
-    {"OUT-OF-PR DIV W/ RPL", {5, none}},
-    {"EOM CONTENT         ", {19}},
-    {"(PAPER FILL)        ", {27, 28, 29}},
+    {"OUT-OF-PR DIV W/ RPL", {rRiverLoss, none}},
+    {"EOM CONTENT         ", {rRiverInflow}},
+    {"(PAPER FILL)        ", {rAccount, rAccounts, rReservoir}},
     {""},
-    {"BYPASS REQ.         ", {25}},
+    {"BYPASS REQ.         ", {rSeepLoss}},
 };
 
 // The months of a row, then its total.

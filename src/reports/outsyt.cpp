@@ -53,9 +53,9 @@ constexpr std::string_view reservoirRows[] = {
 static_assert(std::size(stationRows) == sAvailable && std::size(reservoirRows) == rRiverOutflow);
 
 // The last row of each group but the last; a blank line follows it.
-constexpr std::int32_t stationGroups[] = {2, 13, 15, 19, 24};
-constexpr std::int32_t reservoirGroups[] = {1, 9, 13, 15, 18};
-constexpr std::int32_t reservoirGroupsAve[] = {1, 9, 13, 16, 18};
+constexpr std::int32_t stationGroups[] = {sCuDemand, sTotalSupply, sCuShort, sLoss, sToFromGw};
+constexpr std::int32_t reservoirGroups[] = {rInitial, rTotalSupply, rTotalRelease, rSeepSpill, rFillLimit};
+constexpr std::int32_t reservoirGroupsAve[] = {rInitial, rTotalSupply, rTotalRelease, rEom, rFillLimit};
 
 // The values of a station record that are flows (the structure code and
 // count, the call location and right behind them are not), and of a
