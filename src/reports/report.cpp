@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "common/common.h"
 #include "frame/calendar.h"
+#include "frame/chekts.h"
 #include "frame/getfile.h"
+#include "frame/getfn.h"
 #include "frame/inpututil.h"
 #include "frame/messages.h"
 #include "frame/namext.h"
@@ -20,7 +23,11 @@
 #include "io/console.h"
 #include "io/format.h"
 #include "io/units.h"
+#include "reports/outplt.h"
+#include "reports/outriv.h"
+#include "reports/outsp.h"
 #include "reports/outstd.h"
+#include "reports/outsyt.h"
 #include "reports/repcomp.h"
 #include "results/bintop.h"
 #include "results/layout.h"
@@ -46,25 +53,25 @@ struct Entry {
 };
 // Program text: the reports by number, 1..21.
 constexpr std::array<Entry, lastReport> entries = {{
-    {"-xbn", "Data Printed to Binary files", Kind::later},
-    {"-xnm", "Detailed Node Accounting", Kind::later},
+    {"-xbn", "Data Printed to Binary files", Kind::built},
+    {"-xnm", "Detailed Node Accounting", Kind::built},
     {"-xwb", "Water Balance", Kind::built},
     {"-xwr", "Water Right List", Kind::built},
     {"-xsu", "Selected Output", Kind::none, "the water supply summary *.xsu comes with report 10 (-xcu)"},
-    {"-xrg", "Graph Data for Reservoirs", Kind::later},
-    {"-xdg", "Graph Data for Diversions and Gauges", Kind::later},
+    {"-xrg", "Graph Data for Reservoirs", Kind::built},
+    {"-xdg", "Graph Data for Diversions and Gauges", Kind::built},
     {"-xrc", "Comparison for Reservoirs", Kind::built},
     {"-xdc", "Comparison for Diversions and Gauges", Kind::built},
     {"-xcu", "Consumptive Use Model Report", Kind::built},
-    {"-xrx", "Stream Information File Report", Kind::later},
+    {"-xrx", "Stream Information File Report", Kind::built},
     {"-xsc", "Stream Comparison", Kind::none, "the stream comparison *.xsc comes with report 9 (-xdc)"},
     {"-xst", "Standard Reports", Kind::built},
     {"-xsh", "Shortage Summary", Kind::none, "the shortage summary *.xsh comes with report 10 (-xcu)"},
     {"-xdl", "Structure List", Kind::built},
-    {"-xsp", "Selected Parameter", Kind::later},
-    {"-xwg", "Graph Data for Wells", Kind::later},
+    {"-xsp", "Selected Parameter", Kind::built},
+    {"-xwg", "Graph Data for Wells", Kind::built},
     {"-xwc", "Comparison for Wells", Kind::built},
-    {"-xds", "Daily Selected Parameter", Kind::later},
+    {"-xds", "Daily Selected Parameter", Kind::built},
     {"-NoLog", "NoLog", Kind::none, "it selects no report"},
     {"-xpl", "Plan", Kind::later},
 }};
@@ -227,6 +234,177 @@ void structureList() {
     io::close(nf);
 }
 
+// Report 1: the binary records of the river nodes and of the reservoirs.
+void binaryListing() {
+    openReport(25, "xbn");
+    openReport(26, "xbr");
+    outsys(ind.iystr, ind.iyend);
+    bothLine("  Report; Binary Output:  *.xbn and *.xbr");
+    io::close(25);
+    io::close(26);
+}
+
+// Report 2: the node accounting by year, then averaged over the years.
+void nodeAccounting() {
+    openReport(16, "xnm");
+    outsyt(ind.iystr, ind.iyend);
+    bothLine("  Report; Node Accounting: *.xnm");
+    io::close(16);
+    openReport(16, "xna");
+    outsyta(ind.iystr, ind.iyend);
+    bothLine("  Report; Ave Node Accounting: *.xna");
+    io::close(16);
+}
+
+// A graph needs structures of its kind.
+void structuresFor(std::int32_t count) {
+    if (count > 0) return;
+    logLine(io::formatf("('  Report; Problem number of structures for report =',i8)", {count}));
+    stopReport();
+}
+
+// The ID of a structure to graph, typed at the keyboard; the end of the
+// input stops the graphs as a blank does.
+io::Text<12> typedId(std::string_view what) {
+    io::screen(" ");
+    io::screen(" Enter the " + std::string(what) + " ID to Plot or 0 to stop");
+    io::screen(" ");
+    io::Text<12> id;
+    if (!io::readf(io::keyboard, "(a12)", {id}).ok()) id = "";
+    return id;
+}
+
+bool noGraph(const io::Text<12>& id) { return id.blank() || id == "0"; }
+
+// Report 6: the reservoir given on the command line, or typed.
+void reservoirGraph(io::Text<12> id) {
+    openReport(9, "xrg");
+    structuresFor(ind.numres);
+    if (id.blank()) id = typedId("reservoir");
+    if (noGraph(id)) {
+        io::screen(" Reservoir Plot Report in:  *.xrg");
+        logLine("  Report; Reservoir Plot Report in:  *.xrg");
+    } else {
+        std::int32_t status = 0;
+        outpltr(0, status, id);
+        bothLine("  Report; Reservoir Plot: *.xrg");
+    }
+    io::close(9);
+}
+
+// Reports 7 and 17: the structure given on the command line, or each one
+// typed until a blank or 0.
+void graphs(std::int32_t n, const io::Text<12>& given) {
+    const bool wells = n == 17;
+    openReport(9, wells ? "xwg" : "xdg");
+    structuresFor(wells ? wel.numdivw : ind.numdiv);
+    for (;;) {
+        io::Text<12> id = given;
+        if (given.blank()) {
+            id = typedId("Diversion");
+            io::writef(ind.nlog, "(a12)", {id});
+        }
+        if (noGraph(id)) break;
+        std::int32_t status = 0;
+        if (wells)
+            outpltw(0, status, id);
+        else
+            outpltd(0, status, id);
+        if (!given.blank()) break;
+    }
+    bothLine(wells ? "  Report; Well Plot:  *.xwg" : "  Report; Diversion Plot:  *.xdg");
+    io::close(9);
+}
+
+// Report 11: the historic gage flows, checked and opened on unit 3 at the
+// report's first year (closed again when the data set names none, or the
+// file has no data there); then the river data summary.
+void riverSummary() {
+    constexpr std::int32_t his = 3;
+    bothLine("  Historic Streamflow Report: *.xrx");
+    if (io::isOpen(his)) io::close(his);
+    io::Text<256>& filena = charx.filena;
+    std::int32_t count = 999;
+    if (ind.infile == 1) {
+        filena = charx.filreg(slotStreamGageHistoricMonthly);
+        if (nofile(filena)) count = 0;
+    } else {
+        skip(rspUnit, seqSkip(15, 17));
+    }
+    // The file's units decide its factor; say so when the control file's
+    // differs.
+    const float control = ind.rfacto;
+    std::int32_t idummy = 0;
+    chekpor(rspUnit, his, ind.nlog, 0, ind.ioptio, count, ind.iystr, daycom.imstr, 0, 8, ind.rfacto, names.cyr1,
+            maxfn, ind.infile, idummy, charx.fpath1, filena);
+    if (idummy == 0 && std::fabs(ind.rfacto - control) > 0.001f) {
+        logLine(std::string(72, '-'));
+        logLine("  Mdainp; WARNING FILE *.rih");
+        logLine(io::formatf("('          HAS A UNIT CONVERSION FACTOR         = ',f10.4)", {ind.rfacto}));
+        logLine(io::formatf("('          WHILE THE CONTROL FILE HAS A FACTOR  = ',f10.4)", {control}));
+        logLine(io::formatf("('          THE TIME SERIES DATA CONTROLS FACTOR = ',f10.4)", {ind.rfacto}));
+        logLine("          Note the above override was implemented in Tavilent Version 11.02");
+    }
+    openReport(33, "xrx");
+    outriv();
+    bothLine("  Report; River Summary: *.xrx");
+    io::close(33);
+    if (io::isOpen(his)) io::close(his);
+}
+
+// Reports 16 and 19: the output request on unit 22, then the selected
+// parameter's tables.
+void selectedParameter(std::int32_t n) {
+    const bool daily = n == 19;
+    openReport(21, daily ? "xds" : "xsp");
+    openReport(24, daily ? "xd2" : "xs2");
+    io::Text<256> name;
+    // The monthly report names a request it cannot read or open by its type.
+    auto cannot = [&](bool byType) {
+        if (byType)
+            logLine("  Report; Problem opening file type: *.out");
+        else
+            logLine("  Report; Problem opening file: " + name.str());
+        stopReport();
+    };
+    if (ind.infile == 1) {
+        name = charx.filreg(slotOutputRequest);
+        if (daily) logLine(" Report; *.out = " + name.str());
+    } else {
+        skip(rspUnit, seqSkip(23, 27));
+        std::string rec;
+        const io::Status read = io::readRecord(rspUnit, rec);
+        if (read == io::Status::end) cannot(false);
+        if (read != io::Status::ok) cannot(!daily);
+        name = rec;
+    }
+    for (bool withPath : {false, true}) {
+        if (withPath) putpath(maxfn, name, charx.fpath1);
+        logLine("");
+        logLine("  Report; Output Control File (*.out or *.xou)");
+        io::writef(ind.nlog, "(5x,a72)", {name});
+    }
+    if (!daily) logLine(name.str());
+    if (!io::open(22, name.trimmed(), io::Open::old)) cannot(!daily);
+
+    if (daily) {
+        outspd();
+        io::screen("  Report; Daily Special Parameter (Matrix): *.xds");
+        io::screen("  Report; Daily Special Parameter (Column): *.xd2");
+        logLine("  Report; Daily Special Parameter -Matrix: *.xds");
+        logLine("  Report; Daily Special Parameter -Column: *.xd2");
+    } else {
+        outsp();
+        io::screen(" Report; Special Parameter Rep. (Matrix): *.xsp");
+        io::screen(" Report; Special Parameter Rep. (Column): *.xs2");
+        logLine(" ");
+        logLine(" Report; Special Parameter Rep. (Matrix): *.xsp");
+        logLine(" Report; Special Parameter Rep. (Column): *.xs2");
+    }
+    io::close(21);
+    io::close(24);
+}
+
 void closeFiles() {
     for (std::int32_t u : {1, 2, 3, 4, 9, 11, 12, 19, 20, 21, 22, 25, 27, 28, 33, 34, 35, 36, 37, 40, 41, 46, 48, 52})
         if (io::isOpen(u)) io::close(u);
@@ -263,13 +441,19 @@ void report(std::int32_t, std::int32_t, std::int32_t ioptio2, const io::Text<12>
         year(ind.iystr, sy1.iyrmo, sy1.imomo, names.cyr1);
 
         switch (n) {
+            case 1: binaryListing(); break;
+            case 2: nodeAccounting(); break;
             case 3: runBudget(reportReader, stationId); break;
             case 4: rightList(); break;
+            case 6: reservoirGraph(stationId); break;
+            case 7: case 17: graphs(n, stationId); break;
             case 8: runResComp(reportReader, stationId); break;
             case 9: runDivComp(reportReader, stationId); break;
             case 10: runCu(reportReader); break;
+            case 11: riverSummary(); break;
             case 13: standard(); break;
             case 15: structureList(); break;
+            case 16: case 19: selectedParameter(n); break;
             case 18: runWelComp(reportReader, stationId); break;
             default: break;
         }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/charx.h"
+#include "common/rs1.h"
 #include "frame/namext.h"
 #include "frame/openout.h"
 
@@ -32,6 +33,13 @@ std::int32_t recmon(std::int32_t top, std::int32_t iyr, std::int32_t iyr1, std::
 std::int32_t recday(std::int32_t top, std::int32_t iyr, std::int32_t iyr1, std::int32_t mon, std::int32_t idy,
                     std::int32_t n, std::int32_t k) {
     return top + ((iyr - iyr1) * 12 + mon - 1) * 31 * n + (idy - 1) * n + k;
+}
+
+std::int32_t recres(std::int32_t nr) {
+    std::int32_t k = 1;
+    for (std::int32_t r = 1; r < nr; ++r)
+        if (rs1.iressw(r) != 0) k += rs1.nowner(r + 1) - rs1.nowner(r) + 1;
+    return k;
 }
 
 std::int32_t layoutBytes(Layout l) {

@@ -84,6 +84,10 @@ std::int32_t recmon(std::int32_t top, std::int32_t iyr, std::int32_t iyr1, std::
 // Record k of day idy; every month owns 31 day slots.
 std::int32_t recday(std::int32_t top, std::int32_t iyr, std::int32_t iyr1, std::int32_t mon, std::int32_t idy,
                     std::int32_t n, std::int32_t k);
+// The place of reservoir nr's total record in a step's block of *.b44 or
+// *.b50: the switched-on reservoirs before it each take their total and
+// one record per account; a reservoir switched off takes none.
+std::int32_t recres(std::int32_t nr);
 
 // ---- layouts --------------------------------------------------------------------
 

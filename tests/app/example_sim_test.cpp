@@ -154,6 +154,39 @@ TEST_F(Example, TheBudgetConsumptiveUseAndComparisonsOfTheRun) {
     EXPECT_TRUE(has(readFile("kestrans.xev"), "1950 09153001         24."));
 }
 
+// The reports a user runs after the simulation, a structure named on the
+// command line for the graphs: each reads the result files, leaves them as
+// they were and ends normally.
+TEST_F(Example, TheReportsOfTheResultsLeaveThemAsTheyWere) {
+    ASSERT_EQ(run("kestrans -sim"), 0);
+    std::vector<std::string> before;
+    for (const char* b : {"b42", "b43", "b44", "b45", "b47", "b49", "b50", "b65", "b66", "b67", "b68"})
+        before.push_back(readFile(std::string("kestrans.") + b));
+    struct Case {
+        const char* line;
+        const char* file;
+    } cases[] = {
+        {"kestrans -report -xbn", "kestrans.xbr"}, {"kestrans -report -xnm", "kestrans.xna"},
+        {"kestrans -report -xsp", "kestrans.xs2"}, {"kestrans -report -xrx", "kestrans.xrx"},
+        {"kestrans -report -xdg -09152001", "kestrans.xdg"}, {"kestrans -report -xrg -09153001", "kestrans.xrg"},
+        {"kestrans -report -xwg -09154001", "kestrans.xwg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        console.clear();
+        ASSERT_EQ(run(c.line), 0);
+        EXPECT_TRUE(has(console.screen(), "\n Report; Successful Termination\n"));
+        EXPECT_FALSE(readFile(c.file).empty());
+        std::vector<std::string> after;
+        for (const char* b : {"b42", "b43", "b44", "b45", "b47", "b49", "b50", "b65", "b66", "b67", "b68"})
+            after.push_back(readFile(std::string("kestrans.") + b));
+        EXPECT_TRUE(after == before);
+    }
+    // The request's "All": both ditches, Pine Ditch's 300 af of October 1949 first.
+    EXPECT_TRUE(has(readFile("kestrans.xsp"), "09152001     1950    300.      0."));
+    EXPECT_TRUE(has(readFile("kestrans.xsp"), "Station ID  : 09153501"));
+}
+
 TEST_F(Example, TheCallReportOfAnInstreamRight) {
     std::string ctl = readFile("kestrane.ctl");
     ctl.replace(ctl.find("Call_Switch            = 0"), 26, "Call_Switch            = 1");

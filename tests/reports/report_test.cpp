@@ -54,7 +54,7 @@ protected:
     // A run of one mode as the start-up makes it: the log and check file
     // of the data set, the file registry of its response file and the
     // output-parameter names; the code it ends with.
-    int mode(std::int32_t ioptio, std::int32_t ioptio2, std::string keyboard = "") {
+    int mode(std::int32_t ioptio, std::int32_t ioptio2, std::string keyboard = "", const char* id = "") {
         testkit::Console typed(std::move(keyboard));
         resetModel();
         io::closeAll();
@@ -72,7 +72,7 @@ protected:
             getfn(20, ind.nlog, ind.infile, maxfile, charx.filreg, filenum.filenum, charx.filtyp);
             io::close(20);
             setpar(mamparm, ind.nlog, parmcom.prmdiv, parmcom.prmres, parmcom.prmwel);
-            if (ioptio == 3) tav::report(0, 0, ioptio2, charx.getid);
+            if (ioptio == 3) tav::report(0, 0, ioptio2, io::Text<12>(id));
             else xdebug();
         } catch (const io::StopRun& s) {
             code = s.code;
@@ -82,7 +82,9 @@ protected:
         screen = typed.screen();
         return code;
     }
-    int report(std::int32_t ioptio2, std::string keyboard = "") { return mode(3, ioptio2, std::move(keyboard)); }
+    int report(std::int32_t ioptio2, std::string keyboard = "", const char* id = "") {
+        return mode(3, ioptio2, std::move(keyboard), id);
+    }
 
     bool shows(const std::string& text) const { return screen.find(text) != std::string::npos; }
 
@@ -275,7 +277,6 @@ TEST_F(ReportMode, AReportThatWritesNothingOrIsNotAvailableSaysSoAndFails) {
         const char* keyboard;
         const char* shown;
     } cases[] = {
-        {1, "", "  Report; Report 1 (-xbn, Data Printed to Binary files) is not available in this version"},
         {21, "", "  Report; Report 21 (-xpl, Plan) is not available in this version"},
         {0, "12\n", "  Report; Report 12 (-xsc, Stream Comparison) writes no file of its own: the stream comparison *.xsc comes with report 9 (-xdc)"},
         {0, "14\n", "  Report; Report 14 (-xsh, Shortage Summary) writes no file of its own: the shortage summary *.xsh comes with report 10 (-xcu)"},
@@ -381,6 +382,107 @@ TEST_F(ReportMode, TheWaterRightListIsTheOneOfTheDataCheck) {
     ASSERT_EQ(report(4), 0) << screen;
     EXPECT_EQ(readFile("kestrane.xwr"), checked);
     EXPECT_TRUE(shows("  Report; Water Right:  *.xwr\n"));
+}
+
+TEST_F(ReportMode, TheNodeGraphAndSummaryReportsReadTheResultsAndLeaveThem) {
+    results();
+    const std::vector<std::string> before = resultBytes();
+    struct Case {
+        std::int32_t ioptio2;
+        const char* id;
+        std::vector<const char*> files;
+        std::vector<const char*> shown;  // on the screen and in the log
+    } cases[] = {
+        {1, "", {"xbn", "xbr"}, {"  Report; Binary Output:  *.xbn and *.xbr\n"}},
+        {2, "", {"xnm", "xna"}, {"  Report; Node Accounting: *.xnm\n", "  Report; Ave Node Accounting: *.xna\n"}},
+        {11, "", {"xrx"}, {"  Historic Streamflow Report: *.xrx\n", "  Report; River Summary: *.xrx\n"}},
+        {7, "09152001", {"xdg"}, {"  Report; Diversion Plot:  *.xdg\n"}},
+        {6, "09153001", {"xrg"}, {"  Report; Reservoir Plot: *.xrg\n"}},
+        {17, "09154001", {"xwg"}, {"  Report; Well Plot:  *.xwg\n"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ioptio2);
+        ASSERT_EQ(report(c.ioptio2, "", c.id), 0) << screen;
+        for (const char* l : c.shown) {
+            EXPECT_TRUE(shows(l)) << l;
+            EXPECT_NE(readFile("kestrane.log").find(l), std::string::npos) << l;
+        }
+        EXPECT_TRUE(shows("\n Report; Successful Termination\n"));
+        EXPECT_FALSE(shows("Enter the"));
+        for (const char* e : c.files) {
+            const std::string text = readFile(std::string("kestrane.") + e);
+            EXPECT_GT(testkit::lines(text).size(), 20u) << e;
+        }
+        EXPECT_EQ(resultBytes(), before);  // only read
+    }
+    // The river summary: the historic flows of the first report year, of
+    // a water year.
+    EXPECT_NE(readFile("kestrane.xrx").find("09154000    Kestrane R at Canyon    09155000           0       1 0 "),
+              std::string::npos);
+    // Pine Ditch's graph: October 1949 first, its demand of 30 cfs in
+    // acre-feet, 30 x 61.4885.
+    const std::vector<std::string> xdg = testkit::lines(readFile("kestrane.xdg"));
+    ASSERT_GT(xdg.size(), 6u);
+    EXPECT_TRUE(xdg[6].starts_with("09152001    ,09152000    , 1949,  OCT,   1845.,")) << xdg[6];
+    EXPECT_EQ(xdg.size(), 6u + 36u);
+}
+
+TEST_F(ReportMode, TheGraphsAskForTheStructuresUntilABlankOrZero) {
+    results();
+    // Two ditches, then 0.
+    ASSERT_EQ(report(7, "09152001\n09153501\n0\n"), 0) << screen;
+    std::size_t asked = 0;
+    for (std::size_t at = screen.find(" Enter the Diversion ID to Plot or 0 to stop");
+         at != std::string::npos; at = screen.find(" Enter the Diversion ID", at + 1))
+        ++asked;
+    EXPECT_EQ(asked, 3u);
+    const std::vector<std::string> xdg = testkit::lines(readFile("kestrane.xdg"));
+    EXPECT_EQ(xdg.size(), 2u * (6 + 36));
+    EXPECT_TRUE(xdg[42 + 6].starts_with("09153501    ,09153500    , 1949,  OCT,")) << xdg[48];
+    EXPECT_NE(readFile("kestrane.log").find("\n09152001    \n"), std::string::npos);
+    // The well graph ends at a blank line, or at the end of the input.
+    ASSERT_EQ(report(17, "\n"), 0) << screen;
+    EXPECT_EQ(readFile("kestrane.xwg"), "");
+    ASSERT_EQ(report(17, ""), 0) << screen;
+    EXPECT_TRUE(shows("  Report; Well Plot:  *.xwg\n"));
+    // A reservoir graph asked for with 0 writes nothing.
+    ASSERT_EQ(report(6, "0\n"), 0) << screen;
+    EXPECT_TRUE(shows(" Enter the reservoir ID to Plot or 0 to stop\n \n Reservoir Plot Report in:  *.xrg\n"));
+    EXPECT_EQ(readFile("kestrane.xrg"), "");
+    EXPECT_NE(readFile("kestrane.log").find("  Report; Reservoir Plot Report in:  *.xrg\n"), std::string::npos);
+    // An unknown ID stops the graph.
+    EXPECT_EQ(report(7, "DIV9\n"), 1);
+    EXPECT_TRUE(shows("  Outdiv: Diversion id DIV9         not found\n    Stopped in Outpltd\n")) << screen;
+}
+
+TEST_F(ReportMode, TheSelectedParameterReportsReadTheOutputRequestNamed) {
+    results();
+    // None named: the monthly report says so by the file's type, the daily
+    // one by its name.
+    EXPECT_EQ(report(16), 1);
+    EXPECT_TRUE(readFile("kestrane.log").ends_with("  Report; Problem opening file type: *.out\n  Stopped in Report\n"));
+    EXPECT_EQ(report(19), 1);
+    EXPECT_NE(readFile("kestrane.log").find(" Report; *.out = -1\n"), std::string::npos);
+    EXPECT_NE(readFile("kestrane.log").find("  Report; Problem opening file: "), std::string::npos);
+
+    testkit::writeFile("kestrane.out", "# request\nDiversion\n#\nTotal_Demand\n#\n"
+                                       "09152001     Pine Ditch               DIV     1\n-999\n");
+    std::ofstream(fs::path("kestrane.rsp"), std::ios::app) << "OutputRequest          = kestrane.out\n";
+    const std::vector<std::string> before = resultBytes();
+    ASSERT_EQ(report(16), 0) << screen;
+    EXPECT_EQ(resultBytes(), before);
+    EXPECT_TRUE(shows(" Report; Special Parameter Rep. (Matrix): *.xsp\n"
+                      " Report; Special Parameter Rep. (Column): *.xs2\n"));
+    // Water years: October 1949 of the first row is 30 cfs, in acre-feet.
+    const std::vector<std::string> xsp = testkit::lines(readFile("kestrane.xsp"));
+    const int row = lineStarting(xsp, "09152001     1950");
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(numbersOf(xsp[std::size_t(row)], 17)[0], 1845);
+    EXPECT_EQ(lineStarting(testkit::lines(readFile("kestrane.xs2")), "09152001     1949   10   1845."),
+              lineStarting(testkit::lines(readFile("kestrane.xs2")), "09152001 "));
+    const std::string log = readFile("kestrane.log");
+    EXPECT_NE(log.find("\n  Report; Output Control File (*.out or *.xou)\n     kestrane.out"), std::string::npos);
+    EXPECT_NE(log.find("  Outsp; FYI    1 structures printed for data type = Diversion"), std::string::npos);
 }
 
 }  // namespace

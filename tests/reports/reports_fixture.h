@@ -18,7 +18,10 @@ namespace tav {
 
 class ReportsTest : public ResultsTest {
 protected:
-    ReportsTest() {
+    ReportsTest() { titles(); }
+
+    // The year type and titles of the reports, output in cfs.
+    static void titles() {
         names.cyr1 = "  CYR";
         sy1c.ctitle(1) = "Small basin";
         sy1c.ctitle(2) = "Hand-made results";
@@ -27,16 +30,20 @@ protected:
 
     // Output in cfs: annual values are the mean of the months.
     static void cfs() {
-        names.cunitm = "  CFS";
+        names.cunitm = names.cunitb = names.cunitd = names.cunitv = "  CFS";
         ind.ftot = 1.0f / 12.0f;
-        for (std::int32_t m = 1; m <= 12; ++m) ind.fmo(m) = 1.0f;
+        for (std::int32_t m = 1; m <= 12; ++m) ind.fmo(m) = ind.fdy(m) = 1.0f;
     }
     // Output in acre-feet: a month's mean flow times its days and the
-    // acre-feet of a cfs-day; annual values are sums.
+    // acre-feet of a cfs-day, a day's flow times the acre-feet of a
+    // cfs-day; annual values are sums.
     static void acreFeet() {
-        names.cunitm = " ACFT";
+        names.cunitm = names.cunitb = names.cunitd = names.cunitv = " ACFT";
         ind.ftot = 1.0f;
-        for (std::int32_t m = 1; m <= 12; ++m) ind.fmo(m) = ind.factor * float(sy1.mthday(m));
+        for (std::int32_t m = 1; m <= 12; ++m) {
+            ind.fmo(m) = ind.factor * float(sy1.mthday(m));
+            ind.fdy(m) = ind.factor;
+        }
     }
 
     // The result files of the simulated years iystr0 .. iyend0: each month
