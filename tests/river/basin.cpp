@@ -330,4 +330,57 @@ Basin& Basin::planReturns(std::int32_t np, const std::vector<Entry>& entries) {
     return *this;
 }
 
+// ---- operating rules ----------------------------------------------------------------
+
+std::int32_t Basin::rule(std::string_view id, std::int32_t type) {
+    const std::int32_t k = ++ind.numopr;
+    cid.corid(k) = id;
+    names.nameo(k) = id;
+    opr2.ityopr(k) = type;
+    opr2.ioprsw(k) = 1;
+    opr2.ioBeg(k) = 0;
+    opr2.ioEnd(k) = 9999;
+    for (std::int32_t m = 1; m <= 12; ++m) opr1.imonsw(k, m) = 1;
+    oprc.ciopdeX(k) = "NA";
+    oprc.ciopsoX2(k) = "NA";
+    oprc.creuse(k) = "NA";
+    return k;
+}
+
+Basin& Basin::ruleDestination(std::int32_t k, std::int32_t des, std::int32_t account) {
+    opr2.iopdes(1, k) = des;
+    opr2.iopdes(2, k) = account;
+    return *this;
+}
+
+Basin& Basin::ruleSource(std::int32_t k, std::int32_t sou, std::int32_t account) {
+    opr2.iopsou(1, k) = sou;
+    opr2.iopsou(2, k) = account;
+    return *this;
+}
+
+Basin& Basin::ruleSource2(std::int32_t k, std::int32_t sou, std::int32_t account) {
+    opr2.iopsou(3, k) = sou;
+    opr2.iopsou(4, k) = account;
+    return *this;
+}
+
+Basin& Basin::ruleCarriers(std::int32_t k, const std::vector<std::pair<std::int32_t, float>>& carriers) {
+    EXPECT_LE(std::int32_t(carriers.size()), maxintern) << "carriers of rule " << k;
+    std::int32_t i = 0;
+    for (const auto& [nd, loss] : carriers) {
+        ++i;
+        opr2.intern(k, i) = nd;
+        opr2.OprLossC(k, i) = loss;
+    }
+    return *this;
+}
+
+Basin& Basin::ruleMonths(std::int32_t k, std::initializer_list<std::int32_t> imonsw) {
+    EXPECT_EQ(imonsw.size(), 12u) << "monthly switches of rule " << k;
+    std::int32_t m = 0;
+    for (std::int32_t sw : imonsw) opr1.imonsw(k, ++m) = sw;
+    return *this;
+}
+
 }  // namespace tav

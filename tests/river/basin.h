@@ -125,6 +125,23 @@ public:
     std::int32_t plan(std::string_view id, std::string_view at, std::int32_t type, std::int32_t iprf = 999);
     Basin& planReturns(std::int32_t np, const std::vector<Entry>& entries);
 
+    // ---- operating rules ----
+    // An operating rule of a type, on in every year and month, as the rule
+    // reader leaves it with no destination, sources, carriers, losses or
+    // limits; returns its index.  Its fields are then set as the reader
+    // stores them (signs by type), directly or with the calls below.
+    std::int32_t rule(std::string_view id, std::int32_t type);
+    // The destination (iopdes 1 and 2) and the first and second sources
+    // (iopsou 1 and 2, 3 and 4), with their accounts or switches.
+    Basin& ruleDestination(std::int32_t k, std::int32_t des, std::int32_t account = 0);
+    Basin& ruleSource(std::int32_t k, std::int32_t sou, std::int32_t account = 0);
+    Basin& ruleSource2(std::int32_t k, std::int32_t sou, std::int32_t account = 0);
+    // The intervening structures (carriers) in their order, each with its
+    // loss percent (intern, OprLossC).
+    Basin& ruleCarriers(std::int32_t k, const std::vector<std::pair<std::int32_t, float>>& carriers);
+    // The monthly switches (year-type order).
+    Basin& ruleMonths(std::int32_t k, std::initializer_list<std::int32_t> imonsw);
+
 private:
     // A return table: its count, the pointer array over its structures
     // (entries of s are first(s) .. first(s+1)-1) and the entry arrays.
