@@ -23,7 +23,17 @@ struct BasinSize {
     std::int32_t years = 60;
     std::int32_t firstYear = 1950;   // water years
     std::uint64_t seed = 18;
+    // Diversions in a thousand whose first return comes back at a node
+    // above the headgate: each of their diversions can ask for the walk
+    // again.
+    std::int32_t upstreamReturns = 0;
 };
+
+// The two kinds of the benchmarks: the first basin, and the second, of the
+// same size, with 60 wells and one diversion in six returning part of
+// its water above its headgate (about 120 restarts of the walk a month).
+BasinSize firstBasin();
+BasinSize secondBasin();
 
 // What a data set holds, as the readers count it.
 struct BasinCounts {

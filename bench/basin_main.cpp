@@ -1,8 +1,10 @@
 // Writes the synthetic basin of the benchmarks as a data set, to run the
 // programs on it by hand or under a profiler:
 //
-//   tavi_basin <directory> [base [seed [years]]]
+//   tavi_basin [--second] <directory> [base [seed [years]]]
 //   cd <directory> && tavilent <base> -sim
+//
+// --second writes the second kind of basin (basin.h, secondBasin).
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -11,12 +13,17 @@
 #include "basin.h"
 
 int main(int argc, char** argv) {
+    const bool second = argc > 1 && std::string(argv[1]) == "--second";
+    if (second) {
+        --argc;
+        ++argv;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s directory [base [seed [years]]]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--second] directory [base [seed [years]]]\n", argv[0]);
         return 2;
     }
     const std::string base = argc > 2 ? argv[2] : "basin";
-    tavbench::BasinSize size;
+    tavbench::BasinSize size = second ? tavbench::secondBasin() : tavbench::firstBasin();
     if (argc > 3) size.seed = std::strtoull(argv[3], nullptr, 10);
     if (argc > 4) size.years = std::atoi(argv[4]);
     try {

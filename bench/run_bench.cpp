@@ -1,26 +1,33 @@
-// Whole runs of tavilent on the synthetic basin of basin.h (1,500 nodes,
-// 1,200 diversions, 60 reservoirs, 150 wells, 100 instream flows, 4,000
-// rights, 60 years of monthly series), run in this process as the program
-// runs them: the command line, the response file, every file read and
-// every file written.
+// Whole runs of tavilent on the two synthetic basins of basin.h (1,500
+// nodes, 1,200 diversions, 60 reservoirs, 100 instream flows, 4,000 rights,
+// 60 years of monthly series; the first with 150 wells, the second with 60
+// wells and one diversion in six returning water above its headgate), run
+// in this process as the program runs them: the command line, the response
+// file, every file read and every file written.
 //
-//   BM_Run/DataCheck          the data check (-check): every file read,
-//                             every year's series checked, the listings
-//   BM_Run/Simulate           the simulation (-sim): the whole run, result
-//                             files and standard reports included
-//   BM_Run/SimulateNoReports  the simulation without the standard reports
-//                             (-simx): the binary result files and the call
-//                             report are still written every month
+//   BM_Run/DataCheck           the data check (-check) of the first basin:
+//                              every file read, every year's series
+//                              checked, the listings
+//   BM_Run/Simulate[2]         the simulation (-sim) of the first [second]
+//                              basin: the whole run, result files and
+//                              standard reports included
+//   BM_Run/SimulateNoReports[2] the simulation without the standard reports
+//                              (-simx): the binary result files and the
+//                              call report are still written every month
 //
 // Counters of the simulations: the seconds spent in the writers, measured
 // in the run itself (the linker hands their calls to the wrappers below,
 // see CMakeLists.txt): `results_s` the month's binary records and call
 // lines (outmon, outcallr), `reports_s` the standard reports at the end
-// (outstd), and `writing_share` both of them over the whole run.
+// (outstd), and `writing_share` both of them over the whole run; and what
+// the walk did, a month on average: `visits_per_month` the entries of the
+// priority list it served, every pass counted, and `restarts_per_month` the
+// passes it started again from the top.
 //
-// The data set is written once, to a scratch directory of the process
-// (removed at the end unless a run stopped), before the first run.  TAVI_BENCH_YEARS=n in the environment writes n years instead of 60,
-// for a quick look.
+// Each data set is written once, to a scratch directory of the process
+// (removed at the end unless a run stopped), before its first run.
+// TAVI_BENCH_YEARS=n in the environment writes n years instead of 60, for
+// a quick look.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -39,15 +46,17 @@
 #include "common/common.h"
 #include "io/console.h"
 #include "reports/outstd.h"
+#include "simulate/walk.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// Seconds spent in the writers since the last reset.
+// Seconds spent in the writers since the last reset, and what the walk did.
 struct Writers {
     double results = 0, reports = 0;
+    double visits = 0, restarts = 0, steps = 0;
 };
 Writers writers;
 
@@ -70,6 +79,8 @@ extern "C" {
 void __real__ZN3tav6outmonEi(std::int32_t);
 void __real__ZN3tav8outcallrEv();
 void __real__ZN3tav6outstdERKNS_6ReaderEib(const tav::Reader&, std::int32_t, bool);
+std::int32_t __real__ZN3tav10walkRightsEfRNS_7WalkRunERKNS_12HandlerTableE(float, tav::WalkRun&,
+                                                                          const tav::HandlerTable&);
 
 void __wrap__ZN3tav6outmonEi(std::int32_t maxsta) {
     const Timed t(writers.results);
@@ -83,17 +94,25 @@ void __wrap__ZN3tav6outstdERKNS_6ReaderEib(const tav::Reader& r, std::int32_t se
     const Timed t(writers.reports);
     __real__ZN3tav6outstdERKNS_6ReaderEib(r, seqSkip, afterRun);
 }
+std::int32_t __wrap__ZN3tav10walkRightsEfRNS_7WalkRunERKNS_12HandlerTableE(float fac, tav::WalkRun& run,
+                                                                          const tav::HandlerTable& h) {
+    const std::int64_t before = run.visits;
+    const std::int32_t passes = __real__ZN3tav10walkRightsEfRNS_7WalkRunERKNS_12HandlerTableE(fac, run, h);
+    writers.visits += double(run.visits - before);
+    writers.restarts += double(passes - 1);
+    writers.steps += 1;
+    return passes;
+}
 }
 
 namespace {
 
-tavbench::BasinSize sized() {
-    tavbench::BasinSize size;
+tavbench::BasinSize sized(tavbench::BasinSize size) {
     if (const char* years = std::getenv("TAVI_BENCH_YEARS"); years != nullptr && std::atoi(years) > 0)
         size.years = std::atoi(years);
     return size;
 }
-const tavbench::BasinSize basinSize = sized();
+const tavbench::BasinSize basinSizes[2] = {sized(tavbench::firstBasin()), sized(tavbench::secondBasin())};
 
 // The scratch directory of this process.  A simulation leaves over a
 // gigabyte of results and reports in it, so it is removed at the end,
@@ -116,19 +135,23 @@ private:
 };
 Scratch scratch;
 
-fs::path basinDir() { return scratch.dir(); }
+// Basin kind 1 or 2: its directory in the scratch directory.
+fs::path basinDir(int kind) { return scratch.dir() / ("basin" + std::to_string(kind)); }
 
-// The data set, written at the first call of a process.
-const tavbench::BasinCounts& basin() {
-    static const tavbench::BasinCounts counts = tavbench::writeBasin(basinDir(), "basin", basinSize);
-    return counts;
+// The data set of basin kind 1 or 2, written at the first call of a
+// process.
+const tavbench::BasinCounts& basin(int kind) {
+    static const tavbench::BasinCounts first = tavbench::writeBasin(basinDir(1), "basin", basinSizes[0]);
+    if (kind == 1) return first;
+    static const tavbench::BasinCounts second = tavbench::writeBasin(basinDir(2), "basin", basinSizes[1]);
+    return second;
 }
 
-// Runs tavilent in the basin's directory as "basin <option>"; the screen
-// lines are dropped.  Returns the exit code.
-int runTavilent(const char* option) {
+// Runs tavilent in the directory of basin kind 1 or 2 as "basin <option>";
+// the screen lines are dropped.  Returns the exit code.
+int runTavilent(const char* option, int kind) {
     const fs::path home = fs::current_path();
-    fs::current_path(basinDir());
+    fs::current_path(basinDir(kind));
     std::ostringstream screen;
     io::setScreen(&screen);
     io::setCommandLine(std::string("basin ") + option);
@@ -138,24 +161,29 @@ int runTavilent(const char* option) {
     return code;
 }
 
-// One run of the program a loop, by its option.
-void BM_Run(benchmark::State& state, const char* option) {
-    basin();
+// One run of the program a loop, by its option, on basin kind 1 or 2.
+void BM_Run(benchmark::State& state, const char* option, int kind) {
+    const tavbench::BasinSize& size = basinSizes[kind - 1];
+    basin(kind);
     writers = {};
     double total = 0;
     for (auto _ : state) {
         const Timed t(total);
-        if (runTavilent(option) != 0) {
+        if (runTavilent(option, kind) != 0) {
             scratch.keep();
             state.SkipWithError("the run stopped; see basin.log in the scratch directory");
             break;
         }
     }
-    const tavbench::BasinCounts& n = basin();
+    const tavbench::BasinCounts& n = basin(kind);
     state.counters["nodes"] = n.nodes;
     state.counters["rights"] = n.rights();
     state.counters["s_per_year"] = benchmark::Counter(
-        double(basinSize.years), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        double(size.years), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    if (writers.steps > 0) {
+        state.counters["visits_per_month"] = writers.visits / writers.steps;
+        state.counters["restarts_per_month"] = writers.restarts / writers.steps;
+    }
     if (writers.results + writers.reports > 0 && state.iterations() > 0) {
         const double runs = double(state.iterations());
         state.counters["results_s"] = writers.results / runs;
@@ -163,8 +191,10 @@ void BM_Run(benchmark::State& state, const char* option) {
         state.counters["writing_share"] = (writers.results + writers.reports) / total;
     }
 }
-BENCHMARK_CAPTURE(BM_Run, DataCheck, "-check")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Run, Simulate, "-sim")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Run, SimulateNoReports, "-simx")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Run, DataCheck, "-check", 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Run, Simulate, "-sim", 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Run, SimulateNoReports, "-simx", 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Run, Simulate2, "-sim", 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Run, SimulateNoReports2, "-simx", 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

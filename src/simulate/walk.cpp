@@ -421,6 +421,7 @@ std::int32_t walkRights(float fac, WalkRun& run, const HandlerTable& h) {
     // An empty list walks nothing.
     while (w.iw < ind.ntorig) {
         ++w.iw;
+        ++run.visits;
         if (ind.iter != w.shown) showPass(w);
         dv2.reopret = 0;
         w.divact = 0;
