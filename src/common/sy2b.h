@@ -24,6 +24,10 @@ struct Sy2b {
     // handler with nothing run in between; the handler's check of negative
     // flow at entry would find nothing.  Cleared at that entry.
     std::int32_t iround = 0;
+    // 0 while avail is as the walk's last rounding left it, so no node is
+    // below zero; 1 otherwise, and always outside the walk.  Every write of
+    // avail in the walk sets it (availChanged, frame/downstream.h).
+    std::int32_t iavchg = 1;
 
     // By diversion user, cfs: the demand still unmet in the step, under
     // demand types 1 to 3 (divreq) and 4 and 5 (divreqx).

@@ -29,6 +29,11 @@ void layChains(std::int32_t numsta) {
 
 void dropChains() { sy2.nchain = 0; }
 
+void shortcutFault(std::string_view what) {
+    logBlock({"  Shortcut; Problem " + std::string(what), "          the shortcut and the full work differ"});
+    stopSeeLog("Shortcut");
+}
+
 void brokenChain(std::string_view routine, std::int32_t is, std::int32_t n, std::int32_t visited) {
     const std::string id = (is >= 1 && is <= ind.numsta) ? cid.cstaid(is).str() : std::string();
     bothBlock({"  " + std::string(routine) + "; Problem the river network below node " +

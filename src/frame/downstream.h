@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "common/sy2.h"
+#include "common/sy2b.h"
 
 namespace tav {
 
@@ -61,6 +62,39 @@ void layChains(std::int32_t numsta);
 
 // Back to walking by idncod alone.
 void dropChains();
+
+// ---- What a write of avail must tell the walk ------------------------------------
+//
+// The walk skips work whose result depends on avail alone when avail has
+// not changed since it last did that work: the rounding before a right and
+// the checks of negative flow.  So every write of sy2b.avail while the walk
+// runs marks what it changed: the river primitives (takout, takou2,
+// copyFlows into avail, roundof) do it themselves, and a handler that
+// writes avail with its own hands calls availChanged for the nodes it
+// wrote.  A handler that changes avail only through the primitives is
+// safe as it stands.  The checking build (TAVI_SHORTCUT_CHECKS) redoes
+// every skipped piece of work and stops on a difference, so a write that
+// was not marked fails the tests.
+
+// Whether this is the checking build.
+#ifdef TAVI_SHORTCUT_CHECKS
+inline constexpr bool checkingShortcuts = true;
+#else
+inline constexpr bool checkingShortcuts = false;
+#endif
+
+// The stop of the checking build when a shortcut and the full work differ:
+// "  Shortcut; Problem <what>" in the log, then the stop of the river
+// routines.
+[[noreturn]] void shortcutFault(std::string_view what);
+
+// avail has changed at node is and at the n - 1 nodes below it (n 1: at
+// is alone; a negative n: anywhere).
+inline void availChanged(std::int32_t is, std::int32_t n) {
+    (void)is;
+    (void)n;
+    sy2b.iavchg = 1;
+}
 
 // The whole chain of `is`, down to and including its outlet (ndnnod(is)
 // nodes).

@@ -126,6 +126,7 @@ void ifrrig2(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
             v = std::min(sy2b.avail(m), actwrq);
             if (v >= small) {
                 sy2b.avail(m) -= v;
+                availChanged(m, 1);
                 ifr.flowrr(k) -= v;
                 ifr.divirr(k) += v;
                 ifr.ifrrch(k) += v;

@@ -11,6 +11,8 @@
 #include "io/format.h"
 #include "oprules/rules.h"
 #include "rights/handler.h"
+#include "frame/downstream.h"
+#include "river/chekava.h"
 #include "river/roundof.h"
 #include "simulate/calldat.h"
 
@@ -411,6 +413,14 @@ HandlerTable defaultHandlers() {
 }
 
 std::int32_t walkRights(float fac, WalkRun& run, const HandlerTable& h) {
+    // avail is taken as changed when the walk starts and once it is over,
+    // or stopped.
+    struct Changed {
+        Changed() { sy2b.iavchg = 1; }
+        ~Changed() { sy2b.iavchg = 1; }
+        Changed(const Changed&) = delete;
+        Changed& operator=(const Changed&) = delete;
+    } changed;
     Walk w{fac, run, h};
     ind.iter = 1;
     dv2.ireopr = 0;
@@ -430,8 +440,15 @@ std::int32_t walkRights(float fac, WalkRun& run, const HandlerTable& h) {
         w.l1 = sy2.nwrord(1, w.iw);
         w.l2 = sy2.nwrord(2, w.iw);
         if (ind.ichk == 4) traceRight(w);
-        std::int32_t iok = 0;
-        roundof(sy2b.avail, ind.numsta, 2, 1, iok);
+        // Rounding avail that has not changed since it was last rounded
+        // would change nothing.
+        if (sy2b.iavchg != 0) {
+            std::int32_t iok = 0;
+            roundof(sy2b.avail, ind.numsta, 2, 1, iok);
+            sy2b.iavchg = 0;
+        } else if constexpr (checkingShortcuts) {
+            if (firstBelow(sy2b.avail, ind.numsta, 0.0f) != 0) shortcutFault("rounding: avail changed unmarked");
+        }
         w.rounded = true;
         if (ind.ichk == 4) traceIndex(w);
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/downstream.h"
 #include "frame/messages.h"
 #include "rights/rights_fixture.h"
 
@@ -763,7 +764,10 @@ TEST_F(Walk, TinyNegativeFlowsAreClearedBeforeEveryRightAndLargeOnesStop) {
     std::vector<float> before;
     act = [&](std::int32_t, std::int32_t l2) {
         before.push_back(sy2b.avail(2));
-        if (l2 == 1) sy2b.avail(2) = -0.3f;
+        if (l2 == 1) {
+            sy2b.avail(2) = -0.3f;
+            availChanged(2, 1);  // as every writer of avail in the walk does
+        }
         return Effect{};
     };
     sy2b.avail(2) = -0.2f;
@@ -771,7 +775,10 @@ TEST_F(Walk, TinyNegativeFlowsAreClearedBeforeEveryRightAndLargeOnesStop) {
     EXPECT_EQ(before, (std::vector<float>{0, 0}));
 
     act = [&](std::int32_t, std::int32_t l2) {
-        if (l2 == 1) sy2b.avail(2) = -0.6f;
+        if (l2 == 1) {
+            sy2b.avail(2) = -0.6f;
+            availChanged(2, 1);
+        }
         return Effect{};
     };
     EXPECT_TRUE(stops());
