@@ -154,10 +154,11 @@ bool serve(DivCall& c, std::int32_t& ishort) {
         return false;
     }
 
-    Arr1<float>& avtemp = sy4.avtemp;
-    copyFlows(sy2b.avail, avtemp, ind.numsta);
+    // The river as it stands: no work copy is needed before the limits
+    // (rtnmax makes its own).
+    const Arr1<float>& avail = sy2b.avail;
     const std::int32_t irturn = dv2.irturn(iuse);
-    if (avtemp(iscd) <= small) {
+    if (avail(iscd) <= small) {
         if (irturn <= 3) ishort = 1;
         c.iwhy = 3;
         return false;
@@ -165,8 +166,8 @@ bool serve(DivCall& c, std::int32_t& ishort) {
 
     c.divalo = std::max(0.0f, std::min({c.divalo, decree, room}));
     trace(c, " Divrig; Step 4 divalo = ", c.divalo);
-    dnmfso(avtemp, iscd, c.ndns, c.imcd);
-    c.pavail = avtemp(c.imcd);
+    dnmfso(avail, iscd, c.ndns, c.imcd);
+    c.pavail = avail(c.imcd);
     if (c.trace)
         io::writel(ind.nlog, {" Divrig; Step 5a pavail = ", c.pavail * c.fac, " qtribu = ", sy2.qtribu(iscd) * c.fac,
                               " qstern ", sy2.qstern(nd) * c.fac});

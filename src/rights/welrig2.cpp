@@ -195,7 +195,6 @@ void welrig2(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
     c.divreqx = c.avail1 = c.avail2 = c.dcrrem = c.caprem = none;
     a.divact = 0;
     a.result = 0;
-    copyFlows(sy2b.avail, sy4.avtemp, ind.numsta);
     chekavaEntry(chekavaCode, ind.numsta, sy2b.avail);
 
     c.nw = welr.idivcow(1, l2);
