@@ -20,6 +20,22 @@ struct Sy2 {
     Arr1<std::int32_t> ichain{maxsta};
     Arr1<std::int32_t> ichpos{maxsta};
     Arr1<std::int32_t> ichend{maxsta};
+    // The runs, 1..nchrun: ichrun(place) the run of a place; irunbeg(run)
+    // and irunend(run) its first place and the place just past it;
+    // irunnxt(run) the place of the node below its last node, 0 at an
+    // outlet.  While the walk runs (leaston 1), ichlow(place) is the node
+    // of least avail from the place to the end of its run (the upper one
+    // of a tie) and chlowv(place) that avail, for the runs whose irunold is
+    // 0; a write of avail sets irunold of every run it touches.
+    std::int32_t nchrun = 0;
+    std::int32_t leaston = 0;
+    Arr1<std::int32_t> ichrun{maxsta};
+    Arr1<std::int32_t> irunbeg{maxsta};
+    Arr1<std::int32_t> irunend{maxsta};
+    Arr1<std::int32_t> irunnxt{maxsta};
+    Arr1<std::int32_t> irunold{maxsta};
+    Arr1<std::int32_t> ichlow{maxsta};
+    Arr1<float> chlowv{maxsta};
     Arr1<std::int32_t> iordnd{maxsta};  // position of each node in the structure-node list
     Arr1<std::int32_t> irusta{maxrun};  // river node of each stream gage
     Arr1<std::int32_t> irunod{maxsta};  // stream gage at each node (the last read), 0 none

@@ -11,6 +11,8 @@ namespace tav {
 
 void layChains(std::int32_t numsta) {
     sy2.nchain = 0;
+    sy2.nchrun = 0;
+    sy2.leaston = 0;
     if (numsta < 1) return;
     for (std::int32_t is = 1; is <= numsta; ++is) sy2.ichpos(is) = 0;
     std::int32_t next = 1;  // the next free place
@@ -22,12 +24,85 @@ void layChains(std::int32_t numsta) {
             sy2.ichpos(node) = next;
             ++next;
         }
-        for (std::int32_t p = first; p < next; ++p) sy2.ichend(p) = next;
+        const std::int32_t r = ++sy2.nchrun;
+        sy2.irunbeg(r) = first;
+        sy2.irunend(r) = next;
+        sy2.irunold(r) = 1;
+        for (std::int32_t p = first; p < next; ++p) {
+            sy2.ichend(p) = next;
+            sy2.ichrun(p) = r;
+        }
+    }
+    // The place below each run: a node of the table, or none past an
+    // outlet (or a node outside the network).
+    for (std::int32_t r = 1; r <= sy2.nchrun; ++r) {
+        const std::int32_t below = sy2.idncod(sy2.ichain(sy2.irunend(r) - 1));
+        sy2.irunnxt(r) = below >= 1 && below <= numsta ? sy2.ichpos(below) : 0;
     }
     sy2.nchain = numsta;
 }
 
-void dropChains() { sy2.nchain = 0; }
+void dropChains() {
+    sy2.nchain = 0;
+    sy2.nchrun = 0;
+    sy2.leaston = 0;
+}
+
+void leastTables(bool on) {
+    sy2.leaston = on && sy2.nchain > 0 ? 1 : 0;
+    for (std::int32_t r = 1; r <= sy2.nchrun; ++r) sy2.irunold(r) = 1;
+}
+
+namespace {
+
+// The least avail from each place of run r to its end, from the end up:
+// a tie keeps the upper place.
+void refreshRun(std::int32_t r) {
+    sy2.irunold(r) = 0;
+    const std::int32_t b = sy2.irunbeg(r), e = sy2.irunend(r);
+    std::int32_t low = sy2.ichain(e - 1);
+    float v = sy2b.avail(low);
+    sy2.ichlow(e - 1) = low;
+    sy2.chlowv(e - 1) = v;
+    for (std::int32_t p = e - 2; p >= b; --p) {
+        const std::int32_t node = sy2.ichain(p);
+        const float a = sy2b.avail(node);
+        if (a <= v) {
+            low = node;
+            v = a;
+        }
+        sy2.ichlow(p) = low;
+        sy2.chlowv(p) = v;
+    }
+}
+
+}  // namespace
+
+bool leastBelow(std::int32_t is, std::int32_t n, std::int32_t& imcd) {
+    if (n < 1 || is < 1 || is > sy2.nchain) return false;
+    std::int32_t p = sy2.ichpos(is);
+    std::int32_t low = 0;
+    float v = 0;
+    // Run by run: a strictly smaller flow takes over, so the upper node
+    // keeps a tie.
+    for (std::int32_t left = n; p != 0;) {
+        const std::int32_t r = sy2.ichrun(p);
+        const std::int32_t length = sy2.irunend(r) - p;
+        if (length > left) return false;
+        if (sy2.irunold(r) != 0) refreshRun(r);
+        if (left == n || sy2.chlowv(p) < v) {
+            low = sy2.ichlow(p);
+            v = sy2.chlowv(p);
+        }
+        left -= length;
+        if (left == 0) {
+            imcd = low;
+            return true;
+        }
+        p = sy2.irunnxt(r);
+    }
+    return false;
+}
 
 void shortcutFault(std::string_view what) {
     logBlock({"  Shortcut; Problem " + std::string(what), "          the shortcut and the full work differ"});

@@ -91,10 +91,32 @@ inline constexpr bool checkingShortcuts = false;
 // avail has changed at node is and at the n - 1 nodes below it (n 1: at
 // is alone; a negative n: anywhere).
 inline void availChanged(std::int32_t is, std::int32_t n) {
-    (void)is;
-    (void)n;
     sy2b.iavchg = 1;
+    if (sy2.leaston == 0) return;
+    if (n < 0 || is < 1 || is > sy2.nchain) {
+        for (std::int32_t r = 1; r <= sy2.nchrun; ++r) sy2.irunold(r) = 1;
+        return;
+    }
+    // The runs the n nodes cross, each as a whole.
+    std::int32_t p = sy2.ichpos(is);
+    for (std::int32_t left = n; left > 0 && p != 0;) {
+        const std::int32_t r = sy2.ichrun(p);
+        sy2.irunold(r) = 1;
+        left -= sy2.irunend(r) - p;
+        p = sy2.irunnxt(r);
+    }
 }
+
+// The least avail below a node from the run tables: the walk turns them on
+// for its steps (every run then taken as changed) and off after them.
+void leastTables(bool on);
+
+// imcd = the node of least avail among the first n nodes of the chain of
+// is, the upper one of a tie, as dnmfso finds it, from the run tables
+// (which must be on).  Returns false, leaving imcd alone, when the n nodes
+// do not end with a run of the table (a count that ends inside one, or a
+// chain that leaves the table or meets an outlet first).
+bool leastBelow(std::int32_t is, std::int32_t n, std::int32_t& imcd);
 
 // The whole chain of `is`, down to and including its outlet (ndnnod(is)
 // nodes).

@@ -10,6 +10,17 @@ namespace tav {
 void dnmfso(const Arr1<float>& avail, std::int32_t iscd, std::int32_t ndns, std::int32_t& imcd) {
     imcd = iscd;
     if (ndns <= 0) return;
+    // avail in the walk: from the run tables, where they cover the nodes.
+    if (&avail == &sy2b.avail && sy2.leaston != 0 && leastBelow(iscd, ndns, imcd)) {
+        if constexpr (checkingShortcuts) {
+            std::int32_t found = iscd;
+            walkDown(iscd, ndns, [&](std::int32_t is) {
+                if (avail(is) < avail(found)) found = is;
+            });
+            if (found != imcd) shortcutFault("dnmfso: the run tables and the chain disagree");
+        }
+        return;
+    }
     std::int32_t found = iscd;
     const std::int32_t visited = walkDown(iscd, ndns, [&](std::int32_t is) {
         if (avail(is) < avail(found)) found = is;

@@ -414,10 +414,16 @@ HandlerTable defaultHandlers() {
 
 std::int32_t walkRights(float fac, WalkRun& run, const HandlerTable& h) {
     // avail is taken as changed when the walk starts and once it is over,
-    // or stopped.
+    // or stopped; the tables of least flow serve the walk alone.
     struct Changed {
-        Changed() { sy2b.iavchg = 1; }
-        ~Changed() { sy2b.iavchg = 1; }
+        Changed() {
+            sy2b.iavchg = 1;
+            leastTables(true);
+        }
+        ~Changed() {
+            sy2b.iavchg = 1;
+            leastTables(false);
+        }
         Changed(const Changed&) = delete;
         Changed& operator=(const Changed&) = delete;
     } changed;
