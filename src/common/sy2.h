@@ -36,6 +36,13 @@ struct Sy2 {
     Arr1<std::int32_t> irunold{maxsta};
     Arr1<std::int32_t> ichlow{maxsta};
     Arr1<float> chlowv{maxsta};
+    // The network as a tree under its outlets, when every node hangs from
+    // one (ntree 1): a node's entry and exit numbers of a walk up the tree,
+    // so that node b lies on the downstream chain of a when a's numbers
+    // fall within b's.
+    std::int32_t ntree = 0;
+    Arr1<std::int32_t> itrin{maxsta};
+    Arr1<std::int32_t> itrout{maxsta};
     Arr1<std::int32_t> iordnd{maxsta};  // position of each node in the structure-node list
     Arr1<std::int32_t> irusta{maxrun};  // river node of each stream gage
     Arr1<std::int32_t> irunod{maxsta};  // stream gage at each node (the last read), 0 none

@@ -1,6 +1,7 @@
 #include "frame/downstream.h"
 
 #include <string>
+#include <vector>
 
 #include "common/cid.h"
 #include "common/ind.h"
@@ -8,6 +9,50 @@
 #include "io/format.h"
 
 namespace tav {
+
+namespace {
+
+// The entry and exit numbers of every node in a walk up the tree from each
+// outlet; ntree stays 0 when a node hangs from none (a loop).
+void numberTree(std::int32_t numsta) {
+    sy2.ntree = 0;
+    const auto n = std::size_t(numsta);
+    std::vector<std::int32_t> first(n + 1, 0), sibling(n + 1, 0), stack;
+    std::vector<std::int32_t> roots;
+    for (std::int32_t is = numsta; is >= 1; --is) {
+        const std::int32_t d = sy2.idncod(is);
+        if (d >= 1 && d <= numsta) {
+            sibling[std::size_t(is)] = first[std::size_t(d)];
+            first[std::size_t(d)] = is;
+        } else {
+            roots.push_back(is);
+        }
+    }
+    std::int32_t clock = 0, seen = 0;
+    for (const std::int32_t root : roots) {
+        stack.push_back(root);
+        sy2.itrin(root) = ++clock;
+        ++seen;
+        std::vector<std::int32_t> next(1, first[std::size_t(root)]);
+        while (!stack.empty()) {
+            const std::int32_t child = next.back();
+            if (child == 0) {
+                sy2.itrout(stack.back()) = ++clock;
+                stack.pop_back();
+                next.pop_back();
+                continue;
+            }
+            next.back() = sibling[std::size_t(child)];
+            sy2.itrin(child) = ++clock;
+            ++seen;
+            stack.push_back(child);
+            next.push_back(first[std::size_t(child)]);
+        }
+    }
+    sy2.ntree = seen == numsta ? 1 : 0;
+}
+
+}  // namespace
 
 void layChains(std::int32_t numsta) {
     sy2.nchain = 0;
@@ -40,12 +85,14 @@ void layChains(std::int32_t numsta) {
         sy2.irunnxt(r) = below >= 1 && below <= numsta ? sy2.ichpos(below) : 0;
     }
     sy2.nchain = numsta;
+    numberTree(numsta);
 }
 
 void dropChains() {
     sy2.nchain = 0;
     sy2.nchrun = 0;
     sy2.leaston = 0;
+    sy2.ntree = 0;
 }
 
 void leastTables(bool on) {

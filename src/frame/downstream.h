@@ -107,6 +107,12 @@ inline void availChanged(std::int32_t is, std::int32_t n) {
     }
 }
 
+// Whether node b lies on the downstream chain of node a (a itself
+// included), in one test of the tree's numbers (sy2.ntree must be 1).
+inline bool onChainOf(std::int32_t a, std::int32_t b) {
+    return sy2.itrin(b) <= sy2.itrin(a) && sy2.itrout(a) <= sy2.itrout(b);
+}
+
 // The least avail below a node from the run tables: the walk turns them on
 // for its steps (every run then taken as changed) and off after them.
 void leastTables(bool on);
