@@ -58,6 +58,11 @@ struct Sy2 {
     Arr1<std::int32_t> istrnd{maxrtnst};
     // The priority list: (1, k) right type, (2, k) index within the type.
     Arr2<std::int32_t> nwrord{2, maxnwr};
+    // By list entry, in the walk of a step without operating rules: 0
+    // served as usual; a right found spent (calls.h, HandlerArgs::spent)
+    // is passed over for the rest of the step, 1 going to the tail, 2 to
+    // the amount check as its call did.
+    Arr1<std::int32_t> nwrspn{maxnwr};
 };
 
 TAVI_BLOCK(Sy2, sy2)

@@ -261,6 +261,7 @@ void divrig(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
 
     const bool limited = serve(c, ishort);
     divact = c.divact;
+    a.spent = c.iwhy == 1 || c.iwhy == 2 ? 1 : 0;
 
     if (detailWanted(203, cid.cridid(l2))) {
         if (a.ncallx == 0) detailHeader(c);

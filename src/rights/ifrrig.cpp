@@ -73,6 +73,8 @@ void ifrrig(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
             credit(l2, nf, ns, aloifr);
         }
         callIfShort(aloifr, actwrq, nf, ns);
+    } else {
+        a.spent = 1;  // the need only falls in a step
     }
 
     if (detailWanted(201, cid.crifid(l2))) {

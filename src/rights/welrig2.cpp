@@ -202,6 +202,7 @@ void welrig2(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
     c.divmon0 = wel.divmonw(c.nw);
     pump(c, a.sprinklerOnly, a.result);
     a.divact = c.divact;
+    a.spent = c.iwhy >= 1 && c.iwhy <= 4 ? 1 : 0;
 
     if (detailWanted(206, welc.crigidw(l2))) detail(c, a.ncallx);
     chekava(chekavaCode, ind.numsta, sy2b.avail);

@@ -106,6 +106,7 @@ struct Walk {
     bool soilDone = false;
     std::array<std::int32_t, 201> ncallx{};
     bool rounded = false;     // avail is as the rounding before this right left it
+    bool spent = false;       // the right just served is spent for the step
 };
 
 // A right's year switch: 1 on, a year above 1 on from that year, a negative
@@ -268,6 +269,12 @@ void downstreamCall(Walk& w, double rank) {
     stopExecut();
 }
 
+// A right switched off this year: spent for the step.
+Then off(Walk& w) {
+    w.spent = true;
+    return Then::tail;
+}
+
 Then serveRule(Walk& w) {
     const std::int32_t k = w.l2;
     if (!ruleOn(k)) return Then::tail;
@@ -313,11 +320,12 @@ Then serveRule(Walk& w) {
 
 Then serveDiversion(Walk& w) {
     const std::int32_t l2 = w.l2;
-    if (!yearOn(dv4.idvron(l2))) return Then::tail;
+    if (!yearOn(dv4.idvron(l2))) return off(w);
     downstreamCall(w, right.rdvnk(l2));
     // The walk tests the replacement's water, not the right's.
     HandlerArgs a;
     callRounded(w, w.h.right[rightDiversion], l2, callDiversion, a);
+    w.spent = a.spent != 0;
     w.ishort = a.ishort;
     if (repx.irepn <= 0 || w.ishort == 0) return Then::tail;
     // A short right may be served from the replacement reservoirs when its
@@ -334,11 +342,12 @@ Then serveDiversion(Walk& w) {
 
 Then serveWell(Walk& w) {
     const std::int32_t l2 = w.l2;
-    if (!yearOn(welr.idvrsww(l2))) return Then::tail;
+    if (!yearOn(welr.idvrsww(l2))) return off(w);
     downstreamCall(w, right.rdvnkw(l2));
     // The wells report no flow to the amount check.
     HandlerArgs a;
     callRounded(w, plancom.iplnwf == 1 ? w.h.wellPlan : w.h.right[rightWell], l2, callWell, a);
+    w.spent = a.spent != 0;
     return Then::amountCheck;
 }
 
@@ -346,17 +355,19 @@ Then serve(Walk& w) {
     const std::int32_t l2 = w.l2;
     switch (w.l1) {
     case rightInstream: {
-        if (!yearOn(ifr.iifron(l2))) return Then::tail;
+        if (!yearOn(ifr.iifron(l2))) return off(w);
         downstreamCall(w, right.rifnk(l2));
         HandlerArgs a;
         call(w, ifr.ireach != 0 ? w.h.instreamReach : w.h.right[rightInstream], l2, callInstream, a);
+        w.spent = a.spent != 0;
         return Then::tail;
     }
     case rightReservoir: {
-        if (!yearOn(rs1.irsrsw(l2))) return Then::tail;
+        if (!yearOn(rs1.irsrsw(l2))) return off(w);
         downstreamCall(w, right.rresnk(l2));
         HandlerArgs a;
         call(w, w.h.right[rightReservoir], l2, callStorage, a);
+        w.spent = a.spent != 0;
         return Then::tail;
     }
     case rightDiversion: return serveDiversion(w);
@@ -364,6 +375,7 @@ Then serve(Walk& w) {
         // No power right carries a year switch: the data sets give none.
         HandlerArgs a;
         call(w, w.h.right[rightPower], l2, callNone, a);
+        w.spent = a.spent != 0;
         return Then::tail;
     }
     case rightOperating: return serveRule(w);
@@ -428,6 +440,15 @@ std::int32_t walkRights(float fac, WalkRun& run, const HandlerTable& h) {
         Changed& operator=(const Changed&) = delete;
     } changed;
     Walk w{fac, run, h};
+    // Rights found spent are passed over for the rest of the step while
+    // nothing else can raise what they may take and nothing is written
+    // for each right: no operating rule (none can then raise a demand or
+    // switch a structure on within the step), no downstream call, no call
+    // report, no detail or trace output.
+    const bool passSpent =
+        ind.numopr == 0 && dcallc.idcall == 0 && ind.icall == 0 && ind.ichk == 0 && ind.iopout >= 0;
+    if (passSpent)
+        for (std::int32_t k = 1; k <= ind.ntorig; ++k) sy2.nwrspn(k) = 0;
     ind.iter = 1;
     dv2.ireopr = 0;
     run.rgidx = run.coidx = 0;
@@ -458,7 +479,23 @@ std::int32_t walkRights(float fac, WalkRun& run, const HandlerTable& h) {
         w.rounded = true;
         if (ind.ichk == 4) traceIndex(w);
 
-        const Then then = serve(w);
+        const std::int32_t spent = passSpent ? sy2.nwrspn(w.iw) : 0;
+        Then then;
+        if (spent != 0 && !checkingShortcuts) {
+            then = spent == 2 ? Then::amountCheck : Then::tail;
+        } else {
+            w.spent = false;
+            then = serve(w);
+            if (spent != 0) {
+                // The checking build serves it all the same: it must be
+                // spent again, having changed nothing.
+                if (!w.spent || w.divact != 0 || w.ishort != 0 || dv2.ireop != 0 || sy2b.iavchg != 0 ||
+                    (then == Then::amountCheck) != (spent == 2))
+                    shortcutFault("walk: a right passed over as spent was not");
+            } else if (passSpent && w.spent) {
+                sy2.nwrspn(w.iw) = then == Then::amountCheck ? 2 : 1;
+            }
+        }
         w.rounded = false;
         if (then == Then::amountCheck) amountCheck(w);
 
