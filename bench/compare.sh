@@ -139,7 +139,7 @@ done
 # The lines of a run's date, clock time and elapsed time are left out of a
 # text comparison; any other difference counts.
 strip() {
-    grep -a -v -E '[0-9]{1,2}:[0-9]{2}:[0-9]{2}|[0-9]+/[0-9]+/[0-9]+ +[0-9]+:[0-9]+| seconds(/year)?$| minutes(/year)?$' "$1" || true
+    grep -a -v -E '[0-9 ]?[0-9]:[0-9 ]?[0-9]:[0-9 ]?[0-9]|[0-9]+/[0-9]+/[0-9]+ +[0-9]+:[0-9]+| seconds(/year)?$| minutes(/year)?$' "$1" || true
 }
 
 status=0

@@ -28,6 +28,14 @@ struct Sy2b {
     // below zero; 1 otherwise, and always outside the walk.  Every write of
     // avail in the walk sets it (availChanged, frame/downstream.h).
     std::int32_t iavchg = 1;
+    // 1: every shortcut of the walk is worked again the full way and a
+    // difference stops the run; on from the start in the checking build
+    // (TAVI_SHORTCUT_CHECKS).
+#ifdef TAVI_SHORTCUT_CHECKS
+    std::int32_t ichkcut = 1;
+#else
+    std::int32_t ichkcut = 0;
+#endif
 
     // By diversion user, cfs: the demand still unmet in the step, under
     // demand types 1 to 3 (divreq) and 4 and 5 (divreqx).

@@ -72,16 +72,13 @@ void dropChains();
 // copyFlows into avail, roundof) do it themselves, and a handler that
 // writes avail with its own hands calls availChanged for the nodes it
 // wrote.  A handler that changes avail only through the primitives is
-// safe as it stands.  The checking build (TAVI_SHORTCUT_CHECKS) redoes
-// every skipped piece of work and stops on a difference, so a write that
-// was not marked fails the tests.
+// safe as it stands.  The checking build (TAVI_SHORTCUT_CHECKS; tests may
+// turn sy2b.ichkcut on and off) redoes every skipped piece of work and
+// stops on a difference, so a write that was not marked fails the tests.
 
-// Whether this is the checking build.
-#ifdef TAVI_SHORTCUT_CHECKS
-inline constexpr bool checkingShortcuts = true;
-#else
-inline constexpr bool checkingShortcuts = false;
-#endif
+// Whether the shortcuts are checked: from the start of every run in the
+// checking build (sy2b.ichkcut).
+inline bool checkingShortcuts() { return sy2b.ichkcut != 0; }
 
 // The stop of the checking build when a shortcut and the full work differ:
 // "  Shortcut; Problem <what>" in the log, then the stop of the river

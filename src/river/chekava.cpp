@@ -71,7 +71,7 @@ std::int32_t firstBelow(const Arr1<float>& flows, std::int32_t numsta, float bel
 void chekava(std::int32_t icall, std::int32_t numsta, const Arr1<float>& avail) {
     // avail as the walk's rounding left it has no node below zero.
     if (&avail == &sy2b.avail && sy2b.iavchg == 0) {
-        if constexpr (checkingShortcuts)
+        if (checkingShortcuts())
             if (firstBelow(avail, numsta, 0.0f) != 0) shortcutFault("chekava: avail changed unmarked");
         return;
     }

@@ -12,7 +12,7 @@ void dnmfso(const Arr1<float>& avail, std::int32_t iscd, std::int32_t ndns, std:
     if (ndns <= 0) return;
     // avail in the walk: from the run tables, where they cover the nodes.
     if (&avail == &sy2b.avail && sy2.leaston != 0 && leastBelow(iscd, ndns, imcd)) {
-        if constexpr (checkingShortcuts) {
+        if (checkingShortcuts()) {
             std::int32_t found = iscd;
             walkDown(iscd, ndns, [&](std::int32_t is) {
                 if (avail(is) < avail(found)) found = is;

@@ -149,7 +149,7 @@ void rtnmax(std::int32_t iflag, std::int32_t iuse, std::int32_t ir1, std::int32_
     const float cf = returnFraction(iflag, iuse, ieffmax <= 0 || ieffmax == 2 || ieff2 == 0);
     float quick = 0;
     if (limitByStretches(ir1, ir2, iscd, ndns, small, cf, 1.0f, quick)) {
-        if constexpr (checkingShortcuts) {
+        if (checkingShortcuts()) {
             returnLimit(ir1, ir2, iscd, ndns, small, cf, 1.0f, false, divmax);
             if (std::bit_cast<std::uint32_t>(divmax) != std::bit_cast<std::uint32_t>(quick))
                 shortcutFault("rtnmax: the limit by stretches and the full limit differ");

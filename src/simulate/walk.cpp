@@ -473,7 +473,7 @@ std::int32_t walkRights(float fac, WalkRun& run, const HandlerTable& h) {
             std::int32_t iok = 0;
             roundof(sy2b.avail, ind.numsta, 2, 1, iok);
             sy2b.iavchg = 0;
-        } else if constexpr (checkingShortcuts) {
+        } else if (checkingShortcuts()) {
             if (firstBelow(sy2b.avail, ind.numsta, 0.0f) != 0) shortcutFault("rounding: avail changed unmarked");
         }
         w.rounded = true;
@@ -481,7 +481,7 @@ std::int32_t walkRights(float fac, WalkRun& run, const HandlerTable& h) {
 
         const std::int32_t spent = passSpent ? sy2.nwrspn(w.iw) : 0;
         Then then;
-        if (spent != 0 && !checkingShortcuts) {
+        if (spent != 0 && !checkingShortcuts()) {
             then = spent == 2 ? Then::amountCheck : Then::tail;
         } else {
             w.spent = false;
