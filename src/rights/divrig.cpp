@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "frame/messages.h"
 #include "io/format.h"
 #include "io/units.h"
+#include "frame/downstream.h"
 #include "river/accdiv.h"
 #include "river/chekava.h"
 #include "river/dnmfso.h"
@@ -47,7 +49,31 @@ struct DivCall {
     float divact1 = 0;  // the allowance at the start of the downstream-limited case
     float divmore = 0;  // the second bite of variable efficiency
     bool trace = false;
+    bool detail = false;  // the detail line is written
 };
+
+// Whether rtnmax's limit at the dry limiting node imcd (avail 0, below a
+// headgate that has water) is 0: the share of a unit of unconsumed water
+// that comes back above it, by the return fraction, stays away from 1 by
+// more than the tolerance; worked with rtnmax's own operations.  The least
+// limit of the chain, never below 0, is then 0 too.
+bool dryLimit(const DivCall& c, std::int32_t nb, std::int32_t ne) {
+    if (sy2.ntree == 0) return false;
+    std::int32_t ieff2 = c.ieff;
+    if (dv2.irturn(c.iuse) == 3) ieff2 = 0;
+    const std::int32_t ieffmax = effmaxc.ieffmax;
+    const bool average = ieffmax <= 0 || ieffmax == 2 || ieff2 == 0;
+    const float cf = average ? 1.0f - 0.01f * dv3.diveff(ind.mon, c.iuse) : 1.0f - 0.01f * effmaxc.effmax(c.iuse);
+    float w = 0.0f;
+    for (std::int32_t ir = nb; ir <= ne; ++ir) {
+        const std::int32_t irn = dv2.irnsta(ir);
+        if (irn < 1 || irn > sy2.nchain) return false;
+        if (plancom.iplnod(irn) != 0) continue;
+        if (onChainOf(irn, c.imcd)) w -= -(firstDelay(dv2.idlytb(ir)) * dv2.pcttot(ir) * 0.0001f * 1.0f);
+    }
+    const float x = cf * w;
+    return std::fabs(x - 1.0f) > small;
+}
 
 // ---- reports -----------------------------------------------------------------------
 
@@ -190,8 +216,14 @@ bool serve(DivCall& c, std::int32_t& ishort) {
         trace(c, " Divrig; Step 6b divact = ", c.divact);
     } else {
         // Limited downstream: the structure's own returns that come back
-        // above the limiting node in this step let it take more.
-        rtnmax(1, iuse, nb, ne, iscd, c.ndns, small, c.pavail, c.ieff);
+        // above the limiting node in this step let it take more.  At a dry
+        // limiting node they cannot: unless they make up all of the water
+        // there, its limit is 0, so the structure gets nothing (the sign
+        // of that zero shows in the detail line alone).
+        if (avail(c.imcd) == 0.0f && !c.detail && dryLimit(c, nb, ne))
+            c.pavail = 0.0f;
+        else
+            rtnmax(1, iuse, nb, ne, iscd, c.ndns, small, c.pavail, c.ieff);
         if (c.divalo <= c.pavail) {
             c.icase = 3;
             c.divact = c.divalo;
@@ -258,12 +290,13 @@ void divrig(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
     c.ipv = dv1.idvcod(c.nd) / 10000;
     c.avail0 = sy2b.avail(c.iscd);
     c.trace = traceWanted(c.iscd);
+    c.detail = detailWanted(203, cid.cridid(l2));
 
     const bool limited = serve(c, ishort);
     divact = c.divact;
     a.spent = c.iwhy == 1 || c.iwhy == 2 ? 1 : 0;
 
-    if (detailWanted(203, cid.cridid(l2))) {
+    if (c.detail) {
         if (a.ncallx == 0) detailHeader(c);
         ++a.ncallx;
         detailLine(c, whyText[std::size_t(c.iwhy)]);
