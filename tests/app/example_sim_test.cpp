@@ -108,6 +108,32 @@ TEST_F(Example, SimulationWritesTheStandardSummaries) {
     expectKeptSummaries();
 }
 
+// Elk Lake's storage right filling its first account alone, that account
+// 0.02 af short of its 3000: in October 1949 the right stops for want of
+// account space (0.0003 cfs over the month) and calls nothing out, though
+// the lake has 1000 af of room and the canyon below it runs dry.
+TEST_F(Example, AStorageRightWithItsAccountAllButFullCallsNothingOut) {
+    std::string res = readFile("kestrane.res"), rer = readFile("kestrane.rer");
+    res.replace(res.find("     3000.   1500. "), 19, "     3000. 2999.98 ");
+    rer.replace(rer.find("   5000.       1       0 "), 25, "   5000.       1       1 ");
+    testkit::writeFile("kestrane.res", res);
+    testkit::writeFile("kestrane.rer", rer);
+    ASSERT_EQ(run("kestrans -sim"), 0);
+    for (const MonthWater& w : basinWater()) EXPECT_NEAR(w.residual(), 0.0, 0.01) << w.year << " " << w.mon;
+    // The lake's node: no control location, no call right.
+    const std::string xdd = readFile("kestrans.xdd");
+    const std::size_t row = xdd.find("Multiple    09153000     1949  OCT ");
+    ASSERT_NE(row, std::string::npos);
+    const std::string line = xdd.substr(row, xdd.find('\n', row) - row);
+    EXPECT_TRUE(line.ends_with("    300.      1. NA                -1.000")) << line;
+    // Nobody else calls in the month either.
+    EXPECT_TRUE(has(readFile("kestrans.xca"), " OutCallR    1949 OCT     1   -1 N/A               -1.0000\n"));
+    // The lake stored nothing under the right: 3999.98 af less 34 of
+    // evaporation and 2 of seepage.
+    EXPECT_TRUE(has(readFile("kestrans.xre"), "09153001        0 1949  OCT   4000.      0. "));
+    EXPECT_TRUE(has(readFile("kestrans.xre"), "     34.      2.   3965. "));
+}
+
 TEST_F(Example, TheCallReportOfAnInstreamRight) {
     std::string ctl = readFile("kestrane.ctl");
     ctl.replace(ctl.find("Call_Switch            = 0"), 26, "Call_Switch            = 1");
