@@ -101,6 +101,18 @@ TEST_F(Example, SimulationWritesTheStandardSummaries) {
     EXPECT_TRUE(has(xre, "09153001        1 1949  OCT   1500.     89."));
     EXPECT_TRUE(has(xre, "09153001        2 1949  OCT   1000.     59."));
 
+    // The structure summary, without a practice file: the efficiencies and
+    // capacities of the structure files.  Pine Ditch, October 1949: its
+    // 300 af with no conveyance loss (100 %), 60 % of them consumed (its
+    // efficiency), 120 returned; its well (5 cfs: 307 af over October, 70 %)
+    // pumped nothing.
+    const std::string xss = readFile("kestrans.xss");
+    EXPECT_TRUE(has(xss, "09152001      1949  OCT      0.      0.   1200.    300.    180.    300.    100.      0."
+                         "     60.    180.      0.    120.      0.     60.      0.    307.     70.     70."));
+    // Canyon Town Wells: 3 cfs, 184 af over October; 80 %.
+    EXPECT_TRUE(has(xss, "09154001      1949  OCT      0.      0.      0.    120.     96.      0.      0.      0."
+                         "      0.      0.      0.      0.      0.      0.    120.    184.     80.     80.     96."));
+
     // The report mode reads the same result files back into the same
     // summaries.
     for (std::string_view e : summaries) fs::remove("kestrans." + std::string(e));
@@ -132,6 +144,25 @@ TEST_F(Example, AStorageRightWithItsAccountAllButFullCallsNothingOut) {
     // evaporation and 2 of seepage.
     EXPECT_TRUE(has(readFile("kestrans.xre"), "09153001        0 1949  OCT   4000.      0. "));
     EXPECT_TRUE(has(readFile("kestrans.xre"), "     34.      2.   3965. "));
+}
+
+// With the practice file (kestranv.rsp) the structure summary takes its
+// efficiencies and well capacities from it.
+TEST_F(Example, TheStructureSummaryOfAPracticeFileRun) {
+    ASSERT_EQ(run("kestranv -sim"), 0);
+    for (const MonthWater& w : basinWater()) EXPECT_NEAR(w.residual(), 0.0, 0.01) << w.year << " " << w.mon;
+    const std::string xss = readFile("kestranv.xss");
+    // Canyon Canal, October 1949: conveyance 85 %; its maximum 48 % the
+    // efficiency over its land, 85 % of 55 % (flood) on the 3200 acres
+    // without sprinklers and of 75 % on the 300 with them.  Its wells: a
+    // maximum of 495.88 af a month of 30 days (8.33 cfs), 512 af over
+    // October; flood 55 %, sprinklers 75 %.
+    EXPECT_TRUE(has(xss, "09153501      1949  OCT    300.    500.   3500.   7379.    400.    922.     85.    138."
+                         "     48.      0.      0.    922.      0.      0.     57.    512.     55.     75."));
+    // Canyon Town Wells alone: 178.52 af a month (3.00 cfs), 184 af over
+    // October; flood 70 %, sprinklers 85 %.
+    EXPECT_TRUE(has(xss, "09154001      1949  OCT     60.    150.    150.     25.     16.      0.      0.      0."
+                         "      0.      0.      0.      0.      0.      0.     16.    184.     70.     85."));
 }
 
 TEST_F(Example, TheCallReportOfAnInstreamRight) {
