@@ -109,6 +109,11 @@ TEST_F(Example, SimulationWritesTheStandardSummaries) {
     const std::string xss = readFile("kestrans.xss");
     EXPECT_TRUE(has(xss, "09152001      1949  OCT      0.      0.   1200.    300.    180.    300.    100.      0."
                          "     60.    180.      0.    120.      0.     60.      0.    307.     70.     70."));
+    // Canyon Canal, November 1949: its node took 780 af, of which the
+    // canyon reach kept 580 in the river; the canal took its demand of
+    // 200, consumed 110 (55 %) and returned 90.
+    EXPECT_TRUE(has(xss, "09153501      1949  NOV      0.      0.   3500.    200.    110.    200.    100.      0."
+                         "     55.    110.      0.     90.      0.     55."));
     // Canyon Town Wells: 3 cfs, 184 af over October; 80 %.
     EXPECT_TRUE(has(xss, "09154001      1949  OCT      0.      0.      0.    120.     96.      0.      0.      0."
                          "      0.      0.      0.      0.      0.      0.    120.    184.     80.     80.     96."));
@@ -157,8 +162,10 @@ TEST_F(Example, TheStructureSummaryOfAPracticeFileRun) {
     // without sprinklers and of 75 % on the 300 with them.  Its wells: a
     // maximum of 495.88 af a month of 30 days (8.33 cfs), 512 af over
     // October; flood 55 %, sprinklers 75 %.
-    EXPECT_TRUE(has(xss, "09153501      1949  OCT    300.    500.   3500.   7379.    400.    922.     85.    138."
-                         "     48.      0.      0.    922.      0.      0.     57.    512.     55.     75."));
+    // The canal took nothing: the 922 af its node took were the canyon
+    // reach's, kept in the river.
+    EXPECT_TRUE(has(xss, "09153501      1949  OCT    300.    500.   3500.   7379.    400.      0.     85.      0."
+                         "     48.      0.      0.      0.      0.      0.     57.    512.     55.     75."));
     // Canyon Town Wells alone: 178.52 af a month (3.00 cfs), 184 af over
     // October; flood 70 %, sprinklers 85 %.
     EXPECT_TRUE(has(xss, "09154001      1949  OCT     60.    150.    150.     25.     16.      0.      0.      0."
