@@ -6,6 +6,8 @@
 #   make test-asan  build and run every test with AddressSanitizer and
 #               UndefinedBehaviorSanitizer (Debug, in build-asan)
 #   make bench  build and run the benchmarks (Release, no index checks)
+#   make install PREFIX=<dir>  build the programs as for make run and install
+#               them in <dir>/bin, the texts tavilent shows in <dir>/share/tavilent
 
 BUILD ?= build
 RUN_BUILD ?= build-run
@@ -13,8 +15,9 @@ BENCH_BUILD ?= build-bench
 ASAN_BUILD ?= build-asan
 JOBS ?= 8
 CMAKE ?= cmake
+PREFIX ?= /usr/local
 
-.PHONY: all build run test test-asan bench clean
+.PHONY: all build run test test-asan bench install clean
 
 all: build
 
@@ -57,6 +60,10 @@ test-asan: $(ASAN_BUILD)/build.ninja
 	ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1 \
 	UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+install: $(RUN_BUILD)/build.ninja
+	$(CMAKE) --build $(RUN_BUILD) -j $(JOBS) --target tavilent drumlex
+	$(CMAKE) --install $(RUN_BUILD) --prefix $(PREFIX)
 
 $(BENCH_BUILD)/build.ninja:
 	$(CMAKE) -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVI_CHECKED=OFF \
