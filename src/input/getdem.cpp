@@ -147,7 +147,9 @@ void imports(bool firstYear, std::int32_t nd, std::int32_t iu, std::int32_t np, 
                 plancom.pimpmon(m, np) = -xrow(m);
             }
         }
-        xrow(m) = 0;
+        // In the base-flow modes an import is water the basin did not
+        // have: the estimate takes it out again, so it stays negative.
+        if (!baseflowMode()) xrow(m) = 0;
     }
 }
 

@@ -24,6 +24,11 @@ namespace tav {
 // point) that only the instream and compact series carry.  A read takes as
 // many of the fields as it has items.
 inline constexpr std::string_view monthlySeriesRecord = "(i4,1x,a12,12f8.0,10x,f8.2)";
+// The base-flow mode's yearly record of a node (*.xbm, *.xbg, *.xbe): the
+// same year, ID and months, then the annual total (114-121) and no more.
+// A simulation reads *.xbm as a monthly series.
+inline constexpr std::string_view baseflowYearRecord = "(i4,1x,a12,12f8.0,f8.0)";
+static_assert(baseflowYearRecord.substr(0, 17) == monthlySeriesRecord.substr(0, 17));
 // One station of a table of monthly averages: the year field of the
 // monthly form is not read.
 inline constexpr std::string_view annualAverageRecord = "(5x,a12,12f8.0)";

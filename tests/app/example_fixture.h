@@ -26,11 +26,10 @@ protected:
              std::filesystem::directory_iterator(std::filesystem::path(TAVI_SOURCE_DIR) / "examples" / folder)) {
             const std::string ext = f.path().extension().string();
             const std::string name = f.path().filename().string();
-            // (The well reader's free-format copies of kestrane.wes and
-            // kestranv.wes are outputs too, and so are a simulation's
-            // binary results.)
+            // (The well reader's free-format copies of kestrane.wes are
+            // outputs too, and so are a simulation's binary results.)
             const bool copy = (name.starts_with("kestrane.") || name.starts_with("kestranv.") ||
-                               name.starts_with("kestrans.")) &&
+                               name.starts_with("kestrans.") || name.starts_with("kestranb.")) &&
                               (ext == ".wst" || ext == ".wef" || ext == ".wrf" || ext == ".wde");
             const bool binary = ext.size() == 4 && ext[1] == 'b' && std::isdigit(static_cast<unsigned char>(ext[2])) &&
                                 std::isdigit(static_cast<unsigned char>(ext[3]));
