@@ -132,6 +132,24 @@ protected:
         return std::vector<float>(14);
     }
 
+    // Variable efficiency: the structures' yearly irrigation practice (60 %
+    // flood, 80 % sprinkler, no sprinklers) and D3's requirement, 1500 af in
+    // January and 1000 in February.
+    static void variableEfficiency() {
+        control("Variable_Efficiency", "1");
+        control("Annual_Time_Series", "1");
+        std::string ipy = "    1/1990  -     12/1991   NA  CYR\n";
+        for (const char* y : {"1990", "1991"})
+            for (const char* d : {"D1", "D3"})
+                ipy += std::string(y) + " " + io::formatf("(a12)", {io::Text<12>(d)}) +
+                       "  1.00  0.60  0.80      0.      0.        0.00 0.    100.\n";
+        testkit::writeFile("chain.ipy", ipy);
+        testkit::writeFile("chain.ddc", "    1/1990  -     12/1991 ACFT  CYR\n" + monthly(1990, "D1", {}) + "\n" +
+                                            monthly(1990, "D3", {1500, 1000}) + "\n" + monthly(1991, "D1", {}) +
+                                            "\n" + monthly(1991, "D3", {}) + "\n");
+        append("chain.rsp", "IrrigationPractice_Yearly = chain.ipy\nConsumptiveWaterRequirement_Monthly = chain.ddc\n");
+    }
+
     bool shows(const std::string& text) const { return screen.find(text) != std::string::npos; }
 
     static constexpr std::int32_t rspUnit = 20;

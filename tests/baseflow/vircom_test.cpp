@@ -134,6 +134,13 @@ TEST_F(Chain, VariantsOfTheChain) {
          },
          1, {6000, 5000, 11000}, {11935, 7840, 19775}, {13122, 8408, 21530},
          {9000, 0, 3000, 875, 310, 500, 0, 11935, 11935, 0, 0, 1955, 0, 310}, {0, 0, 0, -1, 0}, {0, 0, 0, -320, 0}},
+        // Variable efficiency: D3's use is its requirement, 1500 af of the
+        // 3000 in January, 1000 of the 2000 in February; so the return of
+        // January is 900 (60 % of 1500), of February 600 + 600, of March
+        // 400.  N5: 11600 + 0.2 x 5600, 7600 + 0.2 x 2600.
+        {"variable efficiency", [] { variableEfficiency(); }, 1, {6000, 5000, 11000}, {11600, 7600, 19200},
+         {12720, 8120, 20840}, {9000, 0, 3000, 900, 0, 500, 0, 11600, 11600, 0, 0, 1500, 0, 0}, {0, 0, 0, -1, 0},
+         {0, 0, 0, -400, 0}},
         // Gains: N4 keeps 11780 - 6000 in January, 7840 - 5000 in
         // February, and its March -320 (counted); N5, made from the totals,
         // comes out at -320 + 0.2 x -320 = -384 in March: counted, written 0.
@@ -190,8 +197,7 @@ TEST_F(Chain, VariantsOfTheChain) {
         // Each case on the data set as it comes.
         for (const auto& f : std::filesystem::directory_iterator(testkit::dataFile("basechain")))
             std::filesystem::copy_file(f.path(), f.path().filename(), std::filesystem::copy_options::overwrite_existing);
-        std::filesystem::remove("chain.wes");
-        std::filesystem::remove("chain.weh");
+        for (const char* f : {"chain.wes", "chain.weh", "chain.ipy", "chain.ddc"}) std::filesystem::remove(f);
         c.edit();
         ASSERT_EQ(run(c.option), -1) << screen << log();
         const YearRecords xbm = yearly("chain.xbm");
