@@ -41,9 +41,14 @@ using YearRecords = std::map<std::pair<int, std::string>, std::vector<float>>;
 class BaseflowRun : public FrameTest {
 protected:
     explicit BaseflowRun(const char* folder = "basechain") {
-        for (const auto& f : std::filesystem::directory_iterator(testkit::dataFile(folder)))
-            std::filesystem::copy_file(f.path(), f.path().filename());
+        restore(folder);
         io::fixClock({2026, 12, 31, 9, 30, 0, 0});
+    }
+    // The data set's files as they come, for the next case of a table.
+    static void restore(const char* folder = "basechain") {
+        for (const auto& f : std::filesystem::directory_iterator(testkit::dataFile(folder)))
+            std::filesystem::copy_file(f.path(), f.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
     }
     ~BaseflowRun() override { io::releaseClock(); }
 

@@ -195,8 +195,7 @@ TEST_F(Chain, VariantsOfTheChain) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // Each case on the data set as it comes.
-        for (const auto& f : std::filesystem::directory_iterator(testkit::dataFile("basechain")))
-            std::filesystem::copy_file(f.path(), f.path().filename(), std::filesystem::copy_options::overwrite_existing);
+        restore();
         for (const char* f : {"chain.wes", "chain.weh", "chain.ipy", "chain.ddc"}) std::filesystem::remove(f);
         c.edit();
         ASSERT_EQ(run(c.option), -1) << screen << log();

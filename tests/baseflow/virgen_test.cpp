@@ -116,8 +116,7 @@ TEST_F(Virgen, StopsOfTheMode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const auto& f : fs::directory_iterator(testkit::dataFile("basechain")))
-            fs::copy_file(f.path(), f.path().filename(), fs::copy_options::overwrite_existing);
+        restore();
         c.edit();
         EXPECT_EQ(run(), 1);
         EXPECT_TRUE(screen.ends_with(c.screen)) << screen;
