@@ -1,5 +1,5 @@
 # Set-up and everyday commands; CMake and Ninja do the building.
-#   make run    configure, build, and run tavilent (data check and simulation) and drumlex on
+#   make run    configure, build, and run tavilent (data check, base flow and simulation) and drumlex on
 #               their example data sets (programs without index checks, in build-run)
 #   make test   configure, build, and run every test
 #   make test-asan  build and run every test with AddressSanitizer and
@@ -33,6 +33,8 @@ run: $(RUN_BUILD)/build.ninja
 	$(CMAKE) --build $(RUN_BUILD) -j $(JOBS) --target tavilent drumlex
 	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestrane -check
 	cd examples/kestrane-cal && ../../$(RUN_BUILD)/bin/tavilent kestrane -check
+	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestranb -baseflow && \
+	  tail -n 1 kestranb.log | grep -q "Successful Termination"
 	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestrans -sim && \
 	  tail -n 1 kestrans.log | grep -q "Successful Termination"
 	cd examples/kestrane-cu && ../../$(RUN_BUILD)/bin/drumlex kestrane
