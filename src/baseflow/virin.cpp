@@ -12,6 +12,7 @@
 #include "frame/messages.h"
 #include "frame/namext.h"
 #include "frame/textutil.h"
+#include "input/getflow.h"
 #include "input/getris.h"
 #include "input/mdaread.h"
 #include "io/format.h"
@@ -347,7 +348,8 @@ void contents() {
             stopVirin();
         }
         rs1.reseom(nr) = firstYear ? rs1.cursto(nr) : rs1.reseomm(12, nr);
-        for (std::int32_t m = 1; m <= 12; ++m) rs1.reseomm(m, nr) = f * xrow(m);
+        // A month without a record keeps the mark, unscaled.
+        for (std::int32_t m = 1; m <= 12; ++m) rs1.reseomm(m, nr) = missingValue(xrow(m)) ? missingFlow : f * xrow(m);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "baseflow/virset.h"
 
 #include "common/common.h"
+#include "input/getflow.h"
 #include "river/seteff.h"
 
 namespace tav {
@@ -34,7 +35,12 @@ void loadMonth(std::int32_t mon) {
         soilc.soilxw(nw) = 0;
         soilc.soilx2w(nw) = 0;
     }
-    for (std::int32_t nr = 1; nr <= ind.numres; ++nr) vir1.eomres(nr) = rs1.reseomm(mon, nr);
+    // A content without a record for the month is taken as unchanged: the
+    // change shows in the next month that has one.
+    for (std::int32_t nr = 1; nr <= ind.numres; ++nr) {
+        const float eom = rs1.reseomm(mon, nr);
+        vir1.eomres(nr) = missingValue(eom) ? rs1.cursto(nr) : eom;
+    }
 }
 
 // The structures' accounts of the step start from nothing, booked to each

@@ -8,7 +8,8 @@ namespace tav {
 // Mode 0, at the start of each month of a monthly run: the step's tables
 // and the fourteen components cleared, the month's gage flows, historic
 // diversions, requirements, pumping and end-of-month contents loaded, and
-// the structures' step accounts reset.  A structure's historic diversion
+// the structures' step accounts reset.  A reservoir content without a
+// record for the month is taken as the content before it.  A structure's historic diversion
 // and requirement are its own and are booked to its first user.  With
 // variable efficiency (ieffmax 1) the requirements still to be met start
 // at the historic ones, and seteff sets the year's efficiencies.

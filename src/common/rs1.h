@@ -64,7 +64,9 @@ struct Rs1 {
     std::int32_t itarser = 0;                // 1: the target file is open as a yearly series
     std::int32_t itarone = 0;                // 1: one (maximum) target record per reservoir and year
     Arr1<float> reseom{maxres};              // content at the end of the month before the year, af
-    Arr2<float> reseomm{12, maxres};         // content at the end of each month of the year, af
+    // Historic end-of-month content of each reservoir in each month of the
+    // year, af (the base-flow modes read it; their daily run spreads it).
+    Arr2<float> reseomm{12, maxres};
 
     Arr2<float> contv{maxcap, maxres};       // area-capacity table: content, af
     Arr2<float> areav{maxcap, maxres};       // surface area

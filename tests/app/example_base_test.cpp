@@ -58,18 +58,18 @@ TEST_F(Example, BaseFlowsOfTheExample) {
     // The head gage has nothing above it: its gaged flows.
     EXPECT_EQ(xbm[0], "1950 09150500        800.    600.    500.    450.    420.    600.   1500.   4000.   5000."
                       "   2500.   1200.    900.  18470.");
-    // Elk Creek, October 1949: 300 gaged, Elk Lake's rise of 50 and its
-    // net evaporation, (0.26 - 0.10) ft over the mean of 150 and 152
-    // acres: 24.16.
-    EXPECT_EQ(value("kestranb.xbm", 1950, "09153000", 1), 374.0f);
-    // Stateline: 1450 gaged + 1130 diverted (280 + 850) - the returns of
-    // the month, 40 % of Pine Ditch's 40 % (112), of Canyon Canal's 45 %
-    // (382.5) and of Canyon Town Wells' 20 % (22 of 110): 206.6 + the
-    // wells' depletion, 20 % of 110 + 50 + 24.16 = 2469.56.
-    EXPECT_EQ(value("kestranb.xbm", 1950, "09155000", 1), 2470.0f);
+    // Elk Creek, October 1949: 300 gaged, Elk Lake's rise of 100 and its
+    // net evaporation, (0.26 - 0.10) ft over the mean of 150 and 154
+    // acres: 24.32.
+    EXPECT_EQ(value("kestranb.xbm", 1950, "09153000", 1), 424.0f);
+    // Stateline: 1450 gaged + 1170 diverted (290 + 880) - the returns of
+    // the month, 40 % of Pine Ditch's 40 % (116), of Canyon Canal's 45 %
+    // (396) and of Canyon Town Wells' 20 % (23 of 115): 214 + the wells'
+    // depletion, 20 % of 115 + 100 + 24.32 = 2553.32.
+    EXPECT_EQ(value("kestranb.xbm", 1950, "09155000", 1), 2553.0f);
     // Pine Creek at Mouth: Pine Creek at Gage and a tenth of the gain
-    // between the gages, 200 + 0.1 x (2469.56 - 800 - 200 - 374.16).
-    EXPECT_EQ(value("kestranb.xbm", 1950, "09151500", 1), 310.0f);
+    // between the gages, 200 + 0.1 x (2553.32 - 800 - 200 - 424.32).
+    EXPECT_EQ(value("kestranb.xbm", 1950, "09151500", 1), 313.0f);
     // Elk Creek has no record for August 1951: neither has it, nor the
     // estimates made from it, nor their years.
     for (const char* id : {"09153000", "09151500", "09153500"}) {
@@ -81,13 +81,19 @@ TEST_F(Example, BaseFlowsOfTheExample) {
     // The records as kept.
     EXPECT_EQ(xbm, testkit::lines(readFile(testkit::dataFile("kestrane/kestranb-records.xbm"))));
 
-    // Stateline's October row: the terms above, CU 168 + 467.5 + 88 of the
-    // wells' 110 + 24.16.
+    // Stateline's October row: the terms above, CU 174 + 484 + 92 of the
+    // wells' 115 + 24.32.
     const std::string xbi = readFile("kestranb.xbi");
-    EXPECT_TRUE(has(xbi, "1949 OCT    31 09155000         1450.        0.     1130.      207.       22.       50."
-                         "       24.     2470.     2470. |        0.        0.      748.        0.      110. "
+    EXPECT_TRUE(has(xbi, "1949 OCT    31 09155000         1450.        0.     1170.      214.       23.      100."
+                         "       24.     2553.     2553. |        0.        0.      774.        0.      115. "
                          "Kestrane R at Stateline \n"))
         << xbi;
+    // Canyon Canal has no record for December 1950: no diversion, and no
+    // import either.
+    EXPECT_TRUE(has(xbi, "1950 DEC    31 09155000         1196.        0.        0.      456."));
+    // Elk Lake has none for August 1951: its content is July's, and the
+    // fall to September's shows in September.
+    EXPECT_TRUE(has(xbi, "1951 SEP    30 09153000          429.        0.        0.        0.        0.     -170."));
 }
 
 TEST_F(Example, ASimulationTakesTheBaseFlowsOfTheExample) {
@@ -117,7 +123,7 @@ TEST_F(Example, ASimulationTakesTheBaseFlowsOfTheExample) {
     }
     // Every node drains to Stateline: the basin's water of October 1949 is
     // Stateline's base flow.
-    EXPECT_NEAR(months[0].inflow, 2470.0, 0.5);
+    EXPECT_NEAR(months[0].inflow, 2553.0, 0.5);
 }
 
 }  // namespace

@@ -134,6 +134,20 @@ TEST_F(Chain, VariantsOfTheChain) {
          },
          1, {6000, 5000, 11000}, {11935, 7840, 19775}, {13122, 8408, 21530},
          {9000, 0, 3000, 875, 310, 500, 0, 11935, 11935, 0, 0, 1955, 0, 310}, {0, 0, 0, -1, 0}, {0, 0, 0, -320, 0}},
+        // D3 without a January record: no diversion and no return.  N4
+        // 9000 + 500 in January, 7000 + 2000 - 480 - 200 in February.
+        {"a diversion month without a record",
+         [] { replace("chain.ddh", "1990 D3", monthly(1990, "D3", {-999, 2000})); }, 1, {6000, 5000, 11000},
+         {9500, 8320, 17820}, {10200, 8984, 19184}, {9000, 0, 0, 0, 0, 500, 0, 9500, 9500, 0, 0, 0, 0, 0},
+         {0, 0, 0, -1, 0}, {0, 0, 0, -320, 0}},
+        // R3 without a February record: its content is taken as January's,
+        // and the fall to 2300 shows in March.  N4: 7000 + 2000 - 960 in
+        // February, -320 - 200 in March.
+        {"a content month without a record",
+         [] { replace("chain.eom", "1990 R3", monthly(1990, "R3", {2500, -999, 2300, 2300, 2300, 2300, 2300, 2300,
+                                                                   2300, 2300, 2300, 2300})); },
+         1, {6000, 5000, 11000}, {11780, 8040, 19820}, {12936, 8648, 21584},
+         {9000, 0, 3000, 720, 0, 500, 0, 11780, 11780, 0, 0, 1800, 0, 0}, {0, 0, 0, -1, 0}, {0, 0, 0, -520, 0}},
         // Variable efficiency: D3's use is its requirement, 1500 af of the
         // 3000 in January, 1000 of the 2000 in February; so the return of
         // January is 900 (60 % of 1500), of February 600 + 600, of March

@@ -271,11 +271,14 @@ TEST_F(Virin, TheEndOfMonthContentsOfEachYear) {
     EXPECT_FLOAT_EQ(rs1.reseom(1), 2300.0f);
     EXPECT_FLOAT_EQ(rs1.reseomm(12, 1), 2600.0f);
 
-    // Contents in units with a factor take it.
+    // Contents in units with a factor take it; a month without a record
+    // keeps its mark.
     replace("chain.eom", "    1/1990", "    1/1990  -     12/1991 AF/M  CYR");
+    replace("chain.eom", "1990 R3", monthly(1990, "R3", {2500, -999, 2300}));
     ASSERT_EQ(setUp(), -1) << log();
     ASSERT_EQ(contentsOf(1990), -1);
     EXPECT_NEAR(rs1.reseomm(1, 1), 2500.0f * 1.9835f, 0.01f);
+    EXPECT_EQ(rs1.reseomm(2, 1), -999.0f);
 
     const std::string yearLine = "          Year read =  1990 Year expected =  1991\n";
     struct Case {
