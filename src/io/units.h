@@ -101,7 +101,9 @@ void writeLine(int unit, std::string_view line);
 
 int recordLength(int unit);
 // Reads record rec (1-based) into buf (recordLength bytes at most; a
-// shorter buf takes the first bytes of the record).
+// shorter buf takes the first bytes of the record).  end: the record is
+// past the end of the file, or the file ends inside the bytes asked for.
+// A record in a gap that a later write left reads as zeros.
 Status readDirect(int unit, int rec, std::span<std::byte> buf);
 // Writes record rec (1-based); a buf shorter than the record is padded with
 // zeros, a longer one is a fault.
