@@ -73,6 +73,12 @@ bool isOpen(int unit);
 const std::string& nameOf(int unit);
 void flush(int unit);
 
+// Whether two paths are the same file as the file system sees them: the
+// same file on disk when both exist ("./a.xcd", "a.xcd", "data/../a.xcd",
+// a link to it), else the same absolute path.  An output that is the same
+// file as an input would empty it.
+bool sameFile(std::string_view a, std::string_view b);
+
 // ---- sequential text records ----------------------------------------------
 
 // Reads the next record into `rec`; with width > 0 a shorter record is
