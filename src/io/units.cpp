@@ -489,8 +489,9 @@ Status readDirect(int unit, int rec, std::span<std::byte> buf) {
         if (n == 0) break;
         got += std::size_t(n);
     }
-    // A record cut short by the end of the file reads as zeros past it.
-    std::fill(buf.begin() + std::ptrdiff_t(got), buf.end(), std::byte{0});
+    // A file that ends inside the bytes asked for was cut short: what is
+    // missing is no value of any kind, so the record is past the end.
+    if (got < buf.size()) return Status::end;
     return Status::ok;
 }
 

@@ -564,13 +564,19 @@ TEST_F(Units, DirectRecordsWithGapsAndPastTheEnd) {
     EXPECT_EQ(head[1], std::byte{'B'});
 }
 
-TEST_F(Units, DirectRecordPartlyInTheFileReadsZerosPastIt) {
+// A file cut inside a record gives no zeros for what it lost: the record
+// is past the end, though the bytes it still holds can be asked for.
+TEST_F(Units, DirectRecordPartlyInTheFileIsPastTheEnd) {
     writeFile("d.bin", "ABCDEFGHIJKL");  // one and a half 8-byte records
     ASSERT_TRUE(io::open(43, "d.bin", Open::old, Access::direct, 8));
     std::array<std::byte, 8> buf;
     buf.fill(std::byte{0x55});
-    ASSERT_EQ(io::readDirect(43, 2, buf), Status::ok);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(buf.data()), 8), "IJKL\0\0\0\0"s);
+    EXPECT_EQ(io::readDirect(43, 2, buf), Status::end);
+    std::array<std::byte, 4> head;
+    ASSERT_EQ(io::readDirect(43, 2, head), Status::ok);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(head.data()), 4), "IJKL");
+    std::array<std::byte, 5> more;
+    EXPECT_EQ(io::readDirect(43, 2, more), Status::end);
     EXPECT_EQ(io::readDirect(43, 3, buf), Status::end);
     // Rewriting record 1 leaves the rest alone.
     io::writeDirect(43, 1, std::as_bytes(std::span("abcdefgh", 8)));
