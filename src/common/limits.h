@@ -11,6 +11,7 @@ namespace tav {
 inline constexpr std::int32_t maxsta = 3000;    // river stations (network nodes)
 inline constexpr std::int32_t maxrun = 3000;    // stream gages (base-flow stations)
 inline constexpr std::int32_t maxbas = 26;      // gages in one base-flow equation
+inline constexpr std::int32_t maxbase = 3000;  // estimate nodes of the base-flow equations (*.rib)
 inline constexpr std::int32_t maxdiv = 2288;    // diversion stations
 inline constexpr std::int32_t maxuse = 3000;    // diversion users (demands and owners)
 inline constexpr std::int32_t maxdvr = 5500;    // diversion rights

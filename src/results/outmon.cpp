@@ -262,8 +262,11 @@ void nodeRecords() {
         v(sControlRight, is) = right;
 
         // The first diversion at the node takes the node's supply from the
-        // river as its surface-water diversion.
-        if (w.firstdiv(is) != 0) w.swdiv(w.firstdiv(is)) = v(sTotalSupply, is) - v(sFromSoil, is);
+        // river as its surface-water diversion, less what the soil gave and
+        // the water an instream flow kept in the river there, which no
+        // structure took.
+        if (w.firstdiv(is) != 0)
+            w.swdiv(w.firstdiv(is)) = v(sTotalSupply, is) - v(sFromSoil, is) - v(sForInstream, is);
 
         if (trace)
             io::writef(ind.nlog, "(i5,1x,a12,1x,a12,16f7.2)", {is, cid.cstaid(is), io::Text<12>(), location, right});

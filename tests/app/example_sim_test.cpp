@@ -97,6 +97,23 @@ TEST_F(Example, SimulationWritesTheStandardSummaries) {
     EXPECT_TRUE(has(xre, "09153001        1 1949  OCT   1500.     89."));
     EXPECT_TRUE(has(xre, "09153001        2 1949  OCT   1000.     59."));
 
+    // The structure summary, without a practice file: the efficiencies and
+    // capacities of the structure files.  Pine Ditch, October 1949: its
+    // 300 af with no conveyance loss (100 %), 60 % of them consumed (its
+    // efficiency), 120 returned; its well (5 cfs: 307 af over October, 70 %)
+    // pumped nothing.
+    const std::string xss = readFile("kestrans.xss");
+    EXPECT_TRUE(has(xss, "09152001      1949  OCT      0.      0.   1200.    300.    180.    300.    100.      0."
+                         "     60.    180.      0.    120.      0.     60.      0.    307.     70.     70."));
+    // Canyon Canal, November 1949: its node took 780 af, of which the
+    // canyon reach kept 580 in the river; the canal took its demand of
+    // 200, consumed 110 (55 %) and returned 90.
+    EXPECT_TRUE(has(xss, "09153501      1949  NOV      0.      0.   3500.    200.    110.    200.    100.      0."
+                         "     55.    110.      0.     90.      0.     55."));
+    // Canyon Town Wells: 3 cfs, 184 af over October; 80 %.
+    EXPECT_TRUE(has(xss, "09154001      1949  OCT      0.      0.      0.    120.     96.      0.      0.      0."
+                         "      0.      0.      0.      0.      0.      0.    120.    184.     80.     80.     96."));
+
     // The report mode reads the same result files back into the same
     // summaries.
     for (std::string_view e : summaries) fs::remove("kestrans." + std::string(e));
@@ -185,6 +202,53 @@ TEST_F(Example, TheReportsOfTheResultsLeaveThemAsTheyWere) {
     // The request's "All": both ditches, Pine Ditch's 300 af of October 1949 first.
     EXPECT_TRUE(has(readFile("kestrans.xsp"), "09152001     1950    300.      0."));
     EXPECT_TRUE(has(readFile("kestrans.xsp"), "Station ID  : 09153501"));
+}
+
+// Elk Lake's storage right filling its first account alone, that account
+// 0.02 af short of its 3000: in October 1949 the right stops for want of
+// account space (0.0003 cfs over the month) and calls nothing out, though
+// the lake has 1000 af of room and the canyon below it runs dry.
+TEST_F(Example, AStorageRightWithItsAccountAllButFullCallsNothingOut) {
+    std::string res = readFile("kestrane.res"), rer = readFile("kestrane.rer");
+    res.replace(res.find("     3000.   1500. "), 19, "     3000. 2999.98 ");
+    rer.replace(rer.find("   5000.       1       0 "), 25, "   5000.       1       1 ");
+    testkit::writeFile("kestrane.res", res);
+    testkit::writeFile("kestrane.rer", rer);
+    ASSERT_EQ(run("kestrans -sim"), 0);
+    for (const MonthWater& w : basinWater()) EXPECT_NEAR(w.residual(), 0.0, 0.01) << w.year << " " << w.mon;
+    // The lake's node: no control location, no call right.
+    const std::string xdd = readFile("kestrans.xdd");
+    const std::size_t row = xdd.find("Multiple    09153000     1949  OCT ");
+    ASSERT_NE(row, std::string::npos);
+    const std::string line = xdd.substr(row, xdd.find('\n', row) - row);
+    EXPECT_TRUE(line.ends_with("    300.      1. NA                -1.000")) << line;
+    // Nobody else calls in the month either.
+    EXPECT_TRUE(has(readFile("kestrans.xca"), " OutCallR    1949 OCT     1   -1 N/A               -1.0000\n"));
+    // The lake stored nothing under the right: 3999.98 af less 34 of
+    // evaporation and 2 of seepage.
+    EXPECT_TRUE(has(readFile("kestrans.xre"), "09153001        0 1949  OCT   4000.      0. "));
+    EXPECT_TRUE(has(readFile("kestrans.xre"), "     34.      2.   3965. "));
+}
+
+// With the practice file (kestranv.rsp) the structure summary takes its
+// efficiencies and well capacities from it.
+TEST_F(Example, TheStructureSummaryOfAPracticeFileRun) {
+    ASSERT_EQ(run("kestranv -sim"), 0);
+    for (const MonthWater& w : basinWater()) EXPECT_NEAR(w.residual(), 0.0, 0.01) << w.year << " " << w.mon;
+    const std::string xss = readFile("kestranv.xss");
+    // Canyon Canal, October 1949: conveyance 85 %; its maximum 48 % the
+    // efficiency over its land, 85 % of 55 % (flood) on the 3200 acres
+    // without sprinklers and of 75 % on the 300 with them.  Its wells: a
+    // maximum of 495.88 af a month of 30 days (8.33 cfs), 512 af over
+    // October; flood 55 %, sprinklers 75 %.
+    // The canal took nothing: the 922 af its node took were the canyon
+    // reach's, kept in the river.
+    EXPECT_TRUE(has(xss, "09153501      1949  OCT    300.    500.   3500.   7379.    400.      0.     85.      0."
+                         "     48.      0.      0.      0.      0.      0.     57.    512.     55.     75."));
+    // Canyon Town Wells alone: 178.52 af a month (3.00 cfs), 184 af over
+    // October; flood 70 %, sprinklers 85 %.
+    EXPECT_TRUE(has(xss, "09154001      1949  OCT     60.    150.    150.     25.     16.      0.      0.      0."
+                         "      0.      0.      0.      0.      0.      0.     16.    184.     70.     85."));
 }
 
 TEST_F(Example, TheCallReportOfAnInstreamRight) {

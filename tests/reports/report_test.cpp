@@ -233,6 +233,42 @@ TEST_F(ReportMode, MissingResultFilesStopAndAreNotMade) {
     for (const char* e : standardFiles) EXPECT_FALSE(fs::exists(std::string("kestrane.") + e)) << e;
 }
 
+// A result file cut inside its last record stops the report that needs
+// that record rather than print zeros for what the file lost; a header
+// that puts a well at no river node stops before any report is written.
+TEST_F(ReportMode, DamagedResultFilesStop) {
+    results();
+    const std::uintmax_t size = fs::file_size("kestrane.b43");
+    fs::resize_file("kestrane.b43", size - 100);
+    EXPECT_EQ(report(13), 1);
+    EXPECT_TRUE(readFile("kestrane.log").ends_with("   Outdivw; Requested data exceeds binary file size\n"
+                                                   "    Stopped in Outdivw\n"));
+    EXPECT_TRUE(shows("    Stopped in Outdivw\n    See the *.log file\nStop 1\n")) << screen;
+
+    results();
+    std::string b42 = readFile("kestrane.b42");
+    // The counts of record 3, then the first well's record: after the five
+    // records of the top, the nodes, diversions, instream flows, the
+    // reservoirs with one record more, and the gages; its node follows its
+    // position, ID and name.
+    auto count = [&](int k) {
+        std::int32_t v = 0;
+        for (int b = 3; b >= 0; --b) v = v * 256 + std::uint8_t(b42[std::size_t(2 * 92 + 4 * k + b)]);
+        return v;
+    };
+    ASSERT_GT(count(7), 0) << "the example has wells";
+    const std::int32_t well = 5 + count(0) + count(1) + count(2) + count(3) + 1 + count(6) + 1;
+    b42.replace(std::size_t(well - 1) * 92 + 4 + 12 + 24, 4, std::string("\x9f\x86\x01\x00", 4));  // 99999
+    testkit::writeFile("kestrane.b42", b42);
+    EXPECT_EQ(report(13), 1);
+    EXPECT_NE(readFile("kestrane.log").find(" Bintop; Problem reading binary file\n   File name: kestrane.b42\n"
+                                            "   Record " + std::to_string(well) + " gives the river node 99999, outside 1 to " +
+                                            std::to_string(count(0)) + "\n"),
+              std::string::npos)
+        << readFile("kestrane.log");
+    EXPECT_TRUE(shows("  Bintop; Problem see log file (*.log)\nStop 1\n")) << screen;
+}
+
 TEST_F(ReportMode, AReportPeriodOutsideTheSimulationStops) {
     results();
     std::string ctl = readFile("kestrane.ctl");

@@ -298,6 +298,34 @@ TEST_F(Outmon, StructureSummaryRecords) {
                                   0.25f, 200.0f / 3.0f, 1, 1, 0, 1, 0.25f, 3, 0, 2}));
 }
 
+TEST_F(Outmon, WaterKeptForAnInstreamFlowIsNoStructuresTake) {
+    // ISF1 kept 4 cfs in the river at ND_D beside DIV2's 6, and a station
+    // at ND_B kept 2 beside DIV1 and its well.
+    sy3.qdiv(14, D) = 4;
+    sy3.qdiv(14, B) = 2;
+    outmon(maxsta);
+    // The nodes' totals hold the instream water.
+    const std::vector<float> b = node(B), d = node(D);
+    EXPECT_FLOAT_EQ(b[sTotalSupply - 1], 17);  // 15 + 2
+    EXPECT_FLOAT_EQ(b[sForInstream - 1], 2);
+    EXPECT_FLOAT_EQ(d[sTotalSupply - 1], 10);  // 6 + 4
+    EXPECT_FLOAT_EQ(d[sForInstream - 1], 4);
+    // DIV2 took 6: its surface water, return (6 - 2 of CU) and efficiency.
+    const std::vector<float> s2 = summary(2);
+    EXPECT_FLOAT_EQ(s2[xSw - 1], 6);
+    EXPECT_FLOAT_EQ(s2[xConveyanceLoss - 1], 6);  // no conveyance efficiency given
+    EXPECT_FLOAT_EQ(s2[xSwReturn - 1], 4);
+    EXPECT_FLOAT_EQ(s2[xSwEff - 1], 200.0f / 6.0f);
+    // DIV1 and WEL1 as without the station: 17 less 0.5 from the soil,
+    // 2 kept for the stream and 3 pumped.
+    EXPECT_FLOAT_EQ(summary(1)[xSw - 1], 11.5f);
+    EXPECT_FLOAT_EQ(summary(1)[xConveyanceLoss - 1], 2.3f);
+    const std::vector<float> w1 = well(1);
+    EXPECT_FLOAT_EQ(w1[wFromSw - 1], 11.5f);
+    EXPECT_FLOAT_EQ(w1[wTotalSupply - 1], 14.75f);
+    EXPECT_FLOAT_EQ(w1[wFromRiver - 1], 13.5f);
+}
+
 TEST_F(Outmon, RulesAndReachEntries) {
     outmon(maxsta);
     // February: the second block of three rules, records 4 to 6.
