@@ -189,6 +189,7 @@ void resrg1(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
         a.spent = 1;
     } else if (c.iwhy >= 3 && c.iwhy <= 6) {
         ResCall left = c;
+        accountSpace(left);
         allowance(left);
         a.spent = !(0.0f < left.stoalo - small) ? 1 : 0;
     }
