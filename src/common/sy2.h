@@ -63,6 +63,9 @@ struct Sy2 {
     // is passed over for the rest of the step, 1 going to the tail, 2 to
     // the amount check as its call did.
     Arr1<std::int32_t> nwrspn{maxnwr};
+    // By list entry, in the same walk: an entry at or before the next one
+    // not found spent (nwrnxt(k) = k for one not spent), up to ntorig + 1.
+    Arr1<std::int32_t> nwrnxt{maxnwr + 1};
 };
 
 TAVI_BLOCK(Sy2, sy2)

@@ -269,6 +269,17 @@ void downstreamCall(Walk& w, double rank) {
     stopExecut();
 }
 
+// The first entry of the list at or after k not found spent in the step
+// (ntorig + 1 past the last), halving the path to it.
+std::int32_t nextLive(std::int32_t k) {
+    while (sy2.nwrnxt(k) != k) {
+        const std::int32_t up = sy2.nwrnxt(k);
+        sy2.nwrnxt(k) = sy2.nwrnxt(up);
+        k = up;
+    }
+    return k;
+}
+
 // A right switched off this year: spent for the step.
 Then off(Walk& w) {
     w.spent = true;
@@ -447,8 +458,10 @@ std::int32_t walkRights(float fac, WalkRun& run, const HandlerTable& h) {
     // report, no detail or trace output.
     const bool passSpent =
         ind.numopr == 0 && dcallc.idcall == 0 && ind.icall == 0 && ind.ichk == 0 && ind.iopout >= 0;
-    if (passSpent)
+    if (passSpent) {
         for (std::int32_t k = 1; k <= ind.ntorig; ++k) sy2.nwrspn(k) = 0;
+        for (std::int32_t k = 1; k <= ind.ntorig + 1; ++k) sy2.nwrnxt(k) = k;
+    }
     ind.iter = 1;
     dv2.ireopr = 0;
     run.rgidx = run.coidx = 0;
@@ -481,8 +494,10 @@ std::int32_t walkRights(float fac, WalkRun& run, const HandlerTable& h) {
 
         const std::int32_t spent = passSpent ? sy2.nwrspn(w.iw) : 0;
         Then then;
+        bool jump = false;
         if (spent != 0 && !checkingShortcuts()) {
             then = spent == 2 ? Then::amountCheck : Then::tail;
+            jump = true;
         } else {
             w.spent = false;
             then = serve(w);
@@ -494,6 +509,7 @@ std::int32_t walkRights(float fac, WalkRun& run, const HandlerTable& h) {
                     shortcutFault("walk: a right passed over as spent was not");
             } else if (passSpent && w.spent) {
                 sy2.nwrspn(w.iw) = then == Then::amountCheck ? 2 : 1;
+                sy2.nwrnxt(w.iw) = w.iw + 1;
             }
         }
         w.rounded = false;
@@ -507,6 +523,14 @@ std::int32_t walkRights(float fac, WalkRun& run, const HandlerTable& h) {
         }
         returnCheck(w);
         if (ind.icall > 0 && h.callReport != nullptr) h.callReport(1, w.l1, w.l2, run.callRows, w.ishort, fac);
+        // The spent rights after this one, up to the next one that is not:
+        // their visits would round nothing more (this one rounded), clear
+        // what is clear and serve no one.
+        if (jump && w.iw > 0) {
+            const std::int32_t next = nextLive(w.iw + 1);
+            run.visits += next - 1 - w.iw;
+            w.iw = next - 1;
+        }
     }
     // The step's count joins the run's maximum when the walk is over, so a
     // step stopped at the cap counts with all its passes.
