@@ -36,6 +36,11 @@ struct Sy2 {
     Arr1<std::int32_t> irunold{maxsta};
     Arr1<std::int32_t> ichlow{maxsta};
     Arr1<float> chlowv{maxsta};
+    // By node: the last answer of leastBelow from it, for a count of
+    // ichmen nodes, while sy2b.navchg is still ichmep.
+    Arr1<std::int32_t> ichmem{maxsta};
+    Arr1<std::int32_t> ichmen{maxsta};
+    Arr1<std::uint32_t> ichmep{maxsta};
     // The network as a tree under its outlets, when every node hangs from
     // one (ntree 1): a node's entry and exit numbers of a walk up the tree,
     // so that node b lies on the downstream chain of a when a's numbers

@@ -28,6 +28,9 @@ struct Sy2b {
     // below zero; 1 otherwise, and always outside the walk.  Every write of
     // avail in the walk sets it (availChanged, frame/downstream.h).
     std::int32_t iavchg = 1;
+    // Counts the writes of avail that availChanged has marked: the walk's
+    // answers worked from avail hold while it stays the same.
+    std::uint32_t navchg = 0;
     // 1: every shortcut of the walk is worked again the full way and a
     // difference stops the run; on from the start in the checking build
     // (TAVI_SHORTCUT_CHECKS).

@@ -97,6 +97,7 @@ void dropChains() {
 
 void leastTables(bool on) {
     sy2.leaston = on && sy2.nchain > 0 ? 1 : 0;
+    ++sy2b.navchg;  // avail changed outside the walk
     for (std::int32_t r = 1; r <= sy2.nchrun; ++r) sy2.irunold(r) = 1;
 }
 
@@ -127,6 +128,11 @@ void refreshRun(std::int32_t r) {
 
 bool leastBelow(std::int32_t is, std::int32_t n, std::int32_t& imcd) {
     if (n < 1 || is < 1 || is > sy2.nchain) return false;
+    // The same question on the same avail: the same answer.
+    if (sy2.ichmep(is) == sy2b.navchg && sy2.ichmen(is) == n) {
+        imcd = sy2.ichmem(is);
+        return true;
+    }
     std::int32_t p = sy2.ichpos(is);
     std::int32_t low = 0;
     float v = 0;
@@ -144,6 +150,9 @@ bool leastBelow(std::int32_t is, std::int32_t n, std::int32_t& imcd) {
         left -= length;
         if (left == 0) {
             imcd = low;
+            sy2.ichmem(is) = low;
+            sy2.ichmen(is) = n;
+            sy2.ichmep(is) = sy2b.navchg;
             return true;
         }
         p = sy2.irunnxt(r);

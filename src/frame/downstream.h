@@ -89,6 +89,7 @@ inline bool checkingShortcuts() { return sy2b.ichkcut != 0; }
 // is alone; a negative n: anywhere).
 inline void availChanged(std::int32_t is, std::int32_t n) {
     sy2b.iavchg = 1;
+    ++sy2b.navchg;
     if (sy2.leaston == 0) return;
     if (n < 0 || is < 1 || is > sy2.nchain) {
         for (std::int32_t r = 1; r <= sy2.nchrun; ++r) sy2.irunold(r) = 1;
