@@ -125,7 +125,14 @@ void book(const DivCall& c) {
             const bool average = effmaxc.ieffmax <= 0;
             const float effD = 0.01f * (average ? dv3.diveff(ind.mon, nd) : effmaxc.effmax(nd));
             const float effW = 0.01f * (average ? wel.diveffw(ind.mon, nw) : effmaxc.effmaxw(nw));
-            effmaxc.diwrreqw(nw) = std::max(0.0f, effmaxc.diwrreqw(nw) - divact * tiedRatio(effD, effW));
+            // A well that consumes nothing (efficiency at most 0.001): as
+            // the ratio grows without bound, any ditch water that is
+            // consumed covers the well's whole requirement.
+            float& diwrreqw = effmaxc.diwrreqw(nw);
+            if (effW > small)
+                diwrreqw = std::max(0.0f, diwrreqw - divact * (effD / effW));
+            else if (divact * effD > 0)
+                diwrreqw = 0;
         }
     }
     dv1.divusr(iuse) += divact;

@@ -256,11 +256,14 @@ TEST_F(Divrig, DemandTypesFourAndFiveLowerBothDemandsAndATiedWell) {
         float divreq, divreqx, diwrreqw;
     };
     // 30 diverted at 60 percent stand for 30 x 0.6 / 0.8 = 22.5 of pumping
-    // at 80 percent; a well that consumes nothing counts them one for one.
+    // at 80 percent.  Against a well that consumes nothing they stand for
+    // ever more pumping as its efficiency falls to 0 (30 x 0.6 / 0.001 is
+    // already 18000): nothing is left of its 40.
     const std::vector<Case> cases = {
         {"type 4", 4, 0, 80, 0, 0, 17.5f},
         {"type 5 with variable efficiency", 5, 1, 80, 0, 0, 17.5f},
-        {"type 4, a well of no efficiency", 4, 0, 0, 0, 0, 10},
+        {"type 4, a well of no efficiency", 4, 0, 0, 0, 0, 0},
+        {"type 5, a well of 0.05 percent", 5, 1, 0.05f, 0, 0, 0},
         {"type 2 leaves the other demand and the well", 2, 0, 80, 0, 30, 40},
     };
     for (const Case& c : cases) {
