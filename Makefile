@@ -1,7 +1,8 @@
 # Set-up and everyday commands; CMake and Ninja do the building.
 #   make run    configure, build, and run tavilent (data check, the daily twin's too, simulation
-#               and two reports of its results) and drumlex on their example data sets (programs
-#               without index checks, in build-run)
+#               and two reports of its results, the simulation of the irrigation-practice set
+#               without soil moisture) and drumlex on their example data sets (programs without
+#               index checks, in build-run)
 #   make test   configure, build, and run every test
 #   make test-asan  build and run every test with AddressSanitizer and
 #               UndefinedBehaviorSanitizer (Debug, in build-asan)
@@ -40,6 +41,8 @@ run: $(RUN_BUILD)/build.ninja
 	cd examples/kestrane-cal && ../../$(RUN_BUILD)/bin/tavilent kestrane -check
 	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestrans -sim && \
 	  tail -n 1 kestrans.log | grep -q "Successful Termination"
+	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestrann -sim && \
+	  tail -n 1 kestrann.log | grep -q "Successful Termination"
 	cd examples/kestrane && out=$$(../../$(RUN_BUILD)/bin/tavilent kestrans -report -xwb) && echo "$$out" && \
 	  echo "$$out" | grep -q "Report; Successful Termination"
 	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestrans -report -xnm && \

@@ -251,6 +251,20 @@ TEST_F(Example, TheStructureSummaryOfAPracticeFileRun) {
                          "      0.      0.      0.      0.      0.      0.     16.    184.     70.     85."));
 }
 
+// The practice-file run without soil moisture (kestrann.rsp) runs to its
+// end.  Canyon Canal, October 1950: its first 704 af, limited below, leave
+// water in the river, as its sprinkled ground-water land needs less than
+// it would consume (34 of 39 af); the second bite counts the rest of its
+// land as still consuming, 85 % x 55 % over its 91.4 % of flooded land
+// (0.43), and takes 2 af more: 706 af, of which 335 + 1 are consumed and
+// 370 return, none to the soil; 15 % lost on the way, 106 af.
+TEST_F(Example, ThePracticeFileRunWithoutSoilMoisture) {
+    ASSERT_EQ(run("kestrann -sim"), 0);
+    EXPECT_TRUE(basinBalances());
+    EXPECT_TRUE(has(readFile("kestrann.xss"), "09153501      1950  OCT    300.    500.   3500.   7379.    400.    706."
+                                              "     85.    106.     48.    336.      0.    370.      0.     48."));
+}
+
 TEST_F(Example, TheCallReportOfAnInstreamRight) {
     std::string ctl = readFile("kestrane.ctl");
     ctl.replace(ctl.find("Call_Switch            = 0"), 26, "Call_Switch            = 1");
