@@ -249,6 +249,15 @@ TEST_F(Example, TheStructureSummaryOfAPracticeFileRun) {
     // October; flood 70 %, sprinklers 85 %.
     EXPECT_TRUE(has(xss, "09154001      1949  OCT     60.    150.    150.     25.     16.      0.      0.      0."
                          "      0.      0.      0.      0.      0.      0.     16.    184.     70.     85."));
+    // June 1950 at the canyon node, shared by three ditches: Canyon Mesa
+    // Ditch took 590 af of its own, 5 % lost on the way (29.5), 364
+    // consumed (62 %) and 226 returned; Canyon Canal took 3570 (not the
+    // node's 4160 with Canyon Mesa's 590 in it), 15 % lost (535.5), 1721
+    // consumed (48 %), 1849 returned.
+    EXPECT_TRUE(has(xss, "09154002      1950  JUN      0.      0.    800.   1190.    750.    590.     95.     29."
+                         "     62.    364.      0.    226.      0.     62."));
+    EXPECT_TRUE(has(xss, "09153501      1950  JUN    300.    500.   3500.   7141.   2700.   3570.     85.    536."
+                         "     48.   1721.      0.   1849.      0.     48."));
 }
 
 // The practice-file run without soil moisture (kestrann.rsp) runs to its
