@@ -1,7 +1,6 @@
 # Set-up and everyday commands; CMake and Ninja do the building.
-#   make run    configure, build, and run tavilent (data check, the daily twin's too, base flow,
-#               simulation and two reports of its results) and drumlex on their example data sets
-#               (programs without index checks, in build-run)
+#   make run    configure, build, and run tavilent and drumlex on the example data sets, each mode
+#               the examples have (programs without index checks, in build-run)
 #   make test   configure, build, and run every test
 #   make test-asan  build and run every test with AddressSanitizer and
 #               UndefinedBehaviorSanitizer (Debug, in build-asan)
@@ -42,6 +41,8 @@ run: $(RUN_BUILD)/build.ninja
 	  tail -n 1 kestranb.log | grep -q "Successful Termination"
 	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestrans -sim && \
 	  tail -n 1 kestrans.log | grep -q "Successful Termination"
+	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestrann -sim && \
+	  tail -n 1 kestrann.log | grep -q "Successful Termination"
 	cd examples/kestrane && out=$$(../../$(RUN_BUILD)/bin/tavilent kestrans -report -xwb) && echo "$$out" && \
 	  echo "$$out" | grep -q "Report; Successful Termination"
 	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestrans -report -xnm && \

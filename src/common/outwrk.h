@@ -46,6 +46,8 @@ struct Outwrk {
     Arr1<std::int32_t> resplan{maxsta};                 // 1: a reservoir or a plan is at the node
     Arr1<std::int32_t> firstdiv{maxsta};                // the first diversion structure, 0 none
     Arr1<float> swdiv{maxdiv};                          // surface-water diversion of a structure
+    Arr1<std::int32_t> ndiv{maxsta};                    // diversion structures at the node
+    Arr1<float> owntot{maxsta};                         // what they diverted and pumped in the step
 
     // The call right found for each calling node, this month (stamp = ncall).
     std::int32_t ncall = 0;

@@ -32,7 +32,8 @@ protected:
             effmaxc.effmax(nd) = effmaxc.effflp(nd) = 75;
             effmaxc.effconp(nd) = 90;
         }
-        effmaxc.effmaxw(1) = effmaxc.effmaxs(1) = 65;
+        effmaxc.effmaxw(1) = 65;  // flood
+        effmaxc.effmaxs(1) = 85;  // sprinklers, on its 10 acres of them
         tsfilec.areawa(1) = 30;
         tsfilec.areasp(1) = 10;
         tsfilec.igwmode(1) = 1;
@@ -59,7 +60,7 @@ TEST_F(Efficiencies, AStructureWithoutItsRecordTakesItsAverageAndAWellItsDefault
         {"no annual series", 0, 1, 1, 60, 100, 80, 100, 70, 30, 2, 1, {100, 60, 100, 80, 4, 70, 70}},
         {"D1 with its record, D2 and W2 without", 1, 1, 0, 75, 90, 80, 100, 70, 0, 4, 0,
          {90, 75, 100, 80, 4, 70, 70}},
-        {"every structure with its record", 10, 1, 1, 75, 90, 75, 90, 65, 30, 2, 1, {90, 75, 90, 75, 4, 65, 65}},
+        {"every structure with its record", 10, 1, 1, 75, 90, 75, 90, 85, 30, 2, 1, {90, 75, 90, 75, 4, 65, 85}},
     };
     effmaxc.ieffmax = 0;
     for (const Case& c : cases) {
