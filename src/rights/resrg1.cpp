@@ -184,10 +184,11 @@ void resrg1(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
 
     if (c.actaf < c.stoalo - small && c.nr > 0) getcall(c.iscd, callcom.icallo(c.iscd));
     // Off, or a limit of room, target, right or accounts that leaves too
-    // little to record a call on any later path (they only fall in a step).
+    // little to record a call on any path, a dry node's too (they only fall
+    // in a step).
     if (c.iwhy == 1) {
         a.spent = 1;
-    } else if (c.iwhy >= 3 && c.iwhy <= 6) {
+    } else if (c.iwhy >= 2 && c.iwhy <= 6) {
         ResCall left = c;
         accountSpace(left);
         allowance(left);

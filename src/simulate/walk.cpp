@@ -506,7 +506,8 @@ std::int32_t walkRights(float fac, WalkRun& run, const HandlerTable& h) {
                 // spent again, having changed nothing.
                 if (!w.spent || w.divact != 0 || w.ishort != 0 || dv2.ireop != 0 || sy2b.iavchg != 0 ||
                     (then == Then::amountCheck) != (spent == 2))
-                    shortcutFault("walk: a right passed over as spent was not");
+                    shortcutFault("walk: a right passed over as spent was not (type " + std::to_string(w.l1) +
+                                  ", index " + std::to_string(w.l2) + ")");
             } else if (passSpent && w.spent) {
                 sy2.nwrspn(w.iw) = then == Then::amountCheck ? 2 : 1;
                 sy2.nwrnxt(w.iw) = w.iw + 1;

@@ -65,7 +65,9 @@ TEST_F(CheckedRuns, BothSyntheticBasins) {
         EXPECT_NE(log.find("Execut; Successful Termination"), std::string::npos);
         const fs::path home = fs::current_path();
         fs::current_path(dir);
-        EXPECT_TRUE(basinBalances());
+        // Months of up to 250,000 af summed from 4-byte values at 1,500
+        // nodes close to a few millionths: within 1 af.
+        EXPECT_TRUE(basinBalances(1.0));
         fs::current_path(home);
         resetModel();
     }
