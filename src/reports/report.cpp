@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <string>
 
 #include "common/common.h"
 #include "frame/calendar.h"
-#include "frame/chekts.h"
 #include "frame/getfile.h"
 #include "frame/getfn.h"
 #include "frame/inpututil.h"
@@ -322,29 +320,8 @@ void graphs(std::int32_t n, const io::Text<12>& given) {
 void riverSummary() {
     constexpr std::int32_t his = 3;
     bothLine("  Historic Streamflow Report: *.xrx");
-    if (io::isOpen(his)) io::close(his);
-    io::Text<256>& filena = charx.filena;
-    std::int32_t count = 999;
-    if (ind.infile == 1) {
-        filena = charx.filreg(slotStreamGageHistoricMonthly);
-        if (nofile(filena)) count = 0;
-    } else {
-        skip(rspUnit, seqSkip(15, 17));
-    }
-    // The file's units decide its factor; say so when the control file's
-    // differs.
-    const float control = ind.rfacto;
-    std::int32_t idummy = 0;
-    chekpor(rspUnit, his, ind.nlog, 0, ind.ioptio, count, ind.iystr, daycom.imstr, 0, 8, ind.rfacto, names.cyr1,
-            maxfn, ind.infile, idummy, charx.fpath1, filena);
-    if (idummy == 0 && std::fabs(ind.rfacto - control) > 0.001f) {
-        logLine(std::string(72, '-'));
-        logLine("  Mdainp; WARNING FILE *.rih");
-        logLine(io::formatf("('          HAS A UNIT CONVERSION FACTOR         = ',f10.4)", {ind.rfacto}));
-        logLine(io::formatf("('          WHILE THE CONTROL FILE HAS A FACTOR  = ',f10.4)", {control}));
-        logLine(io::formatf("('          THE TIME SERIES DATA CONTROLS FACTOR = ',f10.4)", {ind.rfacto}));
-        logLine("          Note the above override was implemented in Tavilent Version 11.02");
-    }
+    if (ind.infile == 0) skip(rspUnit, seqSkip(15, 17));
+    histopen({slotStreamGageHistoricMonthly, his, 8, "*.rih", ind.rfacto0});
     openReport(33, "xrx");
     outriv();
     bothLine("  Report; River Summary: *.xrx");
