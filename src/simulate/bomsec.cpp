@@ -467,11 +467,13 @@ void demandTable(const Month& m) {
 }
 
 // Plans: the month's obligations and credits due, storage plans carrying
-// last month's supply over as a volume.
+// last month's supply over as a volume; the storage the month starts with.
 void plans(const Month& m) {
     const std::int32_t imo = ind.imo;
-    zero(plancom.nplan, {&plancom.pevap, &plancom.pwellp, &plancom.pwelpr, &plancom.pplnuse, &plancom.pimpdiv});
+    zero(plancom.nplan, {&plancom.pevap, &plancom.pwellp, &plancom.pwelpr, &plancom.pplnuse, &plancom.pimpdiv,
+                         &plancom.pdivp, &plancom.plnwsrc});
     for (std::int32_t np = 1; np <= plancom.nplan; ++np) {
+        plancom.pstoi(np) = plancom.psto2(np);
         plancom.pdem(np) = plancom.pdemT(np) = plancom.pfail(np) / m.fac + plancom.pobl(imo, np);
         const std::int32_t type = plancom.iplntyp(np);
         const float credit = plancom.pcredm(imo, np);
