@@ -21,6 +21,7 @@
 #include "io/console.h"
 #include "io/format.h"
 #include "io/units.h"
+#include "reports/outpln.h"
 #include "reports/outplt.h"
 #include "reports/outriv.h"
 #include "reports/outsp.h"
@@ -42,7 +43,7 @@ constexpr std::int32_t lastReport = 21;
 const Reader reportReader{"Report", stopReport, false};
 
 // What each report number does in this version.
-enum class Kind { built, later, none };
+enum class Kind { built, none };
 struct Entry {
     std::string_view option;  // the command-line option of the number
     std::string_view name;    // as the menu shows it
@@ -71,7 +72,7 @@ constexpr std::array<Entry, lastReport> entries = {{
     {"-xwc", "Comparison for Wells", Kind::built},
     {"-xds", "Daily Selected Parameter", Kind::built},
     {"-NoLog", "NoLog", Kind::none, "it selects no report"},
-    {"-xpl", "Plan", Kind::later},
+    {"-xpl", "Plan", Kind::built},
 }};
 
 constexpr std::string_view menu[] = {
@@ -116,8 +117,8 @@ std::int32_t choose(std::int32_t n) {
     return n;
 }
 
-// A number that names no report, a report that writes nothing, or one not
-// in this version: say which, and stop.
+// A number that names no report, or a report that writes nothing: say
+// which, and stop.
 void available(std::int32_t n) {
     if (n < 1 || n > lastReport) {
         bothLine("  Report; Report number " + std::to_string(n) + " names no report");
@@ -128,10 +129,6 @@ void available(std::int32_t n) {
                               std::string(e.name) + ")";
     if (e.kind == Kind::none) {
         bothLine(which + " writes no file of its own: " + std::string(e.writtenBy));
-        stopReport();
-    }
-    if (e.kind == Kind::later) {
-        bothLine(which + " is not available in this version");
         stopReport();
     }
 }
@@ -215,6 +212,19 @@ void standard() {
         bothLine("  Report; The Rio Grande compact summary (*.xrg) is not available in this version");
         stopReport();
     }
+}
+
+// Report 21: the plan summary from the plan results, which only this
+// report opens.
+void planSummary() {
+    if (!openres(resultFile(68), io::Open::old)) {
+        logLine("  Report; Problem opening file: " + charx.filena.str());
+        stopReport();
+    }
+    openReport(21, "xpl");
+    logLine("  Report; calling plan output (outpln)");
+    riginp(rspUnit);
+    outpln();
 }
 
 // Report 15: the diversion structures with their capacities.
@@ -432,6 +442,7 @@ void report(std::int32_t, std::int32_t, std::int32_t ioptio2, const io::Text<12>
             case 15: structureList(); break;
             case 16: case 19: selectedParameter(n); break;
             case 18: runWelComp(reportReader, stationId); break;
+            case 21: planSummary(); break;
             default: break;
         }
     }
