@@ -23,6 +23,7 @@
 #include "io/units.h"
 #include "reports/outpln.h"
 #include "reports/outplt.h"
+#include "reports/outrg.h"
 #include "reports/outriv.h"
 #include "reports/outsp.h"
 #include "reports/outstd.h"
@@ -184,12 +185,20 @@ void rightList() {
     io::close(11);
 }
 
-// Report 13: the standard summaries.
+// Report 13: the standard summaries, and the compact summary of a data set
+// with a compact rule (its file made only then, so that a reservoir graph
+// of the same name stays).
 void standard() {
     riginp(rspUnit);
     // In the sequential response file the request file's name follows the
     // names of the optional files that are on.
     outstd(reportReader, seqSkip(14, 16));
+    const bool compact = opr2.irgrg + opr2.irgco > 0;
+    if (compact) {
+        openReport(52, "xrg");
+        outrg();
+        io::close(52);
+    }
 
     io::screen("");
     bothLine("  Report; Diversion Summary:         *.xdd");
@@ -204,12 +213,9 @@ void standard() {
         logLine("  Report; Well Summary:              *.xwe");
     }
     bothLine("  Report; Structure Summary:         *.xss");
+    if (compact) bothLine("  Report; Rio Grande Compact Info:   *.xrg");
     if (daycom.iday == 1) {
         bothLine("  Report; The daily summaries (*.xdy, *.xry, *.xwy) are not available in this version");
-        stopReport();
-    }
-    if (opr2.irgrg + opr2.irgco > 0) {
-        bothLine("  Report; The Rio Grande compact summary (*.xrg) is not available in this version");
         stopReport();
     }
 }

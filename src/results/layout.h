@@ -22,6 +22,7 @@
 
 #include "common/array.h"
 #include "common/limits.h"
+#include "frame/compact.h"
 #include "io/items.h"
 #include "io/record.h"
 #include "io/units.h"
@@ -52,7 +53,7 @@ inline constexpr ResultFile resultFiles[] = {
     {49, "b49", 160, true, ndivO, ndivO, ndivO - 3},      // river nodes, daily
     {50, "b50", 160, true, nresO, nresO, nresO - 2},      // reservoirs and accounts, daily
     {65, "b65", 92, true, nwelO, nwelO, nwelO},           // wells, daily
-    {66, "b66", 96, false, 0, 0, 0},                      // compact operations
+    {66, "b66", compactRecl, false, 0, 0, 0},             // compact operations (frame/compact.h)
     // The structure summary has no names of its own: its labels are the
     // well file's count of "  NA", as a simulation that writes the well
     // headers first leaves them.

@@ -336,6 +336,14 @@ TEST_F(ReportMode, ThePlanSummaryFromThePlanResults) {
     EXPECT_FALSE(fs::exists("kestrane.xpl"));
 }
 
+TEST_F(ReportMode, TheStandardReportsOfADataSetWithoutACompactRuleLeaveAnXrgAsItIs) {
+    results();
+    testkit::writeFile("kestrane.xrg", "a reservoir graph\n");
+    ASSERT_EQ(report(13), 0) << screen;
+    EXPECT_EQ(readFile("kestrane.xrg"), "a reservoir graph\n");
+    EXPECT_FALSE(shows("Rio Grande Compact"));
+}
+
 // The files of the working directory.
 std::vector<std::string> filesHere() {
     std::vector<std::string> names;
