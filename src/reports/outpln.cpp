@@ -31,7 +31,7 @@ const Trap trap{"   Outpln; Requested data exceeds binary file size", "Outpln"};
 
 // Program text: the column headers of the plan tables, each followed by
 // the numbers of its columns and the underline.
-inline constexpr std::string_view headSources =
+constexpr std::string_view headSources =
     "(/'                                                    ','Plan Sources                            ',"
     "'                                       ','                                                        ',"
     "'                                        ','ReDivert                        ','Performance'/"
@@ -50,7 +50,7 @@ inline constexpr std::string_view headSources =
     "' _______ _______ _______ _______ _______',' _______ _______ _______ _______ _______',"
     "' _______ _______ _______ _______ _______ _______ _______',' _______ _______ _______ _______',"
     "' _______ _______ _______')";
-inline constexpr std::string_view headWells =
+constexpr std::string_view headWells =
     "(/'                                                    ','Plan Sources                        '/"
     "'                                       From    Plan ','________________________________________',"
     "'________________________________________','________________________________________',"
@@ -64,7 +64,7 @@ inline constexpr std::string_view headWells =
     ",I2,')')/'____________ ____________ ____ ____ _______ _______',' _______ _______ _______ _______ _______',"
     "' _______ _______ _______ _______ _______',' _______ _______ _______ _______ _______',"
     "' _______ _______ _______ _______ _______ _______ _______')";
-inline constexpr std::string_view headStorage =
+constexpr std::string_view headStorage =
     "(/'                                                    ','Plan Uses                           '/"
     "'                                    Initial  Supply ','________________________________________',"
     "'________________________________________','________________________________________',"
@@ -78,7 +78,7 @@ inline constexpr std::string_view headStorage =
     ",I2,')')/'____________ ____________ ____ ____ _______ _______',' _______ _______ _______ _______ _______',"
     "' _______ _______ _______ _______ _______',' _______ _______ _______ _______ _______',"
     "' _______ _______ _______ _______ _______ _______ _______')";
-inline constexpr std::string_view headOutOfPriority =
+constexpr std::string_view headOutOfPriority =
     "(/'                                                    ','Plan Sources                        '/"
     "'                                    Initial  Demand ','________________________________________',"
     "'________________________________________','________________________________________',"
@@ -92,7 +92,7 @@ inline constexpr std::string_view headOutOfPriority =
     ",I2,')')/'____________ ____________ ____ ____ _______ _______',' _______ _______ _______ _______ _______',"
     "' _______ _______ _______ _______ _______',' _______ _______ _______ _______ _______',"
     "' _______ _______ _______ _______ _______ _______ _______')";
-inline constexpr std::string_view headUses =
+constexpr std::string_view headUses =
     "(/'                                            ','Plan Uses                           '/"
     "'                                     Supply ','________________________________________',"
     "'________________________________________','________________________________________',"
@@ -105,7 +105,7 @@ inline constexpr std::string_view headUses =
     "'____________ ____________ ____ ____ _______ _______',' _______ _______ _______ _______ _______',"
     "' _______ _______ _______ _______ _______',' _______ _______ _______ _______ _______',"
     "' _______ _______ _______ _______ _______')";
-inline constexpr std::string_view headRecharge =
+constexpr std::string_view headRecharge =
     "(/'                                                    ','Plan Uses                           '/"
     "'                                             Supply ','________________________________________',"
     "'________________________________________','________________________________________',"
