@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "common/common.h"
+#include "rights/divrig.h"
 #include "rights/handler.h"
 #include "rights/rights_fixture.h"
 
@@ -24,11 +25,15 @@ public:
     using RightsTest::ditchRight;
     using RightsTest::storageRightOf;
     using RightsTest::callHandler;
+    using RightsTest::open;
 
     CarrierTest() { build(100, 1); }
-    // A fresh model for the next case: inflow cfs at N1 in month mon.
+    // A fresh model, log and detail counter for the next case: inflow cfs
+    // at N1 in month mon.
     void next(float inflow = 100, std::int32_t mon = 1) {
         rebuild();
+        fresh();
+        ncallx = 0;
         build(inflow, mon);
     }
 
@@ -59,6 +64,14 @@ public:
         opr2.OprLimit(k) = 9999;
         opr1.OprPct(k) = 100;
         return k;
+    }
+
+    // A senior diversion right at a node, served before the rule: its
+    // structure consumes what it takes.
+    void senior(std::string_view at, float demand) {
+        const std::int32_t l = ditchRight(structure(at, demand), 9999);
+        listed(90 + l, rightDiversion, l);
+        callHandler(&divrig, 90 + l, l);
     }
 
     // The rule served at its own place in the list, as the walk calls it.

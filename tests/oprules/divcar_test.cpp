@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "oprules/carrier_fixture.h"
-#include "rights/divrig.h"
 #include "testkit/testkit.h"
 
 namespace tav {
@@ -15,12 +14,6 @@ namespace {
 
 class Divcar : public CarrierTest {
 public:
-    // A senior diversion right at a node that consumes what it takes.
-    void senior(std::string_view at, float demand) {
-        const std::int32_t l = ditchRight(structure(at, demand), 9999);
-        listed(90 + l, rightDiversion, l);
-        callHandler(&divrig, 90 + l, l);
-    }
     // Rule k served with its detail report on; the call's case and reason
     // from the report's line.
     struct Served {
