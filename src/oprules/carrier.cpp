@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string>
 
 #include "common/common.h"
@@ -93,6 +94,7 @@ CarrierSource carrierSource(std::int32_t l2, bool own) {
     s.NS1 = opr2.iopsou(1, l2);
     s.ndloc = opr2.iopsou(3, l2);
     if (s.NS1 > 0) {
+        if (own && std::abs(s.ndloc) == s.NS1) s.ndloc = 0;
         s.ns = s.nloss = s.NS1;
         s.iscd = dv1.idvsta(s.ns);
         return s;

@@ -170,7 +170,7 @@ bool limit(Call& c) {
             c.ritRem1 = rs1.ritrem(s.k);
             if (c.ritRem1 < small) return stop(16);
             divalo = c.beforeLoss(std::min(divalo, c.ritRem1 / fac));
-            if (divalo < small) return stop(12);
+            if (c.OprEff1 <= 0) return stop(12);
         }
     } else {
         const std::int32_t nd2 = c.des.nd2;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "oprules/carrier.h"
 #include "oprules/carrier_fixture.h"
 #include "testkit/testkit.h"
 
@@ -139,6 +140,17 @@ TEST_F(Divcar, EveryLimitAndCaseToADiversion) {
              return k;
          },
          6, 1, 0, 0, {94, 94, 94, 94}},
+        // Operated at a structure at N2 with 6 free: taken there.
+        {"a right operated at another structure",
+         [](D& t) {
+             const std::int32_t l = t.ditchRight(t.structure("N1"), 99);
+             const std::int32_t at = t.structure("N2", 0, 100, 6);
+             const std::int32_t k = t.carrierRule(11, -l, t.structure("N3", 10));
+             repx.iopdesr(k) = 1;
+             t.b.ruleSource2(k, -at);
+             return k;
+         },
+         6, 1, 0, 0, {100, 94, 94, 94}},
         // A senior at N4 leaves 30 there.  The destination at N2, 60 percent
         // efficient, returns the rest at N3, above N4: 30 - D + 0.4 D >= 0
         // lets it take 50, short of its 60; 20 come back at N3.
@@ -150,6 +162,19 @@ TEST_F(Divcar, EveryLimitAndCaseToADiversion) {
              return t.carrierRule(11, t.structure("N1"), d);
          },
          50, 4, 0, 1, {50, 50, 70, 0}},
+        // Variable efficiency: of the first 50 only the 12 still required
+        // are consumed, 38 come back at N3 and leave 18 at N4; a second bite
+        // of 30 comes back in full.  Case 4 reports the call short.
+        {"variable efficiency takes a second bite",
+         [](D& t) {
+             t.senior("N4", 70);
+             const std::int32_t d = t.structure("N2", 80, 60);
+             t.returnsAt(d, "N3");
+             effmaxc.ieffmax = 1;
+             effmaxc.diwrreq(d) = 12;
+             return t.carrierRule(11, t.structure("N1"), d);
+         },
+         80, 4, 0, 1, {20, 20, 88, 18}},
         // Asking for 40 it gets them: 16 back at N3, N4 30 - 40 + 16.
         {"its own returns make room for its demand",
          [&](D& t) {
@@ -309,6 +334,51 @@ TEST_F(Divcar, ReservoirDestinationsByLossTargetAndSource) {
     }
     // The storage right of the last case is charged with what was stored.
     EXPECT_NEAR(rs1.ritrem(1), 0, 0.05);
+}
+
+TEST_F(Divcar, ARechargePlanTakesTheLossAlongTheReservoirsReturns) {
+    // January: to store 1000 af after a tenth lost the source takes 1000 /
+    // 61.4885 / 0.9 = 18.0702 cfs; the loss of 1.8070 is credited to the
+    // recharge plan and comes back by the reservoir's return entries, at N4
+    // within the month.
+    const std::int32_t nr = reservoirAt("N3", 1000);
+    b.reservoirReturns(nr, {{"N4", 100, b.delay({100})}});
+    const std::int32_t p = b.plan("RECH", "N3", 8);
+    const std::int32_t k = carrierRule(11, structure("N1"), -nr);
+    opr2.OprLoss(k) = 10;
+    opr1.ireuse(k) = p;
+    const float x = 1000 / (1.9835f * 31) / 0.9f;
+    EXPECT_NEAR(serve(&divcar, k).divact, x, 1e-4);
+    EXPECT_NEAR(plancom.prech(p), 0.1f * x, 1e-4);
+    EXPECT_NEAR(plancom.psuply(p), 0.1f * x, 1e-4);
+    EXPECT_TRUE(near(river(), {100 - x, 100 - x, 100 - x, 100 - 0.9f * x}, 1e-3f));
+    EXPECT_NEAR(rs1.cursto(nr), 1000, 0.05);
+    EXPECT_TRUE(balanced());
+}
+
+TEST_F(Divcar, TheSwitchOfTheMonthAndOfTheDay) {
+    // In a daily run a positive switch is the first day on, a negative one
+    // the last: -10 allows days 1 to 10, 5 days 5 to the end.
+    struct Case {
+        std::int32_t sw, day;
+        bool daily;
+        RuleSwitch is;
+    };
+    const Case cases[] = {
+        {0, 1, false, RuleSwitch::monthOff}, {1, 1, false, RuleSwitch::on},       {-10, 20, false, RuleSwitch::on},
+        {0, 3, true, RuleSwitch::monthOff},  {-10, 10, true, RuleSwitch::on},     {-10, 11, true, RuleSwitch::dayOff},
+        {5, 4, true, RuleSwitch::dayOff},    {5, 5, true, RuleSwitch::on},        {5, 31, true, RuleSwitch::on},
+    };
+    const std::int32_t k = b.rule("R", 11);
+    for (const Case& c : cases) {
+        if (c.daily)
+            b.day(1, c.day);
+        else
+            b.month(1);
+        daycom.idy = c.day;
+        opr1.imonsw(k, 1) = c.sw;
+        EXPECT_EQ(ruleSwitch(k), c.is) << c.sw << " on day " << c.day << (c.daily ? " of a daily run" : "");
+    }
 }
 
 TEST_F(Divcar, DataItCannotServeStopTheRun) {

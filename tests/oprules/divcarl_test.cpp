@@ -175,6 +175,20 @@ TEST_F(Divcarl, AReservoirStoresWhatArrivesAndTheLossesComeBack) {
     EXPECT_TRUE(sound());
 }
 
+TEST_F(Divcarl, ARechargePlanWithNoEntriesOfItsOwnAndNoReservoir) {
+    // The plan returns along a reservoir's entries, but a diversion
+    // destination has none: the loss comes back by the source's entries, at
+    // N2.  10 asked with a tenth lost: 11.111 taken, 1.111 back.
+    const std::int32_t s = structure("N1");
+    returnsAt(s, "N2");
+    const std::int32_t k = lossRule(s, structure("N3", 10), 10);
+    opr1.ireuse(k) = b.plan("RECH", "N3", 8);
+    EXPECT_NEAR(serve(&divcarl, k).divact, 10 / 0.9f, 1e-4);
+    EXPECT_FLOAT_EQ(plancom.prech(1), 0);
+    EXPECT_TRUE(near(river(), {100 - 10 / 0.9f, 90, 90, 90}, 1e-3f));
+    EXPECT_TRUE(balanced());
+}
+
 TEST_F(Divcarl, RulesSharingASourceDivideWhatTheLeadFound) {
     // A lead owning 60 percent and a rule owning 40 share the structure at
     // N1, with 100 cfs there when the lead first turns; a senior at N2
