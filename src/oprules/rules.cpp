@@ -4,6 +4,11 @@
 
 #include "common/common.h"
 #include "input/oprtbl.h"
+#include "oprules/divcar.h"
+#include "oprules/divcar1.h"
+#include "oprules/divcar2.h"
+#include "oprules/divcarl.h"
+#include "oprules/divcarr.h"
 
 namespace tav {
 
@@ -11,6 +16,11 @@ void ruleHandlers(HandlerTable& t) {
     t.rule.fill(&ruleNotBuilt);
     t.rule1Reach = &ruleNotBuilt;
     // Each handler built takes the slot of its type here, after the fill.
+    t.rule[11] = &divcar;
+    t.rule[14] = &divcar1;
+    t.rule[19] = &divcar2;
+    t.rule[31] = &divcarr;
+    t.rule[45] = &divcarl;
 }
 
 void ruleNotBuilt(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {

@@ -23,7 +23,7 @@ float returnFraction(std::int32_t iflag, std::int32_t iuse, bool average) {
 }
 
 void returnLimit(std::int32_t ir1, std::int32_t ir2, std::int32_t iscd, std::int32_t ndns,
-                 float small, float cf, float fshare, bool addCurrtn, float& divmax) {
+                 float small, float cf, float fshare, bool addCurrtn, bool skipPlans, float& divmax) {
     Arr1<float>& avtemp = sy4.avtemp;
     Arr1<float>& avwret = sy4.avwret;
     copyFlows(sy2b.avail, avtemp, ind.numsta);
@@ -34,7 +34,7 @@ void returnLimit(std::int32_t ir1, std::int32_t ir2, std::int32_t iscd, std::int
     // above each node, per unit of unconsumed water.
     for (std::int32_t ir = ir1; ir <= ir2; ++ir) {
         const std::int32_t irn = dv2.irnsta(ir);
-        if (plancom.iplnod(irn) != 0) continue;
+        if (skipPlans && plancom.iplnod(irn) != 0) continue;
         const float f = firstDelay(dv2.idlytb(ir)) * dv2.pcttot(ir) * 0.0001f * fshare;
         takou2(avwret, -f, sy2.ndnnod(irn), irn);
     }
@@ -59,19 +59,24 @@ void rtnmax(std::int32_t iflag, std::int32_t iuse, std::int32_t ir1, std::int32_
     if (dv2.irturn(iuse) == 3) ieff2 = 0;
     const std::int32_t ieffmax = effmaxc.ieffmax;
     const float cf = returnFraction(iflag, iuse, ieffmax <= 0 || ieffmax == 2 || ieff2 == 0);
-    returnLimit(ir1, ir2, iscd, ndns, small, cf, 1.0f, false, divmax);
+    returnLimit(ir1, ir2, iscd, ndns, small, cf, 1.0f, false, true, divmax);
 }
 
 void rtnmaxf(float cf, std::int32_t ir1, std::int32_t ir2, std::int32_t iscd, std::int32_t ndns, float small,
              float& divmax) {
-    returnLimit(ir1, ir2, iscd, ndns, small, cf, 1.0f, false, divmax);
+    returnLimit(ir1, ir2, iscd, ndns, small, cf, 1.0f, false, true, divmax);
 }
 
 void rtnmaxe(std::int32_t iflag, std::int32_t iuse, std::int32_t ir1, std::int32_t ir2, std::int32_t iscd,
              std::int32_t ndns, float small, float fshare, float& divmax) {
     const std::int32_t ieffmax = effmaxc.ieffmax;
     const float cf = returnFraction(iflag, iuse, ieffmax <= 0 || ieffmax == 2);
-    returnLimit(ir1, ir2, iscd, ndns, small, cf, fshare, dv2.irturn(iuse) != 4, divmax);
+    returnLimit(ir1, ir2, iscd, ndns, small, cf, fshare, dv2.irturn(iuse) != 4, true, divmax);
+}
+
+void rtnmaxc(std::int32_t iuse, std::int32_t ir1, std::int32_t ir2, std::int32_t iscd, std::int32_t ndns, float small,
+             float& divmax) {
+    returnLimit(ir1, ir2, iscd, ndns, small, returnFraction(1, iuse, true), 1.0f, false, false, divmax);
 }
 
 }  // namespace tav

@@ -31,4 +31,10 @@ void rtnmaxf(float cf, std::int32_t ir1, std::int32_t ir2, std::int32_t iscd, st
 void rtnmaxe(std::int32_t iflag, std::int32_t iuse, std::int32_t ir1, std::int32_t ir2, std::int32_t iscd,
              std::int32_t ndns, float small, float fshare, float& divmax);
 
+// The same search for the split channel: the return fraction by the
+// user's monthly efficiency always, and every return entry counted, at a
+// plan's node too.
+void rtnmaxc(std::int32_t iuse, std::int32_t ir1, std::int32_t ir2, std::int32_t iscd, std::int32_t ndns, float small,
+             float& divmax);
+
 }  // namespace tav

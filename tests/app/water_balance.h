@@ -86,10 +86,16 @@ inline std::vector<MonthWater> basinWater() {
                 if (sy2.idncod(is) == 0) w.outflow += at(sRiverOutflow) * af;
                 // A reservoir's intake is its change of storage and its
                 // losses, below.  What the node of a plan took is the
-                // river's own balance there; any other node's diversion
-                // holds the water its instream rights kept in the river.
+                // river's own balance there.  Any other node took what it
+                // diverted from the river by priority, from storage or by
+                // exchange, less the water its instream rights kept in the
+                // river; its River_Divert would count again the water a
+                // carrier only carries past it.
                 if (balance::reservoirAt(is)) continue;
-                w.diverted += (at(sRiverDivert) - (balance::planAt(is) ? 0.0 : at(sForInstream))) * af;
+                if (balance::planAt(is))
+                    w.diverted += at(sRiverDivert) * af;
+                else
+                    w.diverted += (at(sRiverPriority) + at(sRiverStorage) + at(sRiverExchange) - at(sForInstream)) * af;
             }
             std::int32_t k = 1;
             for (std::int32_t nr = 1; nr <= ind.numres; ++nr) {
@@ -97,6 +103,9 @@ inline std::vector<MonthWater> basinWater() {
                 const auto v = balance::record(res, ind.numtop, iyr, mon, ind.nrsact + ind.numown, k);
                 auto at = [&v](std::int32_t j) { return double(v[std::size_t(j - 1)]); };
                 w.storage += (at(rEom) - at(rInitial)) * af;
+                // What a carrier brought into storage was diverted at its
+                // source, and is counted as storage here.
+                w.diverted -= at(rFromCarrier) * af;
                 w.evaporation += at(rEvap) * af;
                 w.seepage += at(rSeep) * af;
                 k += 1 + rs1.nowner(nr + 1) - rs1.nowner(nr);
