@@ -4,6 +4,9 @@
 
 #include "common/common.h"
 #include "input/oprtbl.h"
+#include "oprules/divres.h"
+#include "oprules/divrpl.h"
+#include "oprules/resrpl.h"
 
 namespace tav {
 
@@ -11,6 +14,10 @@ void ruleHandlers(HandlerTable& t) {
     t.rule.fill(&ruleNotBuilt);
     t.rule1Reach = &ruleNotBuilt;
     // Each handler built takes the slot of its type here, after the fill.
+    t.rule[2] = &divres;
+    t.rule[3] = &divres;
+    t.rule[4] = &divrpl;
+    t.rule[5] = &resrpl;
 }
 
 void ruleNotBuilt(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
