@@ -1,7 +1,7 @@
 # Set-up and everyday commands; CMake and Ninja do the building.
 #   make run    configure, build, and run tavilent (data check, the daily twin's too, simulation
-#               and two reports of its results) and drumlex on their example data sets (programs
-#               without index checks, in build-run)
+#               and two reports of its results, the simulation with Elk Lake's releases) and
+#               drumlex on their example data sets (programs without index checks, in build-run)
 #   make test   configure, build, and run every test
 #   make test-asan  build and run every test with AddressSanitizer and
 #               UndefinedBehaviorSanitizer (Debug, in build-asan)
@@ -41,6 +41,8 @@ run: $(RUN_BUILD)/build.ninja
 	  echo "$$out" | grep -q "Report; Successful Termination"
 	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestrans -report -xnm && \
 	  grep -q "Report; Ave Node Accounting: \*.xna" kestrans.log
+	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestranr -sim && \
+	  tail -n 1 kestranr.log | grep -q "Successful Termination"
 	cd examples/kestrane-cu && ../../$(RUN_BUILD)/bin/drumlex kestrane
 	cd examples/kestrane-cu && for b in kestrane-d3 kestrane-d4 kestrane-d5 kestrane-w1 kestrane-w2 \
 	  kestrane-ws kestrane-gw kestrane-pa; do ../../$(RUN_BUILD)/bin/drumlex $$b || exit 1; done

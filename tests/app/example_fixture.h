@@ -30,7 +30,8 @@ protected:
             // kestranv.wes and kestrand.wes are outputs too, and so are a
             // simulation's binary results.)
             const bool copy = (name.starts_with("kestrane.") || name.starts_with("kestranv.") ||
-                               name.starts_with("kestrans.") || name.starts_with("kestrand.")) &&
+                               name.starts_with("kestrans.") || name.starts_with("kestrand.") ||
+                               name.starts_with("kestranr.")) &&
                               (ext == ".wst" || ext == ".wef" || ext == ".wrf" || ext == ".wde");
             const bool binary = ext.size() == 4 && ext[1] == 'b' && std::isdigit(static_cast<unsigned char>(ext[2])) &&
                                 std::isdigit(static_cast<unsigned char>(ext[3]));
