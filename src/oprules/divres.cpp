@@ -90,6 +90,7 @@ struct DivresCall : ReleaseCall {
     float held = 0;      // af: what all the source's accounts hold
     float iwr = 0;       // the demand by the irrigation requirement
     float pavail = 0;    // the least flow below the headgate (depletion)
+    float cu = 0;        // the consumed share of the delivery (depletion)
     float cursa = 0;     // af: a reservoir destination's free space
     float desmax = 0;    // what the destination can take
     float alocfs = 0;    // the release limit
@@ -304,13 +305,14 @@ void depletionRelease(DivresCall& c) {
     }
     dnmfso(sy2b.avail, c.idcd, c.ndnd, c.imcd);
     c.pavail = std::max(sy2b.avail(c.imcd), 0.0f);
-    const float cu = c.divalo * dayOrMonthEff(c) / 100;
-    c.relact = c.divalo <= c.pavail ? -cu : -std::max(cu, c.divalo - c.pavail);
+    c.cu = c.divalo * dayOrMonthEff(c) / 100;
+    c.relact = c.divalo <= c.pavail ? -c.cu : -std::max(c.cu, c.divalo - c.pavail);
 }
 
 // The returns of the step that come back to the river below the headgate
 // make up part of what the river cannot give: the release falls by them at
-// the node that limits (step 17.1).
+// the node that limits (step 17.1), but never below what the diversion
+// consumes, which the river does not give back.
 void creditReturns(DivresCall& c) {
     Arr1<float>& avtemp = sy4.avtemp;
     Arr1<float>& avwret = sy4.avwret;
@@ -324,7 +326,7 @@ void creditReturns(DivresCall& c) {
     walkDown(c.idcd, c.ndnd, [&](std::int32_t is) { avtemp(is) += c.divalo * avwret(is); });
     std::int32_t imcd = c.idcd;
     dnmfso(avtemp, c.idcd, c.ndnd, imcd);
-    c.relact += std::min(c.divalo * avwret(imcd), avtemp(imcd));
+    c.relact = std::min(c.relact + std::min(c.divalo * avwret(imcd), avtemp(imcd)), -c.cu);
 }
 
 // The release enters the river at the source and the delivery leaves it

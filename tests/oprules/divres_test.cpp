@@ -111,6 +111,29 @@ struct LimitCase {
     std::int32_t iwhy, ishort;
 };
 
+TEST_F(Divres, ADepletionReleaseNeverFallsBelowWhatTheDiversionConsumes) {
+    // D1 consuming 30 percent, all its returns back at N4 within the step:
+    // room at the headgate for the 10 taken, so the consumed 3 are
+    // released; at N4, which limits, 7 of returns would lower the release
+    // to 3 - 7 = -4, the reservoir taking river water in.  It stays 3.
+    // After: N3 100 + 3 - 10, N4 and N5 10 + 3 - 10 + 7.
+    next();
+    for (std::int32_t m = 1; m <= 12; ++m) dv3.diveff(m, d1) = 30;
+    effmaxc.effmax(d1) = 30;
+    dv2.idlytb(1) = b.delay({100});
+    b.ruleSource2(k, 0, -1);
+    sy2b.avail(N3) = 100;
+    sy2b.avail(N4) = sy2b.avail(N5) = 10;
+    open();
+    const HandlerArgs a = serve();
+    EXPECT_NEAR(a.divact, 3, 1e-4);
+    EXPECT_FLOAT_EQ(a.result, 10);
+    const std::vector<float> got = avail();
+    EXPECT_TRUE(near({got[2], got[3], got[4]}, {93, 10, 10}, 1e-4f));
+    EXPECT_NEAR(rs1.cursto(r1), 1500 - 3 * fac, 1e-2);
+    EXPECT_TRUE(closes());
+}
+
 TEST_F(Divres, EveryLimitInItsOrder) {
     using D = Divres;
     const std::vector<LimitCase> cases = {
@@ -182,6 +205,14 @@ TEST_F(Divres, EveryLimitInItsOrder) {
              t.b.ruleCarriers(t.k, carriers);
          },
          4, 4, 0, 1},
+        // Room in its account, none below its target: nothing, and not short.
+        {"a reservoir destination at its target",
+         [](D& t) {
+             const std::int32_t r2 = t.lake("R2", "N4", {300}, {100});
+             rs1.tarmax(r2) = 100;
+             t.b.ruleDestination(t.k, -r2, 1);
+         },
+         0, 0, 9, 0},
         {"the source reservoir off", [](D&) { rs1.iressw(1) = 0; }, 0, 0, 2, 0},
         {"the destination off", [](D&) { dv1.idvon(1) = 0; }, 0, 0, 5, 0},
         {"a second source limits without being charged",

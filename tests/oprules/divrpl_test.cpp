@@ -260,6 +260,15 @@ TEST_F(Divrpl, StructureCodesOtherThanOneOrTwoStop) {
     EXPECT_TRUE(logHas("    Stopped in Divrpl\n"));
 }
 
+TEST_F(Divrpl, ASourceAccountOfZeroStopsForTypeFour) {
+    // Type 10 takes account 0 as all accounts (above); type 4 names none.
+    b.ruleSource(k, r2, 0);
+    EXPECT_EQ(stopCode([&] { serve(); }), 1);
+    EXPECT_TRUE(logHas("          its source account iopsou(2) = 0 names no account of reservoir R2")) << log();
+    EXPECT_TRUE(logHas("    Stopped in Divrpl\n"));
+    EXPECT_FLOAT_EQ(rs1.cursto(r2), 2000);
+}
+
 TEST_F(Divrpl, AHeadgateReachShortOnEntryStopsWithTheDetail) {
     // -0.001 at M1 passes the check of the river but not the exchange's.
     sy2b.avail(M1) = -0.001f;
