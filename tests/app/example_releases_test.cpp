@@ -40,7 +40,8 @@ TEST_F(Example, TheReleasesOfElkLakeCloseEveryMonth) {
     EXPECT_TRUE(has(xre, "09153001        2 1950  AUG   1702.      0.      0.      0.      0.      0.      0.      0."
                          "      0.      0.      0.    279.    279.     41.      1.   1382."));
     EXPECT_TRUE(has(xre, "09153001        0 1950  AUG   1702.      0.      0.      0.      0.      0.      0.      0."
-                         "      0.      0.      0.    279.    279.     41.      1.   1382.   5000.      0.    450.      0."));
+                         "      0.      0.      0.    279.    279.     41.      1.   1382.   5000.      0.    450."
+                         "      0."));
 }
 
 }  // namespace

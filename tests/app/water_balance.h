@@ -128,8 +128,8 @@ inline ::testing::AssertionResult basinBalances(double tol = 0.01) {
         if (r) r = ::testing::AssertionFailure();
         r << "\n" << w.year << " month " << w.mon << ": off by " << w.residual() << " af (in " << w.inflow
           << ", returns " << w.returns << ", ground water " << w.groundWater << ", depletion " << w.depletion
-          << ", out " << w.outflow << ", diverted " << w.diverted << ", carried " << w.carried << ", stored " << w.storage << ", evaporated "
-          << w.evaporation << ", seeped " << w.seepage << ")";
+          << ", out " << w.outflow << ", diverted " << w.diverted << ", carried " << w.carried << ", stored "
+          << w.storage << ", evaporated " << w.evaporation << ", seeped " << w.seepage << ")";
     }
     return r;
 }
