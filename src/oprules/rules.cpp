@@ -9,6 +9,9 @@
 #include "oprules/divcar2.h"
 #include "oprules/divcarl.h"
 #include "oprules/divcarr.h"
+#include "oprules/divres.h"
+#include "oprules/divrpl.h"
+#include "oprules/resrpl.h"
 
 namespace tav {
 
@@ -16,6 +19,10 @@ void ruleHandlers(HandlerTable& t) {
     t.rule.fill(&ruleNotBuilt);
     t.rule1Reach = &ruleNotBuilt;
     // Each handler built takes the slot of its type here, after the fill.
+    t.rule[2] = &divres;
+    t.rule[3] = &divres;
+    t.rule[4] = &divrpl;
+    t.rule[5] = &resrpl;
     t.rule[11] = &divcar;
     t.rule[14] = &divcar1;
     t.rule[19] = &divcar2;

@@ -2,7 +2,7 @@
 // basin (tests/river/basin.h), rights on its structures, and the water
 // balance of a step.
 //
-// The balance of a monthly step, in cfs-days: what entered the nodes (the
+// The balance of a step, in cfs-days: what entered the nodes (the
 // outlet flow before the rights took any), what was pumped from ground
 // water and what ground water made up at short nodes, equals what leaves at
 // the outlet, plus what was consumed, stored (in reservoirs or a ditch's
@@ -37,7 +37,8 @@ struct Ledger {
            reused = 0;
 
     static Ledger take() {
-        const double days = sy1.mthday(ind.mon);
+        // Flows over the step: the month's days, or one day.
+        const double days = daycom.iday == 0 ? sy1.mthday(ind.mon) : 1;
         Ledger l;
         for (std::int32_t is = 1; is <= ind.numsta; ++is) {
             if (sy2.idncod(is) == 0) l.outlet += sy2b.river(is) * days;
@@ -55,16 +56,27 @@ struct Ledger {
             l.lost += wel.rtnstrw(nw) * days;
         }
         for (std::int32_t nr = 1; nr <= ind.numres; ++nr) l.stored += rs1.cursto(nr) / ind.factor;
-        // The later slots of the monthly return rings, each a flow over the
-        // days of its own month.
-        const std::int32_t len = monthRingLength();
-        for (std::int32_t k = 1; k < len; ++k) {
-            const std::int32_t slot = ringSlot(ind.imo, k, len);
-            const double d = sy1.mthday((ind.mon + k - 1) % 12 + 1);
-            for (std::int32_t iord = 1; iord <= ind.nstrnd; ++iord)
-                l.waiting += (sy3.retur(slot, iord, 1) + sy3.retur(slot, iord, 2)) * d;
-            for (std::int32_t np = 1; np <= plancom.nplan; ++np)
-                if (reusePlan(np)) l.reused += plancom.pcredm(slot, np) * d;
+        // The later slots of the return rings (and of the reuse plans'
+        // credit rings): the monthly ones each a flow over the days of its
+        // own month, the daily one a flow of a day.
+        if (daycom.iday == 0) {
+            const std::int32_t len = monthRingLength();
+            for (std::int32_t k = 1; k < len; ++k) {
+                const std::int32_t slot = ringSlot(ind.imo, k, len);
+                const double d = sy1.mthday((ind.mon + k - 1) % 12 + 1);
+                for (std::int32_t iord = 1; iord <= ind.nstrnd; ++iord)
+                    l.waiting += (sy3.retur(slot, iord, 1) + sy3.retur(slot, iord, 2)) * d;
+                for (std::int32_t np = 1; np <= plancom.nplan; ++np)
+                    if (reusePlan(np)) l.reused += plancom.pcredm(slot, np) * d;
+            }
+        } else {
+            const std::int32_t len = dayRingLength();
+            for (std::int32_t k = 1; k < len; ++k) {
+                const std::int32_t slot = ringSlot(daycom.idcyc, k, len);
+                for (std::int32_t iord = 1; iord <= ind.nstrnd; ++iord) l.waiting += sy3.retd(slot, iord);
+                for (std::int32_t np = 1; np <= plancom.nplan; ++np)
+                    if (reusePlan(np)) l.reused += plancom.pcredd(slot, np);
+            }
         }
         for (std::int32_t np = 1; np <= plancom.nplan; ++np)
             if (reusePlan(np)) l.reused += plancom.psuply(np) * days;

@@ -4,6 +4,7 @@
 // adds its case to the table, with the flows it leaves worked out by hand.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -27,6 +28,8 @@ namespace {
 //     returns come back at L in the month.
 class WalkBalance : public RightsTest {
 public:
+    using RightsTest::b;
+    using RightsTest::ditch;
     static constexpr std::int32_t U = 1, M = 2, R = 3, L = 4;
 
     WalkBalance() { build(); }
@@ -115,6 +118,29 @@ public:
     // 31: the right at U carried to L; the walk starts again after it.
     void carrierWithReuse() { listRule(31, ditchRight(ditch("C", "U", 100, 0), 99), toL(10)); }
 
+    // Reservoir LAKE at R holding 3000 af (48.8 cfs) in its one account,
+    // for the rules that release from it.
+    std::int32_t lake() {
+        const std::int32_t nr = b.reservoir("LAKE", "R", {3000});
+        b.contents(nr, {3000});
+        rs1.tarmax(nr) = 3000;
+        rs1.flomax(nr) = 9999;
+        return nr;
+    }
+    // A rule of a type from LAKE's account to destination des (account or
+    // user dacc), listed junior to what is listed.
+    void releaseRule(std::int32_t type, std::int32_t des, std::int32_t dacc) {
+        const std::int32_t nr = lake();
+        const std::int32_t k = b.rule("LAKE." + std::to_string(type), type);
+        b.ruleSource(k, nr, 1).ruleDestination(k, des, dacc);
+        opr2.iExPoint(k) = R;
+        tav::right.roprnk(k) = rank();
+        listed(++ind.ntorig, rightOperating, k);
+    }
+    // A ditch at L asking for 30 cfs, 50 percent efficient, whose returns
+    // are lost.
+    std::int32_t lowDitch() { return ditch("D2", "L", 50, 30); }
+
     // One step: its pass count.
     std::int32_t walk() {
         open();
@@ -163,6 +189,39 @@ TEST_F(WalkBalance, EveryStepOfTheRealHandlersClosesItsBalance) {
         // The ditch finds 80 below it (the instream right keeps 20 at L)
         // and takes its 40; the reservoir then finds 60 at R and 50 at L,
         // and stores its 1000 af; the well last.
+        // LAKE releases 30 cfs down the river to the ditch at L; the second
+        // pass finds its demand met.
+        {"a release down the river", [](W& t) { t.releaseRule(2, t.lowDitch(), 1); }, {100, 100, 130, 100}, 2},
+        // The same through a carrier at U, outside the river.
+        {"a release by carrier",
+         [](W& t) {
+             const std::int32_t d = t.lowDitch();
+             const std::int32_t c = t.ditch("C", "U", 100, 0);
+             t.releaseRule(3, d, 1);
+             t.b.ruleCarriers(ind.numopr, {{c, 0}});
+         },
+         {100, 100, 100, 100},
+         2},
+        // The ditch at M takes its 40 while LAKE releases 40 at R: M and
+        // the reach above R carry 40 less, and 10 of the ditch's returns
+        // come back at L now.
+        {"a release by exchange",
+         [](W& t) {
+             const std::int32_t nd = t.ditch("D", "M", 50, 40);
+             t.b.returns(nd, {{"L", 100, t.b.delay({50, 50})}});
+             t.releaseRule(4, nd, 1);
+         },
+         {100, 60, 100, 110},
+         2},
+        // A reservoir at U stores 500 af (8.1315 cfs) by exchange with LAKE.
+        {"a reservoir to reservoir exchange",
+         [](W& t) {
+             const std::int32_t up = t.b.reservoir("UP", "U", {500});
+             rs1.tarmax(up) = 500;
+             t.releaseRule(5, up, 1);
+         },
+         {100 - 500 / fac, 100 - 500 / fac, 100, 100},
+         2},
         {"all four in one step",
          [](W& t) {
              t.instream();
