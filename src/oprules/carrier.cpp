@@ -73,16 +73,6 @@ std::string_view carrierWhy(std::int32_t iwhy) {
     return iwhy >= 0 && iwhy < std::int32_t(carrierWhys.size()) ? carrierWhys[std::size_t(iwhy)] : "";
 }
 
-RuleSwitch ruleSwitch(std::int32_t l2) {
-    const std::int32_t sw = opr1.imonsw(l2, ind.mon);
-    if (sw == 0) return RuleSwitch::monthOff;
-    if (daycom.iday == 1) {
-        const std::int32_t day = daycom.idy;
-        if ((sw > 0 && sw > day) || (sw < 0 && -sw < day)) return RuleSwitch::dayOff;
-    }
-    return RuleSwitch::on;
-}
-
 Accounts destinationAccounts(std::int32_t nr, std::int32_t account) {
     const std::int32_t first = rs1.nowner(nr);
     if (account > 0) return {first + account - 1, 1};

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "oprules/ruleswitch.h"
+
 namespace tav {
 
 // Why a call of a carrier (type 11) moved nothing, by its reason code
@@ -19,10 +21,6 @@ namespace tav {
 // change a few.
 std::string_view carrierWhy(std::int32_t iwhy);
 
-// The rule's monthly switch, or in a daily run its day switch (a positive
-// value the first day on, a negative one the last).
-enum class RuleSwitch { on, monthOff, dayOff };
-RuleSwitch ruleSwitch(std::int32_t l2);
 
 // The accounts of reservoir nr that a destination fills, by its account
 // field: a positive value that account, a negative one the first -value

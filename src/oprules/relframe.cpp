@@ -24,16 +24,6 @@ void releaseStart(ReleaseCall& c, std::int32_t iw, std::int32_t l2, std::initial
     c.cwhy = none;
 }
 
-RuleSwitch ruleSwitch(std::int32_t l2, bool daily) {
-    const std::int32_t sw = opr1.imonsw(l2, ind.mon);
-    if (sw == 0) return RuleSwitch::monthOff;
-    if (daily && daycom.iday == 1) {
-        const std::int32_t idy = daycom.idy;
-        if ((sw > 0 && idy < sw) || (sw < 0 && idy > -sw)) return RuleSwitch::dayOff;
-    }
-    return RuleSwitch::on;
-}
-
 void releaseMark(std::string_view name, std::int32_t step, std::int32_t i, std::int32_t j) {
     if (ind.ichk == 4) io::writel(ind.nlog, {name, step, i, j});
 }

@@ -25,6 +25,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "oprules/ruleswitch.h"
 #include "rights/handler.h"
 
 namespace tav {
@@ -58,11 +59,6 @@ struct ReleaseCall {
 void releaseStart(ReleaseCall& c, std::int32_t iw, std::int32_t l2, std::initializer_list<std::int32_t> switches,
                   std::string_view trace, std::string_view none = "NA");
 
-// The rule's switch in the step: off for the month when imonsw(l2, mon) is
-// 0; in a daily run (with `daily`) a positive switch is on from that day
-// of the month and a negative one on through that day.
-enum class RuleSwitch { on, monthOff, dayOff };
-RuleSwitch ruleSwitch(std::int32_t l2, bool daily = true);
 
 // With ichk 4, a step mark of a handler: its name, the step and one or two
 // indices, in one free-format line.
