@@ -42,6 +42,8 @@ inline constexpr std::int32_t maxoprt = 45;     // highest operating-rule type
 inline constexpr std::int32_t maxnwr = 6285;    // entries of the priority list of all rights
 inline constexpr std::int32_t maxplan = 501;    // plans
 inline constexpr std::int32_t maxplnu = 20;     // uses (rules) tied to one plan
+inline constexpr std::int32_t maxplnus = maxplnu + 2;  // slots of a plan's use table: its rules, its
+                                                       // well-augmentation source and its evaporation
 inline constexpr std::int32_t maxrch = 150;     // reaches of the reach reports
 inline constexpr std::int32_t maxrchn = 200;    // second reach limit of the plan reports
 inline constexpr std::int32_t maxrchdiv = 3000;  // reach IDs kept for the diversion structures

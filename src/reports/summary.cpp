@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "common/charx.h"
 #include "common/datx.h"
@@ -12,6 +13,7 @@
 #include "frame/messages.h"
 #include "io/console.h"
 #include "io/format.h"
+#include "io/units.h"
 #include "reports/getin.h"
 
 namespace tav {
@@ -51,11 +53,25 @@ void progress(std::string_view lead, std::int32_t i, std::int32_t n, bool every2
     io::progress(io::formatf("(a,i5,' of ',i5,'; or ',f8.0,' % Complete')", {lead, i, n, pct}));
 }
 
-void trapped(const Trap& t) {
-    logLine(t.problem);
+namespace {
+
+[[noreturn]] void stopTrapped(const Trap& t) {
     if (!t.older) stopSeeLog(t.routine);
     const std::string r(t.routine);
     stopin("  Stopped in " + r + "; see the log file (*.log)", "  Stopped in " + r);
+}
+
+}  // namespace
+
+void trapped(const Trap& t) {
+    logLine(t.problem);
+    stopTrapped(t);
+}
+
+void trapped(const Trap& t, std::int32_t unit, std::int32_t rec) {
+    logLine(t.problem);
+    logLine("   Record " + std::to_string(rec) + " of file " + io::nameOf(unit));
+    stopTrapped(t);
 }
 
 std::int32_t record(const ResultFile& f, std::int32_t iyr, std::int32_t mon, std::int32_t n, std::int32_t k) {

@@ -30,6 +30,7 @@
 #include "io/format.h"
 #include "results/layout.h"
 #include "results/outcalls.h"
+#include "results/outplnmo.h"
 #include "river/dnmfso.h"
 
 namespace tav {
@@ -563,6 +564,7 @@ void outmon(std::int32_t /*maxsta*/) {
     reachRecords();
     wellRecords();
     summaryRecords();
+    outplnmo();
 }
 
 }  // namespace tav

@@ -61,9 +61,19 @@ TEST_F(Example, SimulationWritesTheStandardSummaries) {
                                            "  Tavile; See detailed messages in file: kestrans.log\nStop 0\n"));
     for (const char* line : {" Well output:                  *.xwe\n", " Plan Output:                  *.xpl\n"})
         EXPECT_TRUE(has(console.screen(), line)) << line;
-    // Three plans, whose summary is not written yet.
-    EXPECT_TRUE(has(readFile("kestrans.log"), "  Execut; The plan summary (*.xpl) is not available in this version\n"));
     expectKeptSummaries();
+    // Three plans: Elk Lake's reuse plan starts October 1949 with its 200
+    // af, which are its supply of the month and which it keeps; the
+    // augmentation and T&C plans, with no rules, are owed nothing.
+    const std::string xpl = readFile("kestrans.xpl");
+    EXPECT_TRUE(has(xpl, "ElkLakeReuse 09153000     1949  OCT    200.    200.      0."));
+    EXPECT_TRUE(has(xpl, "      0.      0.    200.\nElkLakeReuse 09153000     1949  NOV    200.      0."));
+    EXPECT_TRUE(has(xpl, "PineAug      09152000     1952  TOT      0.      0."));
+    EXPECT_TRUE(has(xpl, "Total Plan Summary ACFT\nPlan Type      =     2 Well_Augmentation"));
+    // The report mode writes the same summary from the plan results.
+    fs::remove("kestrans.xpl");
+    ASSERT_EQ(run("kestrans -rep -xpl"), 0);
+    EXPECT_EQ(readFile("kestrans.xpl"), xpl);
 
     // October 1949, the first month (31 days, 61.4885 af a cfs), by hand.
     const std::string xdd = readFile("kestrans.xdd"), xre = readFile("kestrans.xre");

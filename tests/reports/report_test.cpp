@@ -307,13 +307,12 @@ TEST_F(ReportMode, TheMenuChoosesTheReport) {
     EXPECT_TRUE(shows("  Report; End of input at the menu, no report was chosen\n"));
 }
 
-TEST_F(ReportMode, AReportThatWritesNothingOrIsNotAvailableSaysSoAndFails) {
+TEST_F(ReportMode, AReportThatWritesNothingSaysSoAndFails) {
     struct Case {
         std::int32_t ioptio2;
         const char* keyboard;
         const char* shown;
     } cases[] = {
-        {21, "", "  Report; Report 21 (-xpl, Plan) is not available in this version"},
         {0, "12\n", "  Report; Report 12 (-xsc, Stream Comparison) writes no file of its own: the stream comparison *.xsc comes with report 9 (-xdc)"},
         {0, "14\n", "  Report; Report 14 (-xsh, Shortage Summary) writes no file of its own: the shortage summary *.xsh comes with report 10 (-xcu)"},
         {0, "5\n", "  Report; Report 5 (-xsu, Selected Output) writes no file of its own: the water supply summary *.xsu comes with report 10 (-xcu)"},
@@ -340,6 +339,45 @@ TEST_F(ReportMode, ADailyDataSetGetsItsMonthlySummariesAndTheNoteThatTheDailyOne
                       "  Stopped in Report, see log file\nStop 1\n"))
         << screen;
     EXPECT_NE(readFile("kestrane.xss").find("Structure Summary  ACFT"), std::string::npos);
+}
+
+TEST_F(ReportMode, ThePlanSummaryFromThePlanResults) {
+    results();
+    const std::vector<std::string> before = resultBytes();
+    ASSERT_EQ(report(21), 0) << screen;
+    EXPECT_EQ(resultBytes(), before);  // only read
+    EXPECT_TRUE(shows("\n  Subroutine OutPln  \n"));
+    const std::string log = readFile("kestrane.log");
+    EXPECT_NE(log.find("  Report; calling plan output (outpln)\n"), std::string::npos) << log;
+    const std::string xpl = readFile("kestrane.xpl");
+    EXPECT_TRUE(xpl.starts_with("#\n# " + std::string(80, '_') + "\n# *.xpl       Plan"));
+    // Elk Lake's reuse plan holds its 200 af all along (no month adds to
+    // it); its reservoir's evaporation is one of its uses.
+    EXPECT_NE(xpl.find("Use   1   ID = Net_Evap"), std::string::npos);
+    EXPECT_NE(xpl.find("ElkLakeReuse 09153000     1949  OCT      0.      0."), std::string::npos);
+    EXPECT_NE(xpl.find("      0.      0.    200.\nElkLakeReuse 09153000     1949  NOV"), std::string::npos);
+    // The augmentation plan's first source is its wells' pumping in
+    // priority.
+    EXPECT_NE(xpl.find("Src   1   ID = In_Priority    Name = In_Priority_Pumping        Opr Type =  -1   "
+                       "Source = In_Priority    Status =  On"),
+              std::string::npos);
+    EXPECT_NE(xpl.find("CanyonTC     09154000     1952  TOT"), std::string::npos);
+    EXPECT_NE(xpl.find("Total Plan Summary ACFT\nPlan Type      =     2 Well_Augmentation"), std::string::npos);
+
+    // Without the plan results the report stops before it makes its file.
+    fs::remove("kestrane.b68");
+    fs::remove("kestrane.xpl");
+    EXPECT_EQ(report(21), 1);
+    EXPECT_TRUE(readFile("kestrane.log").ends_with("  Report; Problem opening file: kestrane.b68\n  Stopped in Report\n"));
+    EXPECT_FALSE(fs::exists("kestrane.xpl"));
+}
+
+TEST_F(ReportMode, TheStandardReportsOfADataSetWithoutACompactRuleLeaveAnXrgAsItIs) {
+    results();
+    testkit::writeFile("kestrane.xrg", "a reservoir graph\n");
+    ASSERT_EQ(report(13), 0) << screen;
+    EXPECT_EQ(readFile("kestrane.xrg"), "a reservoir graph\n");
+    EXPECT_FALSE(shows("Rio Grande Compact"));
 }
 
 // The files of the working directory.
