@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/common.h"
+#include "frame/downstream.h"
 #include "frame/messages.h"
 #include "io/format.h"
 #include "io/units.h"
@@ -146,6 +147,7 @@ void release(const DivrplCall& c, float amount) {
     const float kept = sy2b.avail(c.ipcd);
     takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, amount, c.ndnp, c.ipcd, c.ipv);
     sy2b.avail(c.ipcd) = kept;
+    availChanged(c.ipcd, 1);  // marked, as every write of avail in the walk is
 }
 
 // The structure diverts at its headgate and the reservoir releases the
@@ -159,6 +161,7 @@ void exchange(DivrplCall& c, bool returnsFirst) {
     c.relact = -c.divact;
     takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, c.relact, c.ndnp, c.ipcd, c.ipv);
     sy2b.avail(c.ipcd) = kept;
+    availChanged(c.ipcd, 1);  // marked, as every write of avail in the walk is
     if (!returnsFirst) rtnsec(rtnsecCode, c.divact, 0, c.iuse, c.ipv, c.idcd, c.nd, ieff2);
 }
 

@@ -136,6 +136,7 @@ void exchange(ResrplCall& c) {
     takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, c.relact, c.ndnsd, c.idcd, 1);
     takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, -c.relact, c.ndns, c.iscd, 1);
     sy2b.avail(c.iscd) = kept;
+    availChanged(c.iscd, 1);  // marked, as every write of avail in the walk is
 
     const float relaf = c.relact * c.fac;
     account.accr(qrStorageExchange, c.iown) += relaf;
