@@ -235,6 +235,7 @@ const DivWays rightWays = {.off = 1,
                            .ids = &cid.cridid,
                            .header = &detailHeader,
                            .line = &detailLine,
+                           .entry = nullptr,
                            .seasonal = false};
 
 }  // namespace
@@ -266,12 +267,17 @@ void divrigWith(std::int32_t iw, std::int32_t l2, const DivServe& s, const DivWa
     c.avail0 = sy2b.avail(c.iscd);
     c.trace = traceWanted(c.iscd);
 
+    const bool detail = detailWanted(w.ichk, (*w.ids)(l2));
+    if (detail && w.entry != nullptr) {
+        if (a.ncallx == 0) w.header(c);
+        w.entry(c);
+    }
     c.iwhy = s.shut;
     const bool limited = s.shut == 0 && serve(c, ishort);
     divact = c.divact;
 
-    if (detailWanted(w.ichk, (*w.ids)(l2))) {
-        if (a.ncallx == 0) w.header(c);
+    if (detail) {
+        if (a.ncallx == 0 && w.entry == nullptr) w.header(c);
         ++a.ncallx;
         w.line(c, s.shut != 0 ? s.shutWhy : w.why[std::size_t(c.iwhy)]);
     }

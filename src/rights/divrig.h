@@ -49,9 +49,10 @@ struct DivCall {
 
 // How a handler that diverts as divrig does tells its calls apart: the
 // reason each gate ends a call with, the reason texts by code, its detail
-// report (wanted when ichk is its switch and ids(l2) the call ID; the
-// header once, a line every call and on the stop for negative flow), and
-// two more trace lines of the seasonal rule.
+// report (wanted when ichk is its switch and ids(l2) the call ID: the
+// header once, a line at the end of every call and on the stop for
+// negative flow, and when entry is given a line as each call starts, the
+// header before the first), and two more trace lines of the seasonal rule.
 struct DivWays {
     std::int32_t off, demand, decree, capacity, dry, downstream;
     std::span<const std::string_view> why;
@@ -59,6 +60,7 @@ struct DivWays {
     const Arr1<io::Text<12>>* ids;
     void (*header)(const DivCall& c);
     void (*line)(const DivCall& c, std::string_view cwhy);
+    void (*entry)(const DivCall& c);
     bool seasonal;
 };
 

@@ -54,13 +54,7 @@ struct ResCall {
 };
 
 void detailHeader(const ResCall& c) {
-    logLine(rule72());
-    logLine("  ResRg1; Standard Reservoir Storage ");
-    io::writef(ind.nlog,
-               "('          Reservoir Right ID = ',a12,' Destination Type = ',a,' Source Type = ',a,"
-               "' Carrier (Y/N) = ',a,' Reuse Plan (Y/N) = ',a)",
-               {cid.crrsid(c.l2), "Reservoir", "Priority", "No", "No"});
-    logLine("");
+    storageHeader("  ResRg1; Standard Reservoir Storage ", "          Reservoir Right ID = ", cid.crrsid(c.l2));
     logLine(
         " ResRg1;   In  iyr  mon  idy iter cstaid        iressw      iw  nwrord      l2      nr  irsord    iown    imcd"
         "  VolMax  CurSto  CapRem  TarMax  TarCon PaperFi RitRem1  RitRem   Cursa  StoAlo  Avail1  AvailX      NA   ACTAF"
@@ -150,6 +144,15 @@ void store(ResCall& c, bool detail) {
 }
 
 }  // namespace
+
+void storageHeader(std::string_view title, std::string_view idLabel, const io::Text<12>& id) {
+    logLine(rule72());
+    logLine(title);
+    io::writef(ind.nlog,
+               "(a,a12,' Destination Type = ',a,' Source Type = ',a,' Carrier (Y/N) = ',a,' Reuse Plan (Y/N) = ',a)",
+               {idLabel, id, "Reservoir", "Priority", "No", "No"});
+    logLine("");
+}
 
 float freeSpace(std::int32_t iown, std::int32_t n) {
     float cursa = 0;

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
+#include "io/text.h"
 #include "rights/calls.h"
 
 namespace tav {
@@ -19,6 +21,11 @@ namespace tav {
 void resrg1(std::int32_t iw, std::int32_t l2, HandlerArgs& a);
 
 // The steps of a storage that the storage rules share with the right.
+
+// The head of a storage's detail report: 72 underscores, the title, the
+// ID of the right or rule (after its label) with the kinds of destination
+// and source, and a blank line.
+void storageHeader(std::string_view title, std::string_view idLabel, const io::Text<12>& id);
 
 // The free space (af) of the n accounts iown .. iown+n-1.
 float freeSpace(std::int32_t iown, std::int32_t n);
