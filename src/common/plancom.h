@@ -47,6 +47,9 @@ struct Plancom {
     Arr1<float> pplnuse{maxplan};          // plan water used by the rules
     Arr1<float> pimport{maxplan};          // import of the month
     Arr1<float> pimpdiv{maxplan};          // import used
+    // By rule: what a rule released from a reservoir to a plan in the step
+    // and a re-diversion may still store again (cfs).
+    Arr1<float> relplan{maxopr};
     // Imports by month, cfs: the negative demands of the structure of the
     // plan's ID.
     Arr2<float> pimpmon{13, maxplan};

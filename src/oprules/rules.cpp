@@ -4,6 +4,11 @@
 
 #include "common/common.h"
 #include "input/oprtbl.h"
+#include "oprules/divimpr.h"
+#include "oprules/divrigs.h"
+#include "oprules/oopbook2.h"
+#include "oprules/resrg1p.h"
+#include "oprules/resrgp.h"
 
 namespace tav {
 
@@ -11,6 +16,11 @@ void ruleHandlers(HandlerTable& t) {
     t.rule.fill(&ruleNotBuilt);
     t.rule1Reach = &ruleNotBuilt;
     // Each handler built takes the slot of its type here, after the fill.
+    t.rule[8] = &oopbook2;
+    t.rule[30] = &resrg1p;
+    t.rule[35] = &divimpr;
+    t.rule[36] = &divrigs;
+    t.rule[41] = &resrgp;
 }
 
 void ruleNotBuilt(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {

@@ -4,10 +4,13 @@
 //
 // The balance of a monthly step, in cfs-days: what entered the nodes (the
 // outlet flow before the rights took any), what was pumped from ground
-// water and what ground water made up at short nodes, equals what leaves at
-// the outlet, plus what was consumed, stored, lost by a return pattern,
-// taken from the river by a well's depletion in the step, and what waits
-// in the later slots of the return rings.
+// water, what ground water made up at short nodes and what was imported
+// under the import plans, equals what leaves at the outlet, plus what was
+// consumed, stored, lost by a return pattern, taken from the river by a
+// well's depletion in the step, what waits in the later slots of the
+// return rings, and the returns a diversion gave to a reuse plan that is
+// not a reservoir's (plan types 4 and 6: now and in the later slots of its
+// supply ring) instead of to the river.
 #pragma once
 
 #include <cmath>
@@ -28,6 +31,7 @@ namespace tav {
 // The totals of the model that the balance compares, cfs-days.
 struct Ledger {
     double outlet = 0, pumped = 0, ground = 0, consumed = 0, stored = 0, lost = 0, depleted = 0, waiting = 0;
+    double imported = 0, reused = 0;
 
     static Ledger take() {
         const double days = sy1.mthday(ind.mon);
@@ -47,14 +51,21 @@ struct Ledger {
             l.lost += wel.rtnstrw(nw) * days;
         }
         for (std::int32_t nr = 1; nr <= ind.numres; ++nr) l.stored += rs1.cursto(nr) / ind.factor;
-        // The later slots of the monthly return rings, each a flow over the
-        // days of its own month.
+        const auto reusePlan = [](std::int32_t np) { return plancom.iplntyp(np) == 4 || plancom.iplntyp(np) == 6; };
+        for (std::int32_t np = 1; np <= plancom.nplan; ++np) {
+            l.imported += plancom.pimpdiv(np) * days;
+            if (reusePlan(np)) l.reused += plancom.psuplyT(np) * days;
+        }
+        // The later slots of the monthly return rings, and of the reuse
+        // plans' supply rings, each a flow over the days of its own month.
         const std::int32_t len = monthRingLength();
         for (std::int32_t k = 1; k < len; ++k) {
             const std::int32_t slot = ringSlot(ind.imo, k, len);
             const double d = sy1.mthday((ind.mon + k - 1) % 12 + 1);
             for (std::int32_t iord = 1; iord <= ind.nstrnd; ++iord)
                 l.waiting += (sy3.retur(slot, iord, 1) + sy3.retur(slot, iord, 2)) * d;
+            for (std::int32_t np = 1; np <= plancom.nplan; ++np)
+                if (reusePlan(np)) l.reused += plancom.pcredm(slot, np) * d;
         }
         return l;
     }
@@ -168,15 +179,19 @@ protected:
     void open() { start = Ledger::take(); }
     ::testing::AssertionResult balanced(double tol = 1e-2) const {
         const Ledger e = Ledger::take();
-        const double in = start.outlet + (e.pumped - start.pumped) + (e.ground - start.ground);
+        const double in = start.outlet + (e.pumped - start.pumped) + (e.ground - start.ground) +
+                          (e.imported - start.imported);
         const double out = e.outlet + (e.consumed - start.consumed) + (e.stored - start.stored) +
-                           (e.lost - start.lost) + (e.depleted - start.depleted) + (e.waiting - start.waiting);
+                           (e.lost - start.lost) + (e.depleted - start.depleted) + (e.waiting - start.waiting) +
+                           (e.reused - start.reused);
         if (std::abs(in - out) <= tol) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "in " << in << " cfs-days, out " << out << " (outlet " << e.outlet
                                              << ", consumed " << e.consumed - start.consumed << ", stored "
                                              << e.stored - start.stored << ", lost " << e.lost - start.lost
                                              << ", depleted " << e.depleted - start.depleted << ", waiting "
-                                             << e.waiting - start.waiting << ")";
+                                             << e.waiting - start.waiting << ", imported "
+                                             << e.imported - start.imported << ", reused " << e.reused - start.reused
+                                             << ")";
     }
 
     // The flows of the nodes, in order.
