@@ -14,6 +14,7 @@
 #include "frame/calendar.h"
 #include "frame/messages.h"
 #include "frame/textutil.h"
+#include "input/dayest.h"
 #include "io/console.h"
 #include "io/format.h"
 #include "io/units.h"
@@ -38,9 +39,9 @@ bool standard() { return ind.ioptio == 1; }
 
 // ---- the headers of *.xbi -----------------------------------------------------
 
-void yearHeader() {
-    for (int k = 0; k < 3; ++k) io::writeLine(xbiUnit, "");
-    io::writef(xbiUnit, "(' Naturalized Flow Estimate Information From ',i5,1x,a4,' To ',i5,1x,a4)",
+void yearHeader(std::int32_t unit) {
+    for (int k = 0; k < 3; ++k) io::writeLine(unit, "");
+    io::writef(unit, "(' Naturalized Flow Estimate Information From ',i5,1x,a4,' To ',i5,1x,a4)",
                {sy1.iyrmo(1), charx.xmonam(1), sy1.iyrmo(12), charx.xmonam(12)});
     for (const char* l : {" Note: Annual Average Naturalized Flows have negatives set to zero",
                           "       Divert includes diversion from stream by all sources (priority, storage, exchange)",
@@ -49,7 +50,7 @@ void yearHeader() {
                           "       Note: Ground Water storage to maintain streamflow at or greater than zero "
                           "(To_From_GW_Stor) is not included",
                           ""})
-        io::writeLine(xbiUnit, l);
+        io::writeLine(unit, l);
 }
 
 void monthHeader(std::int32_t unit, std::string_view label) {
@@ -61,10 +62,7 @@ void monthHeader(std::int32_t unit, std::string_view label) {
                             "      Flow       (-)       (+)       (-)   Dep (+)" +
                             "   Sto (+)   Evp (+) Base Flow Base Flow" + " |" +
                             "   ToSoilM   FrSoilM        CU      Loss   Pumping" + " River Name");
-    std::array<std::int32_t, 15> columns{};
-    for (std::int32_t c = 1; c <= 15; ++c) columns[std::size_t(c - 1)] = c;
-    io::writef(unit, "(27x,9(6x,'(',i2,')'),' |',5(6x,'(',i2,')'),' (',i2,')')", {io::seq(columns.data(), 15)});
-    io::writef(unit, "('____ ____ ____ ____________',9(' _________'),' |',5(' _________'),1x,24('_'))", {});
+    columnNumbers(unit);
 }
 
 // ---- the terms of a step --------------------------------------------------------
@@ -90,7 +88,7 @@ void gageFlows() {
         return sy2.ndnnod(sy2.irusta(a)) > sy2.ndnnod(sy2.irusta(b));
     });
     for (std::int32_t i : repaired) {
-        const float g = sy2.virinx(ind.mon, i) - vir1.qvir(sy2.irusta(i));
+        const float g = measuredFlow(i) - vir1.qvir(sy2.irusta(i));
         carryDown(sy2.irusta(i), [g](std::int32_t is) {
             vir1.qvir(is) += g;
             vir2.qgauge(is) = vir1.qvir(is);
@@ -193,18 +191,23 @@ void pumpingReturns() {
     }
 }
 
-// The ring slot of the month emptied into what arrives: rtnnod, or qdepst.
+// The ring slot of the step emptied into what arrives: rtnnod, or qdepst.
+// The monthly return ring has two planes, the daily one one.
 void arriving(Arr1<float>& arrived, bool returns) {
-    const std::int32_t imo = ind.imo;
+    const std::int32_t slot = currentSlot();
+    const bool daily = dailyRun();
     for (std::int32_t j = 1; j <= ind.nstrnd; ++j) {
         float v = 0;
         if (returns) {
-            v = sy3.retur(imo, j, 1) + sy3.retur(imo, j, 2);
-            sy3.retur(imo, j, 1) = 0;
-            sy3.retur(imo, j, 2) = 0;
+            for (std::int32_t ipv = 1; ipv <= (daily ? 1 : 2); ++ipv) {
+                float& r = returnRing(slot, j, ipv);
+                v += r;
+                r = 0;
+            }
         } else {
-            v = sy3.depl(imo, j);
-            sy3.depl(imo, j) = 0;
+            float& d = depletionRing(slot, j);
+            v = d;
+            d = 0;
         }
         if (v == 0) continue;
         carryDown(sy2.istrnd(j), [&arrived, v](std::int32_t is) { arrived(is) += v; });
@@ -293,7 +296,7 @@ void gageResults(float fac) {
     for (std::int32_t i = 1; i <= ind.numrun; ++i) {
         const std::int32_t n = sy2.irusta(i);
         float& q = vir1.qvir(n);
-        if (gageWithoutData(i)) markNoData(n, fac);
+        if (gageWithoutData(i)) markNoData(n);
         vir2.qtotal(n) = vir2.qnoneg(n) = q;
         if (vir1.nodata(n) != 0) continue;
         if (q < negative) {
@@ -317,9 +320,18 @@ void step(float fac) {
         soilMoisture();
         information(fac);
     }
+    // The day's rows show the base flow its terms make, before the gage
+    // results floor it.
+    if (dailyRun()) virout(5, vir3.irec);
     gageResults(fac);
     virnod();
     if (ind.iopflo == 2) virgain();
+}
+
+void progressLine() {
+    const std::int32_t mon = ind.mon;
+    io::progress(" Vircom; Year " + i5(sy1.iyrmo(mon)) + " Month  " + text(charx.xmonam(mon)) + " Day " +
+                 i5(daycom.idy));
 }
 
 void month() {
@@ -327,28 +339,57 @@ void month() {
     const float fac = ind.factor * float(sy1.mthday(mon));
     virset(0);
     daycom.idy = 1;
-    io::progress(" Vircom; Year " + i5(sy1.iyrmo(mon)) + " Month  " + text(charx.xmonam(mon)) + " Day " +
-                 i5(daycom.idy));
+    progressLine();
     if (++daycom.idcyc > dayRingLength()) daycom.idcyc = 1;
     if (++ind.imo > monthRingLength()) ind.imo = 1;
     step(fac);
     monthHeader(xbiUnit, "ACFT");
-    virout(1);
+    virout(1, vir3.irec);
     virset(4);
+}
+
+// A month of a daily run, day by day.  The daily rings turn every day; the
+// monthly ring slot once a month, as in the simulation.
+void dailyMonth(std::int32_t nf) {
+    const std::int32_t imd = sy1.mthday(ind.mon);
+    dayest(nf, 12);
+    monthHeader(xbxUnit, " CFS");
+    monthHeader(xbiUnit, "ACFT");
+    for (daycom.idy = 1; daycom.idy <= imd; ++daycom.idy) {
+        progressLine();
+        if (++daycom.idcyc > dayRingLength()) daycom.idcyc = 1;
+        virset(1);
+        if (daycom.idy == 1 && ++ind.imo > monthRingLength()) ind.imo = 1;
+        step(ind.factor);
+        virset(2);
+    }
+    daycom.idy = imd;
+    virset(3);
+    virset(5);
+    virout(3, vir3.irec);
+    virout(1, vir3.irec);
 }
 
 }  // namespace
 
-void vircom() {
+void vircom(std::int32_t nf) {
     if (ind.iyr == ind.iystr) {
         vir2.nneg.fill(0);
         vir2.sneg.fill(0);
+        vir3.irec = 0;
     }
     year(ind.iyr, sy1.iyrmo, sy1.imomo, names.cyr1);
-    yearHeader();
-    for (ind.mon = 1; ind.mon <= 12; ++ind.mon) month();
+    yearHeader(xbiUnit);
+    if (dailyRun()) yearHeader(xbxUnit);
+    for (ind.mon = 1; ind.mon <= 12; ++ind.mon) {
+        if (dailyRun())
+            dailyMonth(nf);
+        else
+            month();
+    }
     ind.mon = 12;
-    virout(2);
+    virout(2, vir3.irec);
+    if (ind.iyr == ind.iyend) virout(4, vir3.irec);
 }
 
 }  // namespace tav

@@ -71,7 +71,7 @@ void virnod() {
         }
         vir1.nodata(k) = 0;
         if (none) {
-            markNoData(k, fac);
+            markNoData(k);
             continue;
         }
         if (q < negative) {
@@ -83,7 +83,6 @@ void virnod() {
 }
 
 void virgain() {
-    const float fac = stepFac();
     for (std::int32_t is = 1; is <= ind.numsta; ++is) {
         vir1.qgain(is) = 0;
         vir1.nodatag(is) = 0;
@@ -109,7 +108,7 @@ void virgain() {
         const std::int32_t n = sy2.irusta(i);
         const bool none = vir1.nodata(n) != 0 || vir1.nodatag(n) != 0;
         if (none)
-            markNoData(n, fac);
+            markNoData(n);
         else
             vir1.qvir(n) = vir1.qgage(n) - vir1.qgain(n);
         const float v = vir1.qvir(n);
