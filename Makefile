@@ -1,7 +1,7 @@
 # Set-up and everyday commands; CMake and Ninja do the building.
 #   make run    configure, build, and run tavilent (data check, the daily twin's too, base flow,
-#               simulation and two reports of its results) and drumlex on their example data sets
-#               (programs without index checks, in build-run)
+#               monthly and daily, simulation and two reports of its results) and drumlex on
+#               their example data sets (programs without index checks, in build-run)
 #   make test   configure, build, and run every test
 #   make test-asan  build and run every test with AddressSanitizer and
 #               UndefinedBehaviorSanitizer (Debug, in build-asan)
@@ -40,6 +40,8 @@ run: $(RUN_BUILD)/build.ninja
 	cd examples/kestrane-cal && ../../$(RUN_BUILD)/bin/tavilent kestrane -check
 	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestranb -baseflow && \
 	  tail -n 1 kestranb.log | grep -q "Successful Termination"
+	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestrany -baseflow && \
+	  tail -n 1 kestrany.log | grep -q "Successful Termination"
 	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestrans -sim && \
 	  tail -n 1 kestrans.log | grep -q "Successful Termination"
 	cd examples/kestrane && out=$$(../../$(RUN_BUILD)/bin/tavilent kestrans -report -xwb) && echo "$$out" && \

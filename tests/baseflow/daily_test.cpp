@@ -10,6 +10,8 @@
 
 #include "baseflow/baseflow_fixture.h"
 #include "common/common.h"
+#include "frame/chekts.h"
+#include "input/daydata.h"
 #include "testkit/testkit.h"
 
 namespace tav {
@@ -103,6 +105,40 @@ TEST_F(DailyChain, JanuaryWorkedByHand) {
                             " Virgen; Successful Termination\n";
     EXPECT_TRUE(screen.ends_with(end)) << screen;
     EXPECT_TRUE(shows(" Vircom; Year  1990 Month  JAN  Day    31"));
+    // The monthly ring slot moved once a month, round the monthly ring of
+    // two slots: twelve times.
+    EXPECT_EQ(ind.imo, 2);
+    // The daily ring turned every day, round its two slots: 365 times.
+    EXPECT_EQ(daycom.idcyc, 1);
+}
+
+TEST_F(DailyChain, ADailySimulationReadsTheDailyRecordsAsItsBaseFlows) {
+    dailyChain();
+    ASSERT_EQ(run(), -1) << log();
+    // As the daily input of a simulation opens its daily base flows: the
+    // header checked, the file at the first month of the run.
+    io::Text<256> name = "chain.xby";
+    float facx = 0;
+    std::int32_t dummy = 0;
+    ASSERT_EQ(stopCode([&] {
+                  chekpor(0, 81, ind.nlog, -1, 2, 3, 1990, daycom.imstr, 1, 13, facx, names.cyr1, maxfn, 1, dummy,
+                          charx.fpath1, name);
+              }),
+              -1)
+        << log();
+    ASSERT_EQ(dummy, 0);
+    // Its records, month by month, in every node's order.
+    for (std::int32_t mon : {1, 2}) {
+        SCOPED_TRACE(mon);
+        const std::int32_t days = mon == 1 ? 31 : 28;
+        ASSERT_EQ(daydata(0, 81, 1, maxrun, 3, ind.nlog, 1990, mon, days, daycom.qdxrun, daycomc.idsrun), 3);
+        for (std::int32_t j = 1; j <= 3; ++j) {
+            const std::vector<float> want = dayRecord("chain.xby", mon, daycomc.idsrun(j).str());
+            for (std::int32_t d = 1; d <= 31; ++d) EXPECT_EQ(daycom.qdxrun(d, j), want[std::size_t(d - 1)]) << j << " " << d;
+        }
+    }
+    EXPECT_EQ(daycomc.idsrun(2), "N4");
+    io::close(81);
 }
 
 TEST_F(DailyChain, VariantsOfTheDailyJanuary) {
