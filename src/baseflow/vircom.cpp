@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "baseflow/carry.h"
@@ -72,16 +73,21 @@ void monthHeader(std::int32_t unit, std::string_view label) {
 // its own measured flow, the gages above it first.
 void gageFlows() {
     std::vector<std::int32_t> repaired;
+    // What the gages measure at their nodes, carried down.
+    Arr1<float>& own = vir3.qown;
+    own.fill(0);
     for (std::int32_t i = 1; i <= ind.numrun; ++i) {
         const float g = vir1.qgage(i);
         if (missingValue(g)) {
             if (!gageWithoutData(i)) repaired.push_back(i);
             continue;
         }
-        carryDown(sy2.irusta(i), [g](std::int32_t is) {
-            vir1.qvir(is) += g;
-            vir2.qgauge(is) = vir1.qvir(is);
-        });
+        own(sy2.irusta(i)) += g;
+    }
+    cumulate(own);
+    for (std::int32_t is = 1; is <= ind.numsta; ++is) {
+        vir1.qvir(is) += vir3.qcum(is);
+        vir2.qgauge(is) = vir1.qvir(is);
     }
     // A gage above another has the longer way down.
     std::stable_sort(repaired.begin(), repaired.end(), [](std::int32_t a, std::int32_t b) {
@@ -107,14 +113,15 @@ void diversions() {
         else
             vir1.impnod(is) -= x;
     }
-    for (std::int32_t k = 1; k <= ind.numsta; ++k) {
-        const float d = vir1.divnod(k), m = vir1.impnod(k);
-        if (d == 0 && m == 0) continue;
-        carryDown(k, [d, m](std::int32_t is) {
-            vir2.qdivert(is) += d;
-            vir2.qimport(is) += m;
-            vir1.qvir(is) += d - m;
-        });
+    cumulate(vir1.divnod);
+    for (std::int32_t is = 1; is <= ind.numsta; ++is) {
+        vir2.qdivert(is) += vir3.qcum(is);
+        vir1.qvir(is) += vir3.qcum(is);
+    }
+    cumulate(vir1.impnod);
+    for (std::int32_t is = 1; is <= ind.numsta; ++is) {
+        vir2.qimport(is) += vir3.qcum(is);
+        vir1.qvir(is) -= vir3.qcum(is);
     }
 }
 
@@ -196,6 +203,8 @@ void pumpingReturns() {
 void arriving(Arr1<float>& arrived, bool returns) {
     const std::int32_t slot = currentSlot();
     const bool daily = dailyRun();
+    Arr1<float>& own = vir3.qown;
+    own.fill(0);
     for (std::int32_t j = 1; j <= ind.nstrnd; ++j) {
         float v = 0;
         if (returns) {
@@ -209,9 +218,10 @@ void arriving(Arr1<float>& arrived, bool returns) {
             v = d;
             d = 0;
         }
-        if (v == 0) continue;
-        carryDown(sy2.istrnd(j), [&arrived, v](std::int32_t is) { arrived(is) += v; });
+        own(sy2.istrnd(j)) += v;
     }
+    cumulate(own);
+    for (std::int32_t is = 1; is <= ind.numsta; ++is) arrived(is) += vir3.qcum(is);
 }
 
 void returnsAndDepletions() {
@@ -242,14 +252,17 @@ void reservoirs(float fac) {
         rs1.cursto(nr) = vir1.eomres(nr);
     }
     evasec();
-    for (std::int32_t nr = 1; nr <= ind.numres; ++nr) {
-        if (rs1.iressw(nr) == 0) continue;
-        const float e = rs1.evap(nr) / fac, d = vir1.dstor(nr);
-        carryDown(rs1.irssta(nr), [e, d](std::int32_t is) {
-            vir1.qvir(is) += e + d;
-            vir2.qevap(is) += e;
-            vir2.qdsto(is) += d;
-        });
+    Arr1<float>& own = vir3.qown;
+    for (const bool storage : {false, true}) {
+        own.fill(0);
+        for (std::int32_t nr = 1; nr <= ind.numres; ++nr)
+            if (rs1.iressw(nr) != 0) own(rs1.irssta(nr)) += storage ? vir1.dstor(nr) : rs1.evap(nr) / fac;
+        cumulate(own);
+        Arr1<float>& column = storage ? vir2.qdsto : vir2.qevap;
+        for (std::int32_t is = 1; is <= ind.numsta; ++is) {
+            column(is) += vir3.qcum(is);
+            vir1.qvir(is) += vir3.qcum(is);
+        }
     }
 }
 
@@ -279,14 +292,10 @@ void information(float fac) {
     }
     for (std::int32_t nr = 1; nr <= ind.numres; ++nr)
         if (rs1.iressw(nr) > 0) vir1.cunod(rs1.irssta(nr)) += rs1.evap(nr) / fac;
-    for (std::int32_t k = 1; k <= ind.numsta; ++k) {
-        const float c = vir1.cunod(k), l = vir1.lossnod(k), p = vir1.pumnod(k);
-        if (c == 0 && l == 0 && p == 0) continue;
-        carryDown(k, [c, l, p](std::int32_t is) {
-            vir2.qcu(is) += c;
-            vir2.qloss(is) += l;
-            vir2.qpump(is) += p;
-        });
+    for (auto [own, column] : {std::pair{&vir1.cunod, &vir2.qcu}, std::pair{&vir1.lossnod, &vir2.qloss},
+                               std::pair{&vir1.pumnod, &vir2.qpump}}) {
+        cumulate(*own);
+        for (std::int32_t is = 1; is <= ind.numsta; ++is) (*column)(is) += vir3.qcum(is);
     }
 }
 
@@ -377,6 +386,7 @@ void vircom(std::int32_t nf) {
         vir2.nneg.fill(0);
         vir2.sneg.fill(0);
         vir3.irec = 0;
+        networkOrder();
     }
     year(ind.iyr, sy1.iyrmo, sy1.imomo, names.cyr1);
     yearHeader(xbiUnit);

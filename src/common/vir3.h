@@ -36,6 +36,15 @@ struct Vir3 {
 
     // The number of the last scratch record written.
     std::int32_t irec = 0;
+
+    // The river nodes in network order, every node before the node below
+    // it (norder of them, set at the start of the run), and the sums of a
+    // term over each node and every node above it.
+    std::int32_t norder = 0;
+    Arr1<std::int32_t> iorder{maxsta};
+    Arr1<float> qcum{maxsta};
+    // A term of the step at the nodes where it arises, to be cumulated.
+    Arr1<float> qown{maxsta};
 };
 
 TAVI_BLOCK(Vir3, vir3)
