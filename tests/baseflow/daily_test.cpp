@@ -195,6 +195,9 @@ TEST_F(DailyChain, AMonthOfTwentyEightDaysFillsItsThirtyOneDaysWithZeros) {
     // November, each gage's.
     EXPECT_EQ(count(log, " Virout; Year  Mon  Day Irec\n"), 14u);
     EXPECT_NE(log.find("          1990    4   31  247\n"), std::string::npos);
+    // February's row in *.xbi: the average of its 28 days, times its 28
+    // days' acre-feet per cfs.
+    EXPECT_NEAR(row("1990 FEB", "N2")[0], 5554.0f, 0.5f);
     // The averages read every month at its own records: G2 gages 100 cfs
     // over 31 days of January and March, and 28 of February.
     EXPECT_NEAR(row(" Ave JAN", "N2")[0], 6149.0f, 0.5f);
