@@ -27,6 +27,11 @@ struct BasinSize {
     // above the headgate: each of their diversions can ask for the walk
     // again.
     std::int32_t upstreamReturns = 0;
+    // The historic series of a base-flow estimate too: 1 a monthly run, 2 a
+    // daily one (the control file's daily time step, the gages' daily
+    // records and the daily delay tables).  0 none.
+    std::int32_t historic = 0;
+    std::int32_t estimates = 112;  // estimate nodes of the historic data set
 };
 
 // The two kinds of the benchmarks: the first basin, and the second, of the

@@ -50,6 +50,48 @@ protected:
         fs::current_path(home);
         return code;
     }
+    // Simulates every response file of every folder of root (each copied
+    // here without the outputs of earlier runs): whether a run ends
+    // normally or stops on what this version cannot operate, no shortcut
+    // may differ, and a run that ends normally closes its water every
+    // month.  Returns the number of simulations.
+    std::int32_t simulateEvery(const fs::path& root) {
+        std::int32_t simulations = 0;
+        for (const auto& folder : fs::directory_iterator(root)) {
+            if (!folder.is_directory()) continue;
+            const fs::path dir = fs::current_path() / root.filename() / folder.path().filename();
+            fs::create_directories(dir);
+            // The data set's own files, not what earlier runs wrote beside them.
+            for (const auto& f : fs::directory_iterator(folder.path())) {
+                if (!f.is_regular_file()) continue;
+                const std::string ext = f.path().extension().string();
+                const bool output =
+                    ext == ".log" || ext == ".chk" ||
+                    (ext.size() == 4 &&
+                     (ext[1] == 'x' || (ext[1] == 'b' && std::isdigit(static_cast<unsigned char>(ext[2])))));
+                if (!output) fs::copy_file(f.path(), dir / f.path().filename(), fs::copy_options::overwrite_existing);
+            }
+            std::vector<std::string> bases;
+            for (const auto& f : fs::directory_iterator(dir))
+                if (f.path().extension() == ".rsp") bases.push_back(f.path().stem().string());
+            std::sort(bases.begin(), bases.end());
+            for (const std::string& base : bases) {
+                SCOPED_TRACE(folder.path().filename().string() + "/" + base);
+                std::string log;
+                const int code = run(dir, base, "-sim", log);
+                ++simulations;
+                EXPECT_EQ(log.find("Shortcut; Problem"), std::string::npos);
+                if (code == 0 && log.find("Execut; Successful Termination") != std::string::npos) {
+                    const fs::path home = fs::current_path();
+                    fs::current_path(dir);
+                    EXPECT_TRUE(basinBalances());
+                    fs::current_path(home);
+                }
+                resetModel();
+            }
+        }
+        return simulations;
+    }
 };
 
 TEST_F(CheckedRuns, BothSyntheticBasins) {
@@ -73,40 +115,13 @@ TEST_F(CheckedRuns, BothSyntheticBasins) {
     }
 }
 
-// Every response file of every example simulated: whether it ends normally
-// or stops on what this version cannot operate, no shortcut differed.
-TEST_F(CheckedRuns, EveryExample) {
-    std::int32_t simulations = 0;
-    for (const auto& folder : fs::directory_iterator(fs::path(TAVI_SOURCE_DIR) / "examples")) {
-        const fs::path dir = fs::current_path() / folder.path().filename();
-        fs::create_directories(dir);
-        // The data set's own files, not what earlier runs wrote beside them.
-        for (const auto& f : fs::directory_iterator(folder.path())) {
-            const std::string ext = f.path().extension().string();
-            const bool output = ext == ".log" || ext == ".chk" ||
-                                (ext.size() == 4 && (ext[1] == 'x' || (ext[1] == 'b' && std::isdigit(static_cast<unsigned char>(ext[2])))));
-            if (!output) fs::copy_file(f.path(), dir / f.path().filename(), fs::copy_options::overwrite_existing);
-        }
-        std::vector<std::string> bases;
-        for (const auto& f : fs::directory_iterator(dir))
-            if (f.path().extension() == ".rsp") bases.push_back(f.path().stem().string());
-        std::sort(bases.begin(), bases.end());
-        for (const std::string& base : bases) {
-            SCOPED_TRACE(folder.path().filename().string() + "/" + base);
-            std::string log;
-            const int code = run(dir, base, "-sim", log);
-            ++simulations;
-            EXPECT_EQ(log.find("Shortcut; Problem"), std::string::npos);
-            if (code == 0 && log.find("Execut; Successful Termination") != std::string::npos) {
-                const fs::path home = fs::current_path();
-                fs::current_path(dir);
-                EXPECT_TRUE(basinBalances());
-                fs::current_path(home);
-            }
-            resetModel();
-        }
-    }
-    EXPECT_GE(simulations, 4);
+// Every response file of every example simulated.
+TEST_F(CheckedRuns, EveryExample) { EXPECT_GE(simulateEvery(fs::path(TAVI_SOURCE_DIR) / "examples"), 4); }
+
+// Every response file of the tests' hand-made data sets, the small basins
+// with operating rules among them (every rule handler that writes avail).
+TEST_F(CheckedRuns, EveryTestDataSet) {
+    EXPECT_GE(simulateEvery(fs::path(TAVI_SOURCE_DIR) / "tests" / "data"), 6);
 }
 
 }  // namespace
