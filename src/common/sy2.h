@@ -41,6 +41,11 @@ struct Sy2 {
     Arr1<std::int32_t> ichmem{maxsta};
     Arr1<std::int32_t> ichmen{maxsta};
     Arr1<std::uint32_t> ichmep{maxsta};
+    // The last answer of the least avail over the whole network in the
+    // walk (dnmfsow), over iwmemn nodes, while sy2b.navchg is still iwmemp.
+    std::int32_t iwmem = 0;
+    std::int32_t iwmemn = 0;
+    std::uint32_t iwmemp = 0;
     // The network as a tree under its outlets, when every node hangs from
     // one (ntree 1): a node's entry and exit numbers of a walk up the tree,
     // so that node b lies on the downstream chain of a when a's numbers

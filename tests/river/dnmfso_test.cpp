@@ -140,5 +140,41 @@ TEST_F(Dnmfso, FindsTheLeastFlowOfTheNetwork) {
     EXPECT_EQ(imcd, 1);
 }
 
+// In the walk (its tables on) the least flow of the network keeps its last
+// answer while no write of avail has been marked since, and is found anew
+// after one or for another count; with the shortcuts checked, a write
+// behind the marks' back stops the run.
+TEST_F(Dnmfso, TheLeastFlowOfTheNetworkKeepsItsAnswerInTheWalk) {
+    layChains(5);
+    const std::int32_t checked = sy2b.ichkcut;
+    sy2b.ichkcut = 0;
+    setAvail({7, 3, 9, 3, 7});
+    leastTables(true);
+    std::int32_t imcd = 0;
+    dnmfsow(sy2b.avail, 5, imcd);
+    EXPECT_EQ(imcd, B);
+    sy2b.avail(T) = 1;  // not marked: the last answer stands
+    dnmfsow(sy2b.avail, 5, imcd);
+    EXPECT_EQ(imcd, B);
+    takou2(sy2b.avail, 0.0f, 1, C);  // marked, though nothing was taken
+    dnmfsow(sy2b.avail, 5, imcd);
+    EXPECT_EQ(imcd, T);
+    dnmfsow(sy2b.avail, 4, imcd);  // {7, 3, 9, 3}: the lower number of the tie
+    EXPECT_EQ(imcd, B);
+
+    sy2b.ichkcut = 1;
+    dnmfsow(sy2b.avail, 5, imcd);
+    EXPECT_EQ(imcd, T);
+    sy2b.avail(A) = 0;
+    EXPECT_EQ(stopCode([&] { dnmfsow(sy2b.avail, 5, imcd); }), 1);
+    EXPECT_TRUE(logHas("  Shortcut; Problem dnmfsow: the last answer no longer holds\n")) << log();
+    sy2b.ichkcut = checked;
+    // Outside the walk every search is worked.
+    leastTables(false);
+    dnmfsow(sy2b.avail, 5, imcd);
+    EXPECT_EQ(imcd, A);
+    dropChains();
+}
+
 }  // namespace
 }  // namespace tav
