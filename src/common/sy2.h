@@ -76,6 +76,13 @@ struct Sy2 {
     // By list entry, in the same walk: an entry at or before the next one
     // not found spent (nwrnxt(k) = k for one not spent), up to ntorig + 1.
     Arr1<std::int32_t> nwrnxt{maxnwr + 1};
+    // By list entry, while a step's walk runs (nwrdon 1), for each
+    // diversion right: (1) 1 when it is on this year, (2) its structure,
+    // (3) its user, (4) the structure's node and (5) the nodes of that
+    // node's chain; (2) is 0 for an entry without such a record.  Read in
+    // list order, they come together as the walk goes down the list.
+    std::int32_t nwrdon = 0;
+    Arr2<std::int32_t> nwrdiv{5, maxnwr};
 };
 
 TAVI_BLOCK(Sy2, sy2)

@@ -8,6 +8,7 @@
 
 #include "common/common.h"
 #include "frame/messages.h"
+#include "input/rigsor.h"
 #include "io/format.h"
 #include "io/units.h"
 #include "frame/downstream.h"
@@ -285,6 +286,21 @@ const DivWays rightWays = {.off = 1,
 
 void divrig(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
     if (ind.ichk == 4) logLine(" DivRig; Entering");
+    // In the walk the right's entry of the list carries what the right's
+    // own tables would give.
+    if (sy2.nwrdon != 0 && iw >= 1 && iw <= ind.ntorig && sy2.nwrord(1, iw) == rightDiversion &&
+        sy2.nwrord(2, iw) == l2 && sy2.nwrdiv(2, iw) != 0) {
+        divrigWith(iw, l2,
+                   {.ndr = l2,
+                    .nd = sy2.nwrdiv(2, iw),
+                    .shut = 0,
+                    .shutWhy = {},
+                    .iuse = sy2.nwrdiv(3, iw),
+                    .iscd = sy2.nwrdiv(4, iw),
+                    .ndns = sy2.nwrdiv(5, iw)},
+                   rightWays, a);
+        return;
+    }
     divrigWith(iw, l2, {.ndr = l2, .nd = dv4.idivco(1, l2), .shut = 0, .shutWhy = {}}, rightWays, a);
 }
 
@@ -303,9 +319,22 @@ void divrigWith(std::int32_t iw, std::int32_t l2, const DivServe& s, const DivWa
     chekavaEntry(chekavaCode, ind.numsta, sy2b.avail);
 
     c.nd = s.nd;
-    c.iuse = dv1.iusbeg(c.nd) + dv4.idivco(2, s.ndr) - 1;
-    c.iscd = dv1.idvsta(dv4.idivco(1, s.ndr));
-    c.ndns = sy2.ndnnod(c.iscd);
+    if (s.iscd > 0) {
+        c.iuse = s.iuse;
+        c.iscd = s.iscd;
+        c.ndns = s.ndns;
+    }
+    if (s.iscd <= 0 || checkingShortcuts()) {
+        const std::int32_t iuse = dv1.iusbeg(c.nd) + dv4.idivco(2, s.ndr) - 1;
+        const std::int32_t iscd = dv1.idvsta(dv4.idivco(1, s.ndr));
+        const std::int32_t ndns = sy2.ndnnod(iscd);
+        if (s.iscd > 0 && (c.nd != dv4.idivco(1, s.ndr) || c.iuse != iuse || c.iscd != iscd || c.ndns != ndns))
+            shortcutFault("divrig: the walk's record of diversion right " + std::to_string(s.ndr) +
+                          " differs from its tables");
+        c.iuse = iuse;
+        c.iscd = iscd;
+        c.ndns = ndns;
+    }
     c.ipv = dv1.idvcod(c.nd) / 10000;
     c.avail0 = sy2b.avail(c.iscd);
     c.trace = traceWanted(c.iscd);

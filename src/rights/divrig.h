@@ -72,6 +72,9 @@ struct DivServe {
     std::int32_t ndr = 0, nd = 0;
     std::int32_t shut = 0;
     std::string_view shutWhy;
+    // The walk's record of the right (sy2.nwrdiv), when it has one: the
+    // user, the node and its chain's length; iscd 0 has them worked here.
+    std::int32_t iuse = 0, iscd = 0, ndns = 0;
 };
 
 // Entry iw (index l2 of its type) serves diversion right s.ndr at

@@ -256,7 +256,8 @@ void placeCall(Walk& w, std::int32_t k, std::int32_t caller, double rank) {
 }
 
 // The downstream call, placed once a pass before the first right junior
-// to it (a larger administration number is more junior).
+// to it (a larger administration number is more junior).  The callers
+// look the right's number up only when there is a call to place.
 void downstreamCall(Walk& w, double rank) {
     if (dcallc.idcall == 0 || w.idcdone || !(dcallc.dcalnk < rank)) return;
     w.rounded = false;
@@ -278,6 +279,26 @@ std::int32_t nextLive(std::int32_t k) {
         k = up;
     }
     return k;
+}
+
+// The walk's records of the diversion rights (sy2.nwrdiv), worked from
+// the rights' own tables as the step begins; an entry whose structure or
+// node is not one of the network's gets none.
+void layDiversions() {
+    for (std::int32_t k = 1; k <= ind.ntorig; ++k) {
+        sy2.nwrdiv(2, k) = 0;
+        if (sy2.nwrord(1, k) != rightDiversion) continue;
+        const std::int32_t l2 = sy2.nwrord(2, k);
+        const std::int32_t nd = dv4.idivco(1, l2);
+        if (nd < 1 || nd > ind.numdiv) continue;
+        const std::int32_t iscd = dv1.idvsta(nd);
+        if (iscd < 1 || iscd > ind.numsta) continue;
+        sy2.nwrdiv(1, k) = yearOn(dv4.idvron(l2)) ? 1 : 0;
+        sy2.nwrdiv(2, k) = nd;
+        sy2.nwrdiv(3, k) = dv1.iusbeg(nd) + dv4.idivco(2, l2) - 1;
+        sy2.nwrdiv(4, k) = iscd;
+        sy2.nwrdiv(5, k) = sy2.ndnnod(iscd);
+    }
 }
 
 // A right switched off this year: spent for the step.
@@ -331,8 +352,11 @@ Then serveRule(Walk& w) {
 
 Then serveDiversion(Walk& w) {
     const std::int32_t l2 = w.l2;
-    if (!yearOn(dv4.idvron(l2))) return off(w);
-    downstreamCall(w, right.rdvnk(l2));
+    const bool on = sy2.nwrdiv(2, w.iw) != 0 ? sy2.nwrdiv(1, w.iw) != 0 : yearOn(dv4.idvron(l2));
+    if (checkingShortcuts() && on != yearOn(dv4.idvron(l2)))
+        shortcutFault("walk: the year switch of diversion right " + std::to_string(l2) + " changed in the step");
+    if (!on) return off(w);
+    if (dcallc.idcall != 0) downstreamCall(w, right.rdvnk(l2));
     // The walk tests the replacement's water, not the right's.
     HandlerArgs a;
     callRounded(w, w.h.right[rightDiversion], l2, callDiversion, a);
@@ -354,7 +378,7 @@ Then serveDiversion(Walk& w) {
 Then serveWell(Walk& w) {
     const std::int32_t l2 = w.l2;
     if (!yearOn(welr.idvrsww(l2))) return off(w);
-    downstreamCall(w, right.rdvnkw(l2));
+    if (dcallc.idcall != 0) downstreamCall(w, right.rdvnkw(l2));
     // The wells report no flow to the amount check.
     HandlerArgs a;
     callRounded(w, plancom.iplnwf == 1 ? w.h.wellPlan : w.h.right[rightWell], l2, callWell, a);
@@ -367,7 +391,7 @@ Then serve(Walk& w) {
     switch (w.l1) {
     case rightInstream: {
         if (!yearOn(ifr.iifron(l2))) return off(w);
-        downstreamCall(w, right.rifnk(l2));
+        if (dcallc.idcall != 0) downstreamCall(w, right.rifnk(l2));
         HandlerArgs a;
         call(w, ifr.ireach != 0 ? w.h.instreamReach : w.h.right[rightInstream], l2, callInstream, a);
         w.spent = a.spent != 0;
@@ -375,7 +399,7 @@ Then serve(Walk& w) {
     }
     case rightReservoir: {
         if (!yearOn(rs1.irsrsw(l2))) return off(w);
-        downstreamCall(w, right.rresnk(l2));
+        if (dcallc.idcall != 0) downstreamCall(w, right.rresnk(l2));
         HandlerArgs a;
         call(w, w.h.right[rightReservoir], l2, callStorage, a);
         w.spent = a.spent != 0;
@@ -446,11 +470,14 @@ std::int32_t walkRights(float fac, WalkRun& run, const HandlerTable& h) {
         ~Changed() {
             sy2b.iavchg = 1;
             leastTables(false);
+            sy2.nwrdon = 0;
         }
         Changed(const Changed&) = delete;
         Changed& operator=(const Changed&) = delete;
     } changed;
     Walk w{fac, run, h};
+    layDiversions();
+    sy2.nwrdon = 1;
     // Rights found spent are passed over for the rest of the step while
     // nothing else can raise what they may take and nothing is written
     // for each right: no operating rule (none can then raise a demand or
