@@ -11,7 +11,11 @@
 #include "oprules/divcarr.h"
 #include "oprules/divres.h"
 #include "oprules/divrpl.h"
+#include "oprules/replace.h"
 #include "oprules/resrpl.h"
+#include "oprules/welaugp.h"
+#include "oprules/welprity.h"
+#include "oprules/welrech.h"
 
 namespace tav {
 
@@ -19,6 +23,7 @@ void ruleHandlers(HandlerTable& t) {
     t.rule.fill(&ruleNotBuilt);
     t.rule1Reach = &ruleNotBuilt;
     // Each handler built takes the slot of its type here, after the fill.
+    t.replace = &replace;
     t.rule[2] = &divres;
     t.rule[3] = &divres;
     t.rule[4] = &divrpl;
@@ -27,6 +32,9 @@ void ruleHandlers(HandlerTable& t) {
     t.rule[14] = &divcar1;
     t.rule[19] = &divcar2;
     t.rule[31] = &divcarr;
+    t.rule[37] = &welaugp;
+    t.rule[43] = &welprity;
+    t.rule[44] = &welrech;
     t.rule[45] = &divcarl;
 }
 
