@@ -9,9 +9,14 @@
 #include "oprules/divcar2.h"
 #include "oprules/divcarl.h"
 #include "oprules/divcarr.h"
+#include "oprules/divimpr.h"
 #include "oprules/divres.h"
+#include "oprules/divrigs.h"
 #include "oprules/divrpl.h"
+#include "oprules/oopbook2.h"
 #include "oprules/replace.h"
+#include "oprules/resrg1p.h"
+#include "oprules/resrgp.h"
 #include "oprules/resrpl.h"
 #include "oprules/welaugp.h"
 #include "oprules/welprity.h"
@@ -28,11 +33,16 @@ void ruleHandlers(HandlerTable& t) {
     t.rule[3] = &divres;
     t.rule[4] = &divrpl;
     t.rule[5] = &resrpl;
+    t.rule[8] = &oopbook2;
     t.rule[11] = &divcar;
     t.rule[14] = &divcar1;
     t.rule[19] = &divcar2;
+    t.rule[30] = &resrg1p;
     t.rule[31] = &divcarr;
+    t.rule[35] = &divimpr;
+    t.rule[36] = &divrigs;
     t.rule[37] = &welaugp;
+    t.rule[41] = &resrgp;
     t.rule[43] = &welprity;
     t.rule[44] = &welrech;
     t.rule[45] = &divcarl;
