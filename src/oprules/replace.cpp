@@ -120,7 +120,9 @@ void release(const ReplacementReleases& releases, Trial& t, std::int32_t iw, std
 void replaceWith(const ReplacementReleases& releases, std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
     const float fac = stepFac();
     const bool detail = ind.ichk == 110;
-    StepCounters& ncall = *a.counters;
+    // A caller without the walk's counters gets a fresh set for the call.
+    StepCounters own{};
+    StepCounters& ncall = a.counters != nullptr ? *a.counters : own;
     const std::int32_t ncount = a.nrepcal;
     if (ncount == 0) repx.relsum = repx.divsum = 0;
     const std::int32_t year = sy1.iyrmo(12);
@@ -139,18 +141,20 @@ void replaceWith(const ReplacementReleases& releases, std::int32_t iw, std::int3
             t.iwhy = 2;
         } else {
             fillRecord(lr, t.k, t.nd, dv4.idivco(2, l2));
-            if (dv4.dcrdiv(l2) - dv3.divd(l2) <= small)
+            if (dv4.dcrdiv(l2) - dv3.divd(l2) <= small) {
                 t.iwhy = 3;
-            else
+            } else {
                 release(releases, t, iw, l2, fac, ncall);
-            // The releases keep within the remaining decree: beyond it is a
-            // fault of ours, reported and not acted on.
-            if (dv4.dcrdiv(l2) - dv3.divd(l2) <= -small)
-                io::writel(ind.nlog, {"  Replace; Problem diversion > decree", l2, dv4.dcrdiv(l2), dv3.divd(l2),
-                                      dv4.dcrdiv(l2) - dv3.divd(l2)});
+                // The releases keep within the remaining decree: beyond it
+                // is a fault of ours, reported and not acted on.
+                if (dv4.dcrdiv(l2) - dv3.divd(l2) <= -small)
+                    io::writel(ind.nlog, {"  Replace; Problem diversion > decree", l2, dv4.dcrdiv(l2), dv3.divd(l2),
+                                          dv4.dcrdiv(l2) - dv3.divd(l2)});
+            }
         }
+        // The walk's reoperation test sees all the call released.
+        a.divact += t.divact;
         if (t.divact > small) {
-            a.divact += t.divact;
             if (ncall[headerSlot] == 0) {
                 reportHeader(detail);
                 ncall[headerSlot] = 1;

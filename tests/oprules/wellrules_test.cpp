@@ -305,5 +305,19 @@ TEST_F(RechargeWell, ARechargeWellChargesItsPlan) {
     EXPECT_TRUE(closesWithLoss());
 }
 
+TEST_F(RechargeWell, ADryRiverAtTheWellIsReasonEight) {
+    // The pond has room, the river at N1 nothing: reason 8, written in the
+    // detail line with the reservoir's demand (80 af / 0.8 = 100 af).
+    lakeAndRule(0);
+    b.inflow("N2", 5).settle();
+    watch(k, 144);
+    EXPECT_FLOAT_EQ(serveRule(&welrech, k).divact, 0);
+    const std::vector<std::string> ls = logLines();
+    ASSERT_FALSE(ls.empty()) << log();
+    EXPECT_NE(ls.back().find("   100.0     0.0"), std::string::npos) << ls.back();
+    EXPECT_NE(ls.back().find("    8 Available flow (AvailX) equals zero"), std::string::npos) << ls.back();
+    EXPECT_FLOAT_EQ(rs1.cursto(nr), 20);
+}
+
 }  // namespace
 }  // namespace tav

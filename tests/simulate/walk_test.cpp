@@ -89,7 +89,9 @@ void fakeWelrigp(std::int32_t, std::int32_t l2, HandlerArgs&) {
 }
 void fakeReplace(std::int32_t, std::int32_t l2, HandlerArgs& a) {
     note("X" + std::to_string(l2));
-    args.push_back("replace " + std::to_string(a.nrepcal) + " " + std::to_string(++a.ncallx));
+    // The walk's counters of the step: the replacement keeps its own in
+    // slot 10.
+    args.push_back("replace " + std::to_string(a.nrepcal) + " " + std::to_string(++(*a.counters)[10]));
     a.divact = apply(7, l2).divact;
 }
 void fakeIfrdown(std::int32_t iw, std::int32_t k, HandlerArgs& a) {
@@ -712,7 +714,8 @@ TEST_F(Walk, AShortReplaceableRightNotJuniorToTheReplacementsIsReplaced) {
         const bool replaced = std::string(c.seen).find('X') != std::string::npos;
         EXPECT_EQ(run.reptot, replaced ? 2 : 0) << c.what;
         if (replaced) {
-            // The calls of the step so far, and the replacement's own counter.
+            // The calls of the step so far, and the replacement's own counter
+            // in the walk's table.
             EXPECT_EQ(args[1], "replace 0 1") << c.what;
             EXPECT_EQ(args[3], "replace 1 2") << c.what;
         }
