@@ -1,6 +1,7 @@
 #include "oprules/replace.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "common/common.h"
@@ -26,8 +27,10 @@ constexpr std::array<std::string_view, 6> whyText = {"NA",
                                                      "Direct Diversion is zero",
                                                      "Exchange Diversion is zero"};
 
-// Fields 1 to 10 of a report line and of a detail line.
-constexpr std::string_view lineHead = "i5,1x,a4,2i8,1x,a12,1x,a8,1x,a12,1x,a24,1x,a12,1x,a24";
+// A report line and a detail line: fields 1 to 10 alike, then their own.
+constexpr std::string_view reportRow = "(i5,1x,a4,2i8,1x,a12,1x,a8,1x,a12,1x,a24,1x,a12,1x,a24,7f10.2,i10)";
+constexpr std::string_view detailRow =
+    "(i5,1x,a4,2i8,1x,a12,1x,a8,1x,a12,1x,a24,1x,a12,1x,a24,f10.3,f10.1,3i5,i8,6f10.3,i5,1x,a48)";
 
 // One trial: the rule, what it released and delivered (cfs), why not.
 struct Trial {
@@ -70,12 +73,12 @@ void reportLine(const Trial& t, std::int32_t l2, std::int32_t ncount, float fac,
     const io::Text<8> type(t.type);
     const float release = fac * t.divact, divert = fac * t.divx, depAdj = fac * (t.divx - t.divact);
     const float divo = fac * opr2.divo(t.lr);
-    io::writef(xrpUnit, "(" + std::string(lineHead) + ",7f10.2,i10)",
+    io::writef(xrpUnit, reportRow,
                {sy1.iyrmo(m), charx.xmonam(m), ind.iter, ncount + 1, cid.corid(t.lr), type, cid.cresid(t.nr),
                 name24(sy1.resnam, t.nr), cid.cdivid(t.nd), name24(sy1.divnam, t.nd), release, repx.relsum, divert,
                 repx.divsum, depAdj, t.relPct, divo, t.ishort});
     if (!detail) return;
-    io::writef(ind.nlog, "(" + std::string(lineHead) + ",f10.3,f10.1,3i5,i8,6f10.3,i5,1x,a48)",
+    io::writef(ind.nlog, detailRow,
                {sy1.iyrmo(m), charx.xmonam(m), ind.iter, ncount + 1, cid.corid(t.lr), type, cid.cresid(t.nr),
                 name24(sy1.resnam, t.nr), cid.cdivid(t.nd), name24(sy1.divnam, t.nd), release, repx.relsum, l2, t.lr, 0,
                 t.ishort, divert, repx.divsum, depAdj, t.relPct, divo, release, t.iwhy,
