@@ -25,6 +25,8 @@ protected:
     static constexpr int xrp = 51;
 
     Replace() { build(); }
+    // The releases keep within the right's remaining decree in every case.
+    void TearDown() override { EXPECT_FALSE(logHas("Replace; Problem diversion > decree")) << log(); }
     void build() {
         io::open(xrp, "run.xrp", io::Open::replace);
         b.network({{"N1", "N2"}, {"N2", "N3"}, {"N3", "N4"}, {"N4", ""}});

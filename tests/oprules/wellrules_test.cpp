@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -317,6 +318,24 @@ TEST_F(RechargeWell, ADryRiverAtTheWellIsReasonEight) {
     EXPECT_NE(ls.back().find("   100.0     0.0"), std::string::npos) << ls.back();
     EXPECT_NE(ls.back().find("    8 Available flow (AvailX) equals zero"), std::string::npos) << ls.back();
     EXPECT_FLOAT_EQ(rs1.cursto(nr), 20);
+}
+
+TEST_F(RechargeWell, WhatTheRuleReaderRefusesNeverPumps) {
+    // An account field of 0 names no account: the run stops.
+    lakeAndRule(5);
+    opr2.iopdes(2, k) = 0;
+    fresh();
+    EXPECT_EQ(stopCode([&] { serveRule(&welrech, k); }), 1);
+    EXPECT_FLOAT_EQ(wel.pumpw(nw), 0);
+#ifdef TAVI_CHECKED
+    // A loss of 100 percent (the reader refuses it) is a fault of ours.
+    for (float loss : {100.0f, -5.0f}) {
+        lakeAndRule(5);
+        opr2.OprLoss(k) = loss;
+        EXPECT_THROW(serveRule(&welrech, k), std::logic_error) << loss;
+        EXPECT_FLOAT_EQ(wel.pumpw(nw), 0) << loss;
+    }
+#endif
 }
 
 }  // namespace
