@@ -14,9 +14,13 @@
 #include "oprules/divrigs.h"
 #include "oprules/divrpl.h"
 #include "oprules/oopbook2.h"
+#include "oprules/replace.h"
 #include "oprules/resrg1p.h"
 #include "oprules/resrgp.h"
 #include "oprules/resrpl.h"
+#include "oprules/welaugp.h"
+#include "oprules/welprity.h"
+#include "oprules/welrech.h"
 
 namespace tav {
 
@@ -24,6 +28,7 @@ void ruleHandlers(HandlerTable& t) {
     t.rule.fill(&ruleNotBuilt);
     t.rule1Reach = &ruleNotBuilt;
     // Each handler built takes the slot of its type here, after the fill.
+    t.replace = &replace;
     t.rule[2] = &divres;
     t.rule[3] = &divres;
     t.rule[4] = &divrpl;
@@ -36,7 +41,10 @@ void ruleHandlers(HandlerTable& t) {
     t.rule[31] = &divcarr;
     t.rule[35] = &divimpr;
     t.rule[36] = &divrigs;
+    t.rule[37] = &welaugp;
     t.rule[41] = &resrgp;
+    t.rule[43] = &welprity;
+    t.rule[44] = &welrech;
     t.rule[45] = &divcarl;
 }
 

@@ -464,8 +464,8 @@ void demandTable(const Month& m) {
 // last month's supply over as a volume; the storage the month starts with.
 void plans(const Month& m) {
     const std::int32_t imo = ind.imo;
-    zero(plancom.nplan, {&plancom.pevap, &plancom.pwellp, &plancom.pwelpr, &plancom.pplnuse, &plancom.pimpdiv,
-                         &plancom.pdivp, &plancom.plnwsrc});
+    zero(plancom.nplan, {&plancom.pevap, &plancom.pwellp, &plancom.pwelpr, &plancom.pdrive, &plancom.pplnuse,
+                         &plancom.pimpdiv, &plancom.pdivp, &plancom.plnwsrc});
     for (std::int32_t np = 1; np <= plancom.nplan; ++np) {
         plancom.pstoi(np) = plancom.psto2(np);
         plancom.pdem(np) = plancom.pdemT(np) = plancom.pfail(np) / m.fac + plancom.pobl(imo, np);

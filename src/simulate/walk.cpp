@@ -82,10 +82,9 @@ constexpr std::array<RuleKind, maxoprt + 1> kinds = {{
     {45, false, false, false},  // 45 carrier with losses
 }};
 
-// Detail counters of the right handlers and of the replacement; the types
-// that keep none share slot 0.
-constexpr std::size_t callNone = 0, callReplace = 1, callInstream = 101, callStorage = 102, callDiversion = 103,
-                      callWell = 106;
+// Detail counters of the right handlers; the types that keep none share
+// slot 0.  The replacement is handed the whole table.
+constexpr std::size_t callNone = 0, callInstream = 101, callStorage = 102, callDiversion = 103, callWell = 106;
 
 // A step's walk: where it is and what it has counted.
 struct Walk {
@@ -104,7 +103,7 @@ struct Walk {
     // The once-a-step rules (sprinklers, soil moisture) that have run in
     // this step, by rule.
     std::array<bool, maxopr + 1> ranOnce{};
-    std::array<std::int32_t, 201> ncallx{};
+    StepCounters ncallx{};
     bool rounded = false;     // avail is as the rounding before this right left it
 };
 
@@ -322,7 +321,8 @@ Then serveDiversion(Walk& w) {
     // structure is one they reach and the right is not junior to them all.
     if (repx.ireptyp(dv4.idivco(1, l2)) != 0 && right.rdvnk(l2) <= right.reprnkx) {
         HandlerArgs r;
-        call(w, w.h.replace, l2, callReplace, r);
+        r.counters = &w.ncallx;
+        call(w, w.h.replace, l2, callNone, r);
         w.divact = r.divact;
         ++w.nrepcal;
         ++w.run.reptot;

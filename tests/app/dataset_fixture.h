@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/tavile.h"
+#include "app/water_balance.h"
 #include "common/common.h"
 #include "io/clock.h"
 #include "io/console.h"
@@ -33,6 +34,17 @@ protected:
         const int code = tavile();
         screen = console.screen();
         return code;
+    }
+    // Simulates base name `base` ("<base> -sim"): the run ends as a normal
+    // run does, and every month of its results closes the basin's water
+    // balance.
+    ::testing::AssertionResult simulatesBalanced(const std::string& base = "basin") {
+        const std::string line = base + " -sim";
+        if (run(line.c_str()) != 0) return ::testing::AssertionFailure() << "the run stopped:\n" << screen;
+        if (!screen.ends_with("  Execut; Successful Termination\n  Tavile; See detailed messages in file: " + base +
+                              ".log\nStop 0\n"))
+            return ::testing::AssertionFailure() << "the run did not end normally:\n" << screen;
+        return basinBalances();
     }
     std::string screen;
 };

@@ -222,6 +222,17 @@ protected:
         return v;
     }
 
+    // The river's own balance of the step, for wells without return
+    // entries (their pumping books no consumption): what entered and what
+    // ground water made up equals the outlet and the current depletions.
+    ::testing::AssertionResult riverBalanced(double tol = 1e-2) const {
+        const Ledger e = Ledger::take();
+        const double in = start.outlet + (e.ground - start.ground);
+        const double out = e.outlet + (e.depleted - start.depleted);
+        if (std::abs(in - out) <= tol) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "river in " << in << " cfs-days, out " << out;
+    }
+
     // The last line of the log.
     std::string lastLine() {
         const std::vector<std::string> ls = testkit::lines(log());

@@ -89,7 +89,9 @@ void fakeWelrigp(std::int32_t, std::int32_t l2, HandlerArgs&) {
 }
 void fakeReplace(std::int32_t, std::int32_t l2, HandlerArgs& a) {
     note("X" + std::to_string(l2));
-    args.push_back("replace " + std::to_string(a.nrepcal) + " " + std::to_string(++a.ncallx));
+    // The walk's counters of the step: the replacement keeps its own in
+    // slot 10.
+    args.push_back("replace " + std::to_string(a.nrepcal) + " " + std::to_string(++(*a.counters)[10]));
     a.divact = apply(7, l2).divact;
 }
 void fakeIfrdown(std::int32_t iw, std::int32_t k, HandlerArgs& a) {
@@ -712,7 +714,8 @@ TEST_F(Walk, AShortReplaceableRightNotJuniorToTheReplacementsIsReplaced) {
         const bool replaced = std::string(c.seen).find('X') != std::string::npos;
         EXPECT_EQ(run.reptot, replaced ? 2 : 0) << c.what;
         if (replaced) {
-            // The calls of the step so far, and the replacement's own counter.
+            // The calls of the step so far, and the replacement's own counter
+            // in the walk's table.
             EXPECT_EQ(args[1], "replace 0 1") << c.what;
             EXPECT_EQ(args[3], "replace 1 2") << c.what;
         }
@@ -899,7 +902,7 @@ TEST_F(Walk, ARuleTypeNotYetOperatedStopsNamingTheTypeAndTheRule) {
     };
     const Case cases[] = {
         {24, "          is of type 24 (Direct Flow Exchange), which cannot be operated yet"},
-        {44, "          is of type 44, which cannot be operated yet"},
+        {40, "          is of type 40 (South Platte Compact), which cannot be operated yet"},
         {1, "          is of type 1 (Res to Instream by River), which cannot be operated yet"},
     };
     for (const Case& c : cases) {
@@ -919,46 +922,13 @@ TEST_F(Walk, ARuleTypeNotYetOperatedStopsNamingTheTypeAndTheRule) {
     }
 }
 
-TEST_F(Walk, AReplacementAPlanWellOrADownstreamCallNotYetOperatedStopsSayingWhich) {
-    struct Case {
-        const char* what;
-        std::function<void(HandlerTable&)> make;
-        const char* line;
-    };
-    const Case cases[] = {
-        {"replacement",
-         [](HandlerTable& t) {
-             t.replace = defaultHandlers().replace;
-             repx.irepn = 1;
-             repx.ireptyp(1) = 1;
-             right.reprnkx = 5;
-             diversionRight();
-             act = [](std::int32_t, std::int32_t) { return Effect{1}; };
-         },
-         "  Execut; Problem diversion right DIV1 is short and replaceable"},
-        {"plan well",
-         [](HandlerTable& t) {
-             t.wellPlan = defaultHandlers().wellPlan;
-             plancom.iplnwf = 1;
-             wellRight();
-         },
-         "  Execut; Problem well right WEL1 with a plan-well file"},
-        {"downstream call",
-         [](HandlerTable& t) {
-             t.downstreamCall = defaultHandlers().downstreamCall;
-             ruleOf(23);
-             dcallc.idcall = 1;
-         },
-         "  Execut; Problem operating rule OPR1 places a downstream call (type 23)"},
-    };
-    for (const Case& c : cases) {
-        next();
-        fresh();
-        c.make(h);
-        EXPECT_TRUE(stops()) << c.what;
-        EXPECT_TRUE(logHas(c.line)) << c.what << "\n" << log();
-        EXPECT_TRUE(logHas("  Execut; Stopped in Execut")) << c.what;
-    }
+TEST_F(Walk, ADownstreamCallNotYetOperatedStopsSayingSo) {
+    h.downstreamCall = defaultHandlers().downstreamCall;
+    ruleOf(23);
+    dcallc.idcall = 1;
+    EXPECT_TRUE(stops());
+    EXPECT_TRUE(logHas("  Execut; Problem operating rule OPR1 places a downstream call (type 23)")) << log();
+    EXPECT_TRUE(logHas("  Execut; Stopped in Execut"));
 }
 
 // ---- the reoperation report --------------------------------------------------------------
