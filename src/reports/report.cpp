@@ -210,8 +210,12 @@ void standard() {
     }
     bothLine("  Report; Structure Summary:         *.xss");
     if (daycom.iday == 1) {
-        bothLine("  Report; The daily summaries (*.xdy, *.xry, *.xwy) are not available in this version");
-        stopReport();
+        bothLine("  Report; Daily Diversion output in: *.xdy");
+        bothLine("  Report; Daily Reservoir output in: *.xry");
+        if (wel.iwell > 0) {
+            bothLine("  Report; Daily Well output in:      *.xwy");
+            bothLine("  Report; Note, other daily data (opr & isf) not provided");
+        }
     }
     if (opr2.irgrg + opr2.irgco > 0) {
         bothLine("  Report; The Rio Grande compact summary (*.xrg) is not available in this version");

@@ -24,9 +24,8 @@
 #include "frame/frame_fixture.h"
 #include "frame/setpar.h"
 #include "results/bintop.h"
-#include "results/daymon.h"
+#include "results/daily_run.h"
 #include "results/layout.h"
-#include "results/outmon.h"
 #include "river/basin.h"
 
 namespace tav {
@@ -110,53 +109,9 @@ protected:
         for (std::int32_t u : {42, 43, 44, 49, 50, 65, 67}) bintop(u, 0, ind.nlog, 0);
     }
 
-    // The days of month mon as the daily driver runs them.  At the start of
-    // the month the monthly setup's resets (the month's storage volint, the
-    // target release) and the daily setup's month sums cleared and
-    // month-start copies taken; each day the step cleared, the accounts'
-    // contents in their start column and the storage at the start of the
-    // day in cursto0, then day(d) sets what the day's handlers and
-    // end-of-day processes leave, and daymon(0); after the last day
-    // daymon(1) and outmon.
+    // The days of month mon, as daily_run.h runs them.
     void month(std::int32_t mon, const std::function<void(std::int32_t)>& day) {
-        ind.mon = mon;
-        ind.imo = 1;
-        for (std::int32_t nr = 1; nr <= ind.numres; ++nr) {
-            rs1.volint(nr) = rs1.cursto(nr);
-            opr1.tarrel(nr) = 0;
-        }
-        daysum = Daysum{};
-        for (std::int32_t nr = 1; nr <= ind.numres; ++nr) {
-            daysum.cursto(nr) = rs1.cursto(nr);
-            daysum.rfillim(nr) = rs1.rfillim(nr);
-        }
-        for (std::int32_t a = 1; a <= ind.numown; ++a) {
-            daysum.accrStart(a) = rs1.curown(a);
-            daysum.accrFill(a) = fillLimit[std::size_t(a - 1)];
-        }
-        for (std::int32_t np = 1; np <= plancom.nplan; ++np) daysum.psto1(np) = plancom.psto1(np);
-        for (std::int32_t d = 1; d <= sy1.mthday(mon); ++d) {
-            daycom.idy = d;
-            daycom.idcyc = ++slot;
-            for (std::int32_t c = 1; c <= maxacc; ++c) {
-                for (std::int32_t is = 1; is <= ind.numsta; ++is) sy3.qdiv(c, is) = 0;
-                for (std::int32_t nr = 1; nr <= ind.numres; ++nr) sy3.qres(c, nr) = 0;
-                for (std::int32_t a = 1; a <= ind.numown; ++a) account.accr(c, a) = 0;
-            }
-            for (std::int32_t a = 1; a <= ind.numown; ++a) {
-                account.accr(qrStart, a) = rs1.curown(a);
-                account.accr(qrFillLimit, a) = fillLimit[std::size_t(a - 1)];
-            }
-            for (std::int32_t nr = 1; nr <= ind.numres; ++nr) {
-                rs1.cursto0(nr) = rs1.cursto(nr);
-                rs1.evap(nr) = rs1.sepres(nr) = 0;
-            }
-            for (std::int32_t is = 1; is <= ind.numsta; ++is) callcom.icallo(is) = -1;
-            day(d);
-            daymon(0);
-        }
-        daymon(1);
-        outmon(maxsta);
+        dailyMonth(mon, slot, fillLimit, day);
     }
 
     // The accounts' fill limits, af, as the daily setup sets them each day.
