@@ -55,9 +55,10 @@ std::int32_t dayRecord(std::int32_t n) {
 // accounts, each in its place of the day's block (a reservoir whose switch
 // is negative keeps its places, empty).  The flows are the day's acre-feet
 // over one cfs-day, so that they read as the monthly records do; the
-// storages (the initial, end and target contents and the fill limits) are
-// divided by fvol, the factor of the daily volumes.  The day's own target
-// release is what opr1.tarrel, which runs on over the month, grew by today.
+// storages (the contents at the start and the end of the day, the target
+// and the fill limits) are divided by fvol, the factor of the daily
+// volumes.  The day's own target release is what opr1.tarrel, which runs on
+// over the month, grew by today.
 void reservoirRecords() {
     if (ind.numres == 0 || ind.nrsact == 0) return;
     auto& w = outwrk;
@@ -71,9 +72,8 @@ void reservoirRecords() {
         if (rs1.iressw(nr) == 0) continue;
         const std::int32_t a1 = rs1.nowner(nr), a2 = rs1.nowner(nr + 1) - 1;
         if (rs1.iressw(nr) < 0) {
-            for (std::int32_t k = j + 1; k <= j + 1 + a2 - a1 + 1; ++k)
-                for (std::int32_t i = 1; i <= nresO; ++i) v(i, k) = 0;
-            j += 1 + a2 - a1 + 1;
+            for (std::int32_t n = a2 - a1 + 2; n > 0; --n, ++j)
+                for (std::int32_t i = 1; i <= nresO; ++i) v(i, j + 1) = 0;
             continue;
         }
         Columns q{};

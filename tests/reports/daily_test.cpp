@@ -11,10 +11,12 @@
 
 #include "io/clock.h"
 #include "io/console.h"
+#include "frame/getfn.h"
 #include "io/format.h"
 #include "reports/daydivo.h"
 #include "reports/dayreso.h"
 #include "reports/daywelo.h"
+#include "reports/outstd.h"
 #include "reports/reports_fixture.h"
 #include "results/daily_fixture.h"
 
@@ -363,6 +365,33 @@ TEST_F(DailySummaries, AFileShorterThanThePeriodStops) {
     EXPECT_EQ(stopCode(dayreso), 1);
     EXPECT_TRUE(log().ends_with("   Dayreso; Requested data exceeds binary file size of daily.b50\n"
                                 "    Stopped in Dayreso\n"));
+}
+
+TEST_F(DailySummaries, TheStandardSummariesOfADailyDataSetTakeTheDailyOnes) {
+    year();
+    wel.iwell = 0;
+    ind.infile = 1;
+    charx.filreg(slotOutputRequest) = "-1";
+    // The report mode writes all three; the end of a run the well summary
+    // only with wells.
+    outstd(Reader{"Report"}, 0);
+    for (const char* e : {"xdd", "xre", "xop", "xss", "xdy", "xry", "xwy"})
+        EXPECT_TRUE(std::filesystem::exists(std::string("daily.") + e)) << e;
+    for (const char* e : {"xdy", "xry", "xwy"}) std::filesystem::remove(std::string("daily.") + e);
+    outstd(Reader{"Execut"}, 0, true);
+    EXPECT_TRUE(std::filesystem::exists("daily.xdy"));
+    EXPECT_TRUE(std::filesystem::exists("daily.xry"));
+    EXPECT_FALSE(std::filesystem::exists("daily.xwy"));
+    // Right after the operating-rule summary, before the structure summary.
+    const std::string screen = console.screen();
+    std::size_t at = 0;
+    for (const char* routine : {"OutOpr", "Daydivo", "Dayreso", "Daywelo", "OutXss", "OutOpr", "Daydivo", "Dayreso",
+                                "OutXss"}) {
+        const std::size_t next = screen.find(std::string("Subroutine ") + routine, at);
+        ASSERT_NE(next, std::string::npos) << routine;
+        at = next + 1;
+    }
+    EXPECT_EQ(screen.find("Subroutine Daywelo", at), std::string::npos);
 }
 
 TEST_F(DailySummaries, WithoutReservoirsTheReservoirSummarySaysSo) {
