@@ -1,11 +1,12 @@
 # Set-up and everyday commands; CMake and Ninja do the building.
-#   make run    configure, build, and run tavilent (data check, the daily twin's too, simulation
-#               and two reports of its results) and drumlex on their example data sets (programs
-#               without index checks, in build-run)
+#   make run    configure, build, and run tavilent and drumlex on the example data sets, each mode
+#               the examples have (programs without index checks, in build-run)
 #   make test   configure, build, and run every test
 #   make test-asan  build and run every test with AddressSanitizer and
 #               UndefinedBehaviorSanitizer (Debug, in build-asan)
 #   make bench  build and run the benchmarks (Release, no index checks)
+#   make install PREFIX=<dir>  build the programs as for make run and install
+#               them in <dir>/bin, the texts tavilent shows in <dir>/share/tavilent
 
 BUILD ?= build
 RUN_BUILD ?= build-run
@@ -13,8 +14,9 @@ BENCH_BUILD ?= build-bench
 ASAN_BUILD ?= build-asan
 JOBS ?= 8
 CMAKE ?= cmake
+PREFIX ?= /usr/local
 
-.PHONY: all build run test test-asan bench clean
+.PHONY: all build run test test-asan bench install clean
 
 all: build
 
@@ -35,8 +37,12 @@ run: $(RUN_BUILD)/build.ninja
 	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestrane -check
 	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestrand -check
 	cd examples/kestrane-cal && ../../$(RUN_BUILD)/bin/tavilent kestrane -check
+	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestranb -baseflow && \
+	  tail -n 1 kestranb.log | grep -q "Successful Termination"
 	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestrans -sim && \
 	  tail -n 1 kestrans.log | grep -q "Successful Termination"
+	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestrann -sim && \
+	  tail -n 1 kestrann.log | grep -q "Successful Termination"
 	cd examples/kestrane && out=$$(../../$(RUN_BUILD)/bin/tavilent kestrans -report -xwb) && echo "$$out" && \
 	  echo "$$out" | grep -q "Report; Successful Termination"
 	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestrans -report -xnm && \
@@ -57,6 +63,10 @@ test-asan: $(ASAN_BUILD)/build.ninja
 	ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1 \
 	UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+install: $(RUN_BUILD)/build.ninja
+	$(CMAKE) --build $(RUN_BUILD) -j $(JOBS) --target tavilent drumlex
+	$(CMAKE) --install $(RUN_BUILD) --prefix $(PREFIX)
 
 $(BENCH_BUILD)/build.ninja:
 	$(CMAKE) -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVI_CHECKED=OFF \

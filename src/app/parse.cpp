@@ -154,10 +154,15 @@ void gnu(std::int32_t ioptio, std::int32_t nlog) {
                        : ioptio == optContact    ? "Gnu_Cont.txt"
                                                  : nullptr;
     if (!name) return;
-    // The texts travel with the program; one in the working directory wins.
+    // The texts travel with the program: beside it where it was built, in
+    // the share folder of an install; one in the working directory wins.
+    namespace fs = std::filesystem;
     std::string path = name;
-    if (!std::filesystem::exists(path) && !io::programDir().empty())
-        path = (std::filesystem::path(io::programDir()) / name).string();
+    if (!fs::exists(path) && !io::programDir().empty()) {
+        const fs::path dir(io::programDir());
+        path = (dir / name).string();
+        if (!fs::exists(path)) path = (dir / TAVI_TEXTS_FROM_BIN / name).lexically_normal().string();
+    }
     if (!io::open(1, path, io::Open::old)) {
         bothLine(std::string("  Gnu; Problem opening file: ") + name);
         stopin("Gnu");

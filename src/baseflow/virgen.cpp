@@ -1,12 +1,136 @@
 #include "baseflow/virgen.h"
 
+#include <string>
+#include <string_view>
+
+#include "baseflow/vircom.h"
+#include "baseflow/virin.h"
+#include "baseflow/virout.h"
+#include "common/common.h"
+#include "frame/getfile.h"
+#include "frame/inpututil.h"
 #include "frame/messages.h"
+#include "frame/namext.h"
+#include "frame/openout.h"
+#include "frame/outtop.h"
+#include "frame/textutil.h"
+#include "input/datinp.h"
+#include "input/mdainp.h"
+#include "input/riginp.h"
+#include "io/console.h"
+#include "io/format.h"
+#include "io/units.h"
 
 namespace tav {
 
-void virgen() {
-    bothLine("  Virgen; The Baseflow mode is not yet available");
+namespace {
+
+constexpr std::int32_t rspUnit = 20;
+constexpr std::int32_t xbeTitle = 61;  // the estimate nodes' title row
+
+const Reader virgenReader{"Virgen"};
+
+bool standard() { return ind.ioptio == 1; }
+
+void trace(std::string_view line) {
+    if (ind.ichk == 4) logLine(line);
+}
+
+void openResult(std::int32_t unit, std::string_view ext) {
+    namext(maxfn, charx.filbas, ext, charx.filena);
+    if (!openout(virgenReader, unit, charx.filena.trimmed(), io::Open::replace)) {
+        bothBlock({"  Virgen; Problem opening file: " + charx.filena.str()});
+        stopin("Virgen");
+    }
+}
+
+void openResponse() {
+    io::Text<256> rsp;
+    rspname(charx.filbas, rsp);
+    if (io::open(rspUnit, rsp.trimmed(), io::Open::old)) return;
+    logBlock({" Virin; Problem reading file # " + i4(rspUnit), "   File name: " + rsp.str(),
+              "   Problem record (next line):"});
+    stopin("  Stopped in Virgin, see the log file (*.log)", "  Stopped in Virgin");
+}
+
+[[noreturn]] void noDailyMode() {
+    bothBlock({"  Virgen; Problem the control file asks for a daily time step,",
+               "          but the daily base flow mode is not available yet in this version.",
+               "          Run the data set with a monthly time step."});
     stopin("Virgen");
+}
+
+// The headers of the result files.  The yearly files hold acre-feet
+// whatever the output units, and say so, so that a simulation that reads
+// *.xbm takes them as acre-feet.
+void headers() {
+    const io::Text<5> label = names.cunitm;
+    names.cunitm = " ACFT";
+    outtop(xbiUnit, 1, standard() ? 1 : 37);
+    outtop(xbgUnit, 0, 29);
+    outtop(xbmUnit, 0, standard() ? 15 : 38);
+    outtop(xbeUnit, 0, xbeTitle);
+    names.cunitm = label;
+}
+
+void resultList() {
+    bothLine("");
+    bothLine(rule72());
+    bothLine(" Virgen; Baseflow Results Monthly ");
+    bothLine("   Monthly Base flow information:          *.xbi");
+    bothLine("   Monthly Base flow data for simulation:  *.xbm");
+    bothLine("   Monthly Base flow at stream gages:      *.xbg");
+    bothLine("   Monthly Base flow at stream estimates:  *.xbe");
+}
+
+}  // namespace
+
+void virgen() {
+    logLine("");
+    logLine(standard() ? " Baseflow Option = base (Standard)" : " Baseflow Option = basefx (Ungaged Locations Only)");
+    logLine("");
+    logLine("");
+
+    openResult(xbiUnit, "xbi");
+    openResult(xbgUnit, "xbg");
+    openResult(xbmUnit, "xbm");
+    openResult(xbeUnit, "xbe");
+    openResponse();
+
+    skipn(rspUnit);
+    datinp(rspUnit, 0, maxsta);
+    trace(" Virgen; Out of Datinp");
+    if (daycom.iday != 0) noDailyMode();
+
+    trace(" Virgen; Calling Riginp");
+    riginp(rspUnit);
+    trace(" Virgen; Back from Riginp");
+    trace(" Virgen; Calling Outtop");
+    headers();
+
+    trace(" Virgen; Calling Mdainp(0)");
+    mdainp(rspUnit, 0);
+    trace(" Virgen; Calling Virin(0)");
+    virin(0, rspUnit);
+
+    ind.iyr = ind.iystr - 1;
+    ind.imo = 0;
+    daycom.idcyc = 0;
+    io::screen("");
+    for (ind.iyr = ind.iystr; ind.iyr <= ind.iyend; ++ind.iyr) {
+        trace(" Virgen; Calling Mdainp(12)");
+        mdainp(rspUnit, 12);
+        trace(" Virgen; Calling Virin(12)");
+        virin(1, rspUnit);
+        trace(" Virgen; Calling Vircom(12)");
+        vircom();
+    }
+
+    closeUnits({1, 2, 3, 4, 9, 10, 14, 15, 23, 24, 25, 55, 61, 64, 77, 90, rspUnit, xbiUnit, xbgUnit, xbmUnit,
+                xbeUnit});
+    resultList();
+    bothLine("");
+    bothLine(" Virgen; Successful Termination");
 }
 
 }  // namespace tav

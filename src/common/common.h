@@ -7,6 +7,7 @@
 #include "common/words.h"
 
 #include "common/account.h"
+#include "common/basef.h"
 #include "common/callcom.h"
 #include "common/charx.h"
 #include "common/columns.h"
@@ -49,6 +50,8 @@
 #include "common/sy3.h"
 #include "common/sy4.h"
 #include "common/tsfilec.h"
+#include "common/vir1.h"
+#include "common/vir2.h"
 #include "common/wel.h"
 #include "common/welc.h"
 #include "common/welr.h"

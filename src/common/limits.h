@@ -11,6 +11,7 @@ namespace tav {
 inline constexpr std::int32_t maxsta = 3000;    // river stations (network nodes)
 inline constexpr std::int32_t maxrun = 3000;    // stream gages (base-flow stations)
 inline constexpr std::int32_t maxbas = 26;      // gages in one base-flow equation
+inline constexpr std::int32_t maxbase = 3000;  // estimate nodes of the base-flow equations (*.rib)
 inline constexpr std::int32_t maxdiv = 2288;    // diversion stations
 inline constexpr std::int32_t maxuse = 3000;    // diversion users (demands and owners)
 inline constexpr std::int32_t maxdvr = 5500;    // diversion rights
@@ -41,6 +42,8 @@ inline constexpr std::int32_t maxoprt = 45;     // highest operating-rule type
 inline constexpr std::int32_t maxnwr = 6285;    // entries of the priority list of all rights
 inline constexpr std::int32_t maxplan = 501;    // plans
 inline constexpr std::int32_t maxplnu = 20;     // uses (rules) tied to one plan
+inline constexpr std::int32_t maxplnus = maxplnu + 2;  // slots of a plan's use table: its rules, its
+                                                       // well-augmentation source and its evaporation
 inline constexpr std::int32_t maxrch = 150;     // reaches of the reach reports
 inline constexpr std::int32_t maxrchn = 200;    // second reach limit of the plan reports
 inline constexpr std::int32_t maxrchdiv = 3000;  // reach IDs kept for the diversion structures

@@ -49,6 +49,8 @@ struct Outwrk {
     // structures whose call a daily record reports.
     Arr1<std::int32_t> callable{maxsta};
     Arr1<float> swdiv{maxdiv};                          // surface-water diversion of a structure
+    Arr1<std::int32_t> ndiv{maxsta};                    // diversion structures at the node
+    Arr1<float> owntot{maxsta};                         // what they diverted and pumped in the step
 
     // The call right found for each calling node, this step (stamp = ncall).
     std::int32_t ncall = 0;

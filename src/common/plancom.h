@@ -23,7 +23,7 @@ struct Plancom {
     Arr1<std::int32_t> iplntyp{maxplan};   // plan type 1..11
     Arr2<float> peff{12, maxplan};         // monthly efficiency, percent; -1 none
     Arr1<std::int32_t> iprf{maxplan};      // return switch: noPlanReturns, or 1 / -1 returns by table
-    Arr1<std::int32_t> ipfail{maxplan};    // failure switch
+    Arr1<std::int32_t> ipfail{maxplan};    // failure switch; the switch the plan results report (1 on)
     Arr1<float> psto1{maxplan};            // storage, af
     Arr1<float> psto2{maxplan};
     Arr1<float> pfail{maxplan};            // failure amount of the step
@@ -47,6 +47,11 @@ struct Plancom {
     Arr1<float> pplnuse{maxplan};          // plan water used by the rules
     Arr1<float> pimport{maxplan};          // import of the month
     Arr1<float> pimpdiv{maxplan};          // import used
+    Arr1<float> pdivp{maxplan};            // delivered under the plan's rules
+    Arr1<float> plnwsrc{maxplan};          // supplied by the plan's well-augmentation source
+    // The month, for the plan results.
+    Arr1<float> pstoi{maxplan};            // storage at the start of the month, af
+    Arr1<float> plnperf{maxplan};          // performance value of the last month written
     // Imports by month, cfs: the negative demands of the structure of the
     // plan's ID.
     Arr2<float> pimpmon{13, maxplan};
@@ -77,6 +82,18 @@ struct Plancom {
     // The rules tied to each plan, as the rule reader lists them (0 = an
     // empty place).
     Arr2<std::int32_t> iplnopr{maxplan, maxplnu};
+    // The same ties as the plan's use table, slots 1 .. nplnuse(np), five
+    // entries each (0 = none): iplnu1 1 when the slot stands for the plan's
+    // evaporation; iplnu2 a rule that brings water into the plan (-1 the
+    // plan's well-augmentation source); iplnu3 a rule that re-diverts the
+    // plan's water; iplnu4 a rule that takes water from the plan; iplnu5 a
+    // rule that puts its reusable water into the plan.
+    Arr1<std::int32_t> nplnuse{maxplan};
+    Arr2<std::int32_t> iplnu1{maxplan, maxplnus};
+    Arr2<std::int32_t> iplnu2{maxplan, maxplnus};
+    Arr2<std::int32_t> iplnu3{maxplan, maxplnus};
+    Arr2<std::int32_t> iplnu4{maxplan, maxplnus};
+    Arr2<std::int32_t> iplnu5{maxplan, maxplnus};
 };
 
 TAVI_BLOCK(Plancom, plancom)

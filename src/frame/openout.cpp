@@ -1,8 +1,5 @@
 #include "frame/openout.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "common/common.h"
 #include "frame/getfn.h"
 #include "frame/messages.h"
@@ -11,19 +8,7 @@
 
 namespace tav {
 
-namespace fs = std::filesystem;
-
 namespace {
-
-// The absolute path, links of its existing part followed, "." and ".."
-// taken out.
-fs::path normalPath(std::string_view p) {
-    std::error_code e;
-    fs::path a = fs::absolute(fs::path(p), e);
-    if (e) a = fs::path(p);
-    fs::path c = fs::weakly_canonical(a, e);
-    return e ? a.lexically_normal() : c;
-}
 
 bool blankRecord(std::string_view rec) { return rec.find_first_not_of(' ') == std::string_view::npos; }
 
@@ -56,15 +41,6 @@ std::string inputPath(std::string_view registered) {
     std::string path(name);
     if (dirEnd(path) == 0) path = std::string(charx.fpath1.trimmed()) + path.substr(0, path.find(' '));
     return path;
-}
-
-bool sameFile(std::string_view a, std::string_view b) {
-    std::error_code ea, eb, e;
-    if (fs::exists(fs::path(a), ea) && fs::exists(fs::path(b), eb)) {
-        const bool same = fs::equivalent(fs::path(a), fs::path(b), e);
-        if (!e) return same;
-    }
-    return normalPath(a) == normalPath(b);
 }
 
 std::string inputEntry(std::string_view path) {

@@ -46,6 +46,6 @@ bool openout(const Reader& r, int unit, std::string_view name, io::Open status,
 std::string inputPath(std::string_view registered);
 
 // Whether two paths are the same file (see above).
-bool sameFile(std::string_view a, std::string_view b);
+using io::sameFile;
 
 }  // namespace tav

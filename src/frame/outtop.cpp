@@ -79,6 +79,7 @@ const std::array<ReportTitle, numReportTitles> titles = {{
     {"*.Ywc", " Well Comparison Report"},
     {"*.Ycu", " Consumptive Use Report"},
     {"*.xrh", " Reach Report Data"},
+    {"*.xbe", " Base Flow at Stream Estimates"},
 }};
 
 const ReportTitle blankTitle{};

@@ -13,7 +13,7 @@ namespace tav {
 
 // The report-title table: entry k gives the extension and the title of
 // report title number k.
-inline constexpr std::int32_t numReportTitles = 60;
+inline constexpr std::int32_t numReportTitles = 61;
 
 struct ReportTitle {
     io::Text<10> ext;    // "*.xwr", padded with blanks

@@ -287,6 +287,16 @@ void consistency() {
         for (std::string_view l : lines) logLine(l);
         stopDatinp();
     };
+    // A period that ends before it starts has no year to run or list, and
+    // an output unit outside the table converts every value to 0.
+    if (ind.iyend < ind.iystr)
+        fail({"  Datinp; Problem the ending year (iyend) = " + std::to_string(ind.iyend),
+              "          is before the starting year (iystr) = " + std::to_string(ind.iystr)},
+             true);
+    if (ind.iresop < 1 || ind.iresop > 5)
+        fail({"  Datinp; Problem the output unit (iresop) = " + std::to_string(ind.iresop) + " is not supported",
+              "          Set it to 1 (cfs), 2 (af), 3 (kaf), 4 (cfs daily & af monthly) or 5 (cms)"},
+             true);
     if (effmaxc.ieffmax == 1 && tsfilec.itsfile < 1)
         fail({"  Datinp; Problem max eff is on (ieffmax =1)", "          but no max eff data file (itsfile <= 0)"},
              true);

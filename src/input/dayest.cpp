@@ -103,6 +103,12 @@ void readDelays(const io::Text<256>& filena) {
                       "          more than the maximum of" + i5(maxdld)});
             stopDayest();
         }
+        // A table of no values would lose every return that goes through it.
+        if (n < 0) {
+            logBlock({"  Dayest; Problem daily delay table " + i5(id) + " has a negative number of values" + i5(n),
+                      "          in (*.dld)"});
+            stopDayest();
+        }
         if (n > 0) {
             io::backspace(dldUnit, int(io::recordsRead(dldUnit) - before));
             r = io::readl(dldUnit, {id, n, daycom.dlyratd.seq1(1, n, nt)});

@@ -13,6 +13,7 @@
 #include "frame/messages.h"
 #include "frame/namext.h"
 #include "frame/textutil.h"
+#include "input/getflow.h"
 #include "input/mdaread.h"
 #include "io/console.h"
 #include "io/format.h"
@@ -147,7 +148,9 @@ void imports(bool firstYear, std::int32_t nd, std::int32_t iu, std::int32_t np, 
                 plancom.pimpmon(m, np) = -xrow(m);
             }
         }
-        xrow(m) = 0;
+        // In the base-flow modes an import is water the basin did not
+        // have: the estimate takes it out again, so it stays negative.
+        if (!baseflowMode()) xrow(m) = 0;
     }
 }
 
@@ -244,6 +247,11 @@ void demyr(bool firstYear) {
             mdaStopAfterBlank({"  Mdainp; Problem ID = " + text(id) + " of File = " + text(label),
                                "          is not found in the station file = (*.dds)",
                                "          Year read = " + i5(year) + " Year expected = " + i5(ind.iyr)});
+        // A month without a historic record (-999) is no import: no
+        // diversion.
+        if (baseflow)
+            for (std::int32_t m = 1; m <= 12; ++m)
+                if (missingValue(xrow(m))) xrow(m) = 0;
         if (ind.dfacto > 0.001f) toCfs(xrow, ind.dfacto);
         for (std::int32_t iu = dv1.iusbeg(nd); iu < dv1.iusbeg(nd + 1); ++iu) {
             const std::int32_t type = dv1.idvcom(iu);

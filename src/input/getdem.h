@@ -7,7 +7,9 @@
 // requirement (IWR), 4 an annual-average IWR, 5 none.  A requirement
 // becomes a demand over the structure's efficiency.  A negative monthly
 // demand is an import: it goes to the plan of the structure's ID and the
-// demand is 0.
+// demand is 0; in the base-flow modes, whose file holds historic
+// diversions, it stays negative, but a month without a record (-999) is no
+// diversion.
 #pragma once
 
 #include <cstdint>

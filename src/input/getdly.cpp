@@ -139,6 +139,11 @@ void getdly(std::int32_t nfrsp) {
                 mdaStopAfterBlank({"  Mdainp; Problem.",
                                    "          Delay table " + tableId(h) + " exceeds the maximum " + i5(maxdlm),
                                    io::formatf("('          or exceeds 100%',f10.4,' in *.dly or *.urm')", {0.0f})});
+            // A table of no values would lose every return that goes through it.
+            if (h.n < 0)
+                mdaStopAfterBlank({"  Mdainp; Problem.",
+                                   "          Delay table " + tableId(h) + " has a negative number of values " +
+                                       i5(h.n) + " in *.dly or *.urm"});
             readValues(k, h, filena);
             ind.ndly(k) = h.n;
             sy3.idly(k) = textForm() ? k : h.id;

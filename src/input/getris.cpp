@@ -22,8 +22,6 @@ namespace {
 constexpr std::string_view routine = "Datinp";
 constexpr std::int32_t nf = 55;  // unit of both station files
 
-// A gage: ID, name, river node ID, 1 column not read, daily ID.
-constexpr std::string_view gageRecord = "(a12,a24,a12,1x,a12)";
 // An instream station: ID, name, river node ID, on/off switch, 1 column not
 // read, downstream node ID of a reach, 1 column not read, daily ID, source
 // of the monthly demands.
@@ -69,20 +67,6 @@ std::int32_t readGages(const io::Text<256>& filena) {
         daycom.idays(ir) = code;
         sy2.irusta(ir) = is;
         sy2.irunod(is) = ir;
-    }
-}
-
-// irudn: the first gage met going down from the node below each gage.
-void nextGageDown() {
-    for (std::int32_t ir = ind.numrun; ir >= 1; --ir) {
-        sy2.irudn(ir) = 0;
-        const std::int32_t below = sy2.idncod(sy2.irusta(ir));
-        if (below == 0) continue;
-        walkToOutletChecked(routine, below, [ir](std::int32_t node) {
-            if (sy2.irunod(node) == 0) return true;
-            sy2.irudn(ir) = sy2.irunod(node);
-            return false;
-        });
     }
 }
 
@@ -199,6 +183,19 @@ std::int32_t dailyCode(io::Text<12>& dailyId, const io::Text<12>& ownId) {
     return dailyId == ownId ? 1 : 2;
 }
 
+void nextGageDown(std::string_view who) {
+    for (std::int32_t ir = ind.numrun; ir >= 1; --ir) {
+        sy2.irudn(ir) = 0;
+        const std::int32_t below = sy2.idncod(sy2.irusta(ir));
+        if (below == 0) continue;
+        walkToOutletChecked(who, below, [ir](std::int32_t node) {
+            if (sy2.irunod(node) == 0) return true;
+            sy2.irudn(ir) = sy2.irunod(node);
+            return false;
+        });
+    }
+}
+
 void getris(std::int32_t iin) {
     bothLine(rule72());
     bothLine("  Datinp; River Station File (*.ris)");
@@ -217,7 +214,7 @@ void getris(std::int32_t iin) {
     ind.numrun = readGages(filena);
     logLine("  Datinp; Number of river stations (*.ris) = " + i5(ind.numrun));
     io::close(nf);
-    nextGageDown();
+    nextGageDown(routine);
 }
 
 void getifs(std::int32_t iin) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "io/text.h"
 
@@ -18,6 +19,15 @@ namespace tav {
 
 void getris(std::int32_t iin);
 void getifs(std::int32_t iin);
+
+// A gage record of the station file, and of the base-flow gage list
+// (*.rig): ID, name, river node ID, 1 column not read, daily ID.
+inline constexpr std::string_view gageRecord = "(a12,a24,a12,1x,a12)";
+
+// irudn: for every gage the first gage met going down from the node below
+// it (0 none), by the gages at the nodes (irunod); a broken chain stops
+// in routine `who`.
+void nextGageDown(std::string_view who);
 
 // The daily code of a station from its daily ID, which is adjusted to the
 // left first:

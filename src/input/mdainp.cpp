@@ -85,7 +85,8 @@ bool openSeries(std::int32_t nf, std::int32_t slot, std::int32_t unit, std::int3
 // A series whose header's factor is compared with the control file's.
 How compared(std::int32_t count, float& factor, const float& control, std::string_view ext) {
     How h;
-    h.skip = ind.ioptio == 1;
+    // The base-flow modes read the historic files in their place.
+    h.skip = baseflowMode();
     h.count = count;
     h.factor = &factor;
     h.control = &control;

@@ -34,5 +34,10 @@ inline constexpr std::string_view tsHeaderCaption = "# MoB  YrB       MoE  YrE U
 // write takes as many of the fields as it has items: a record written
 // with the year, the ID and the months ends after the twelfth month.
 inline constexpr std::string_view tsMonthly = "(i4,1x,a12,12f8.0,10x,f8.2)";
+// The base-flow mode's yearly record of a node (*.xbm, *.xbg, *.xbe): the
+// same year, ID and months, then the annual total (114-121) and no more.
+// A simulation reads *.xbm as a monthly series.
+inline constexpr std::string_view tsBaseflowYear = "(i4,1x,a12,12f8.0,f8.0)";
+static_assert(tsBaseflowYear.substr(0, 17) == tsMonthly.substr(0, 17));
 
 }  // namespace io

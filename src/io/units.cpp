@@ -27,8 +27,18 @@ enum class Kind { text, direct, stream, null };
 enum class Mode { idle, reading, writing };
 
 struct Unit {
+    Unit() = default;
+    Unit(const Unit&) = delete;
+    Unit& operator=(const Unit&) = delete;
+    // A unit still open when the program ends goes with its file, while
+    // its write buffer is still there to be flushed.
+    ~Unit() {
+        if (f) std::fclose(f);
+    }
+
     Kind kind = Kind::text;
     std::FILE* f = nullptr;
+    std::unique_ptr<char[]> wbuf;  // stdio's buffer of the writes, our own
     int fd = -1;
     std::string name;
     bool readOnly = false;
@@ -201,6 +211,7 @@ void closeUnit(int unit) {
         const bool flushed = std::fflush(u->f) == 0;
         const int err = errno;
         std::fclose(u->f);
+        u->f = nullptr;
         // Close runs on every way out of a run, where throwing is no help:
         // the lost writes are told on the screen instead.
         if (!flushed)
@@ -275,12 +286,18 @@ bool open(int unit, std::string_view path, Open status, Access access, int recl)
         }
     }
     u->fd = ::fileno(u->f);
-    if (u->kind == Kind::text || u->kind == Kind::stream) std::setvbuf(u->f, nullptr, _IOFBF, writeBuffer);
+    // stdio keeps its own small buffer when given none, whatever the size
+    // asked for: the writes go out in 64 KiB pieces only from ours.
+    if (u->kind == Kind::text || u->kind == Kind::stream) {
+        u->wbuf = std::make_unique_for_overwrite<char[]>(writeBuffer);
+        std::setvbuf(u->f, u->wbuf.get(), _IOFBF, writeBuffer);
+    }
     if (u->kind == Kind::direct) {
         struct stat st {};
         if (::fstat(u->fd, &st) != 0) {
             openErr = "cannot open " + quoted(u->name) + ": " + std::strerror(errno);
             std::fclose(u->f);
+            u->f = nullptr;
             return false;
         }
         u->size = (long long)st.st_size;
@@ -472,8 +489,9 @@ Status readDirect(int unit, int rec, std::span<std::byte> buf) {
         if (n == 0) break;
         got += std::size_t(n);
     }
-    // A record cut short by the end of the file reads as zeros past it.
-    std::fill(buf.begin() + std::ptrdiff_t(got), buf.end(), std::byte{0});
+    // A file that ends inside the bytes asked for was cut short: what is
+    // missing is no value of any kind, so the record is past the end.
+    if (got < buf.size()) return Status::end;
     return Status::ok;
 }
 

@@ -73,6 +73,12 @@ bool isOpen(int unit);
 const std::string& nameOf(int unit);
 void flush(int unit);
 
+// Whether two paths are the same file as the file system sees them: the
+// same file on disk when both exist ("./a.xcd", "a.xcd", "data/../a.xcd",
+// a link to it), else the same absolute path.  An output that is the same
+// file as an input would empty it.
+bool sameFile(std::string_view a, std::string_view b);
+
 // ---- sequential text records ----------------------------------------------
 
 // Reads the next record into `rec`; with width > 0 a shorter record is
@@ -101,7 +107,9 @@ void writeLine(int unit, std::string_view line);
 
 int recordLength(int unit);
 // Reads record rec (1-based) into buf (recordLength bytes at most; a
-// shorter buf takes the first bytes of the record).
+// shorter buf takes the first bytes of the record).  end: the record is
+// past the end of the file, or the file ends inside the bytes asked for.
+// A record in a gap that a later write left reads as zeros.
 Status readDirect(int unit, int rec, std::span<std::byte> buf);
 // Writes record rec (1-based); a buf shorter than the record is padded with
 // zeros, a longer one is a fault.

@@ -1,5 +1,6 @@
 #include "oprinput/oprtie.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "common/common.h"
@@ -60,26 +61,32 @@ std::int32_t sourceDiversionRight(std::int32_t k) {
     }
 }
 
-// Whether rule k uses plan p of type t, as the plan's list of rules counts
-// its uses.
-bool uses(std::int32_t k, std::int32_t p, std::int32_t t) {
+// How rule k is tied to plan p of type t, if at all: it brings water into
+// the plan, re-diverts the plan's water to storage, takes water from the
+// plan, or puts its reusable water into it.
+enum class Tie { none, into, rediverts, from, reuse };
+Tie tie(std::int32_t k, std::int32_t p, std::int32_t t) {
     const std::int32_t type = opr2.ityopr(k);
     const bool reuse = opr1.ireuse(k) == p;
     const bool dest = destinationPlan(k) == p;
     const bool source2 = source2Plan(k) == p;
-    if ((t == 3 || t == 5) && ((reuse && reservoirDestination(k)) || source2)) return true;
-    if ((t == 1 || t == 2 || t == 10) && dest) return true;
-    if (((t >= 3 && t <= 9) || t == 11) && dest) return true;
-    if (t >= 3 && t <= 8 && source2) return true;
+    if (t == 3 || t == 5) {
+        if (reuse && reservoirDestination(k)) return Tie::reuse;
+        if (source2) return Tie::from;
+    }
+    if ((t == 1 || t == 2 || t == 10) && dest) return Tie::into;
+    if (((t >= 3 && t <= 9) || t == 11) && dest) return Tie::into;
+    if (t >= 3 && t <= 8 && source2) return Tie::from;
     if (t == 9) {
-        if ((type == 8 || type == 27) && reuse) return true;
-        if (type == 34 && source2) return true;
-        if (type == 42 && opr2.iopsou(1, k) == -p) return true;
+        if ((type == 8 || type == 27) && reuse) return Tie::reuse;
+        if (type == 34 && source2) return Tie::from;
+        if (type == 42 && opr2.iopsou(1, k) == -p) return Tie::from;
         if (type == 41)
             for (std::int32_t i = 1; i <= maxintern; ++i)
-                if (opr2.intern(k, i) == p) return true;
+                if (opr2.intern(k, i) == p) return Tie::from;
     }
-    return (t == 1 || t == 2) && type == 30 && source2;
+    if ((t == 1 || t == 2) && type == 30 && source2) return Tie::rediverts;
+    return Tie::none;
 }
 
 // The reservoir account in which rule k holds the water of reservoir plan
@@ -120,19 +127,49 @@ void spills() {
     }
 }
 
-// 2: the rules tied to each plan, at most maxplnu.
+// The next slot of plan p's use table.
+std::int32_t newSlot(std::int32_t p) { return ++plancom.nplnuse(p); }
+
+// Rule k, which re-diverts the water rule j brought into plan p, joins the
+// slot of j when j has one of its own; else it takes a slot.
+void rediversion(std::int32_t p, std::int32_t k, std::int32_t j) {
+    for (std::int32_t s = 1; s <= plancom.nplnuse(p); ++s)
+        if (j > 0 && plancom.iplnu2(p, s) == j && plancom.iplnu3(p, s) == 0) {
+            plancom.iplnu3(p, s) = k;
+            return;
+        }
+    plancom.iplnu3(p, newSlot(p)) = k;
+}
+
+// 2: the rules tied to each plan, at most maxplnu, as a list and as the
+// plan's use table: the well-augmentation source of a well plan first, one
+// slot a rule, and last the evaporation of a reservoir plan.
 void planUses() {
     for (std::int32_t p = 1; p <= plancom.nplan; ++p) {
         const std::int32_t t = plancom.iplntyp(p);
+        plancom.nplnuse(p) = 0;
+        for (Arr2<std::int32_t>* e :
+             {&plancom.iplnu1, &plancom.iplnu2, &plancom.iplnu3, &plancom.iplnu4, &plancom.iplnu5})
+            for (std::int32_t s = 1; s <= maxplnus; ++s) (*e)(p, s) = 0;
+        if (t == 2 || t == 10) plancom.iplnu2(p, newSlot(p)) = -1;
         std::int32_t n = 0;
         for (std::int32_t k = 1; k <= ind.numopr; ++k) {
-            if (!uses(k, p, t)) continue;
+            const Tie how = tie(k, p, t);
+            if (how == Tie::none) continue;
             if (++n > maxplnu)
                 oprProblem({" Oprinp; Problem", oprline({"The number of Uses, etc. tied to one plan = ", n}),
                             oprline({"but the maximum allows is                 = ", maxplnu}),
                             "Recommend you revise the program dimension"});
             plancom.iplnopr(p, n) = k;
+            switch (how) {
+                case Tie::into: plancom.iplnu2(p, newSlot(p)) = k; break;
+                case Tie::rediverts: rediversion(p, k, opr2.iopsou(1, k)); break;
+                case Tie::from: plancom.iplnu4(p, newSlot(p)) = k; break;
+                case Tie::reuse: plancom.iplnu5(p, newSlot(p)) = k; break;
+                case Tie::none: break;
+            }
         }
+        if (t == 3 || t == 5) plancom.iplnu1(p, newSlot(p)) = 1;
     }
 }
 

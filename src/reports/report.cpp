@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <string>
 
 #include "common/common.h"
 #include "frame/calendar.h"
-#include "frame/chekts.h"
 #include "frame/getfile.h"
 #include "frame/getfn.h"
 #include "frame/inpututil.h"
@@ -23,7 +21,9 @@
 #include "io/console.h"
 #include "io/format.h"
 #include "io/units.h"
+#include "reports/outpln.h"
 #include "reports/outplt.h"
+#include "reports/outrg.h"
 #include "reports/outriv.h"
 #include "reports/outsp.h"
 #include "reports/outstd.h"
@@ -44,7 +44,7 @@ constexpr std::int32_t lastReport = 21;
 const Reader reportReader{"Report", stopReport, false};
 
 // What each report number does in this version.
-enum class Kind { built, later, none };
+enum class Kind { built, none };
 struct Entry {
     std::string_view option;  // the command-line option of the number
     std::string_view name;    // as the menu shows it
@@ -73,7 +73,7 @@ constexpr std::array<Entry, lastReport> entries = {{
     {"-xwc", "Comparison for Wells", Kind::built},
     {"-xds", "Daily Selected Parameter", Kind::built},
     {"-NoLog", "NoLog", Kind::none, "it selects no report"},
-    {"-xpl", "Plan", Kind::later},
+    {"-xpl", "Plan", Kind::built},
 }};
 
 constexpr std::string_view menu[] = {
@@ -118,8 +118,8 @@ std::int32_t choose(std::int32_t n) {
     return n;
 }
 
-// A number that names no report, a report that writes nothing, or one not
-// in this version: say which, and stop.
+// A number that names no report, or a report that writes nothing: say
+// which, and stop.
 void available(std::int32_t n) {
     if (n < 1 || n > lastReport) {
         bothLine("  Report; Report number " + std::to_string(n) + " names no report");
@@ -130,10 +130,6 @@ void available(std::int32_t n) {
                               std::string(e.name) + ")";
     if (e.kind == Kind::none) {
         bothLine(which + " writes no file of its own: " + std::string(e.writtenBy));
-        stopReport();
-    }
-    if (e.kind == Kind::later) {
-        bothLine(which + " is not available in this version");
         stopReport();
     }
 }
@@ -189,12 +185,20 @@ void rightList() {
     io::close(11);
 }
 
-// Report 13: the standard summaries.
+// Report 13: the standard summaries, and the compact summary of a data set
+// with a compact rule (its file made only then, so that a reservoir graph
+// of the same name stays).
 void standard() {
     riginp(rspUnit);
     // In the sequential response file the request file's name follows the
     // names of the optional files that are on.
     outstd(reportReader, seqSkip(14, 16));
+    const bool compact = opr2.irgrg + opr2.irgco > 0;
+    if (compact) {
+        openReport(52, "xrg");
+        outrg();
+        io::close(52);
+    }
 
     io::screen("");
     bothLine("  Report; Diversion Summary:         *.xdd");
@@ -209,6 +213,7 @@ void standard() {
         logLine("  Report; Well Summary:              *.xwe");
     }
     bothLine("  Report; Structure Summary:         *.xss");
+    if (compact) bothLine("  Report; Rio Grande Compact Info:   *.xrg");
     if (daycom.iday == 1) {
         bothLine("  Report; Daily Diversion output in: *.xdy");
         bothLine("  Report; Daily Reservoir output in: *.xry");
@@ -217,10 +222,19 @@ void standard() {
             bothLine("  Report; Note, other daily data (opr & isf) not provided");
         }
     }
-    if (opr2.irgrg + opr2.irgco > 0) {
-        bothLine("  Report; The Rio Grande compact summary (*.xrg) is not available in this version");
+}
+
+// Report 21: the plan summary from the plan results, which only this
+// report opens.
+void planSummary() {
+    if (!openres(resultFile(68), io::Open::old)) {
+        logLine("  Report; Problem opening file: " + charx.filena.str());
         stopReport();
     }
+    openReport(21, "xpl");
+    logLine("  Report; calling plan output (outpln)");
+    riginp(rspUnit);
+    outpln();
 }
 
 // Report 15: the diversion structures with their capacities.
@@ -326,29 +340,8 @@ void graphs(std::int32_t n, const io::Text<12>& given) {
 void riverSummary() {
     constexpr std::int32_t his = 3;
     bothLine("  Historic Streamflow Report: *.xrx");
-    if (io::isOpen(his)) io::close(his);
-    io::Text<256>& filena = charx.filena;
-    std::int32_t count = 999;
-    if (ind.infile == 1) {
-        filena = charx.filreg(slotStreamGageHistoricMonthly);
-        if (nofile(filena)) count = 0;
-    } else {
-        skip(rspUnit, seqSkip(15, 17));
-    }
-    // The file's units decide its factor; say so when the control file's
-    // differs.
-    const float control = ind.rfacto;
-    std::int32_t idummy = 0;
-    chekpor(rspUnit, his, ind.nlog, 0, ind.ioptio, count, ind.iystr, daycom.imstr, 0, 8, ind.rfacto, names.cyr1,
-            maxfn, ind.infile, idummy, charx.fpath1, filena);
-    if (idummy == 0 && std::fabs(ind.rfacto - control) > 0.001f) {
-        logLine(std::string(72, '-'));
-        logLine("  Mdainp; WARNING FILE *.rih");
-        logLine(io::formatf("('          HAS A UNIT CONVERSION FACTOR         = ',f10.4)", {ind.rfacto}));
-        logLine(io::formatf("('          WHILE THE CONTROL FILE HAS A FACTOR  = ',f10.4)", {control}));
-        logLine(io::formatf("('          THE TIME SERIES DATA CONTROLS FACTOR = ',f10.4)", {ind.rfacto}));
-        logLine("          Note the above override was implemented in Tavilent Version 11.02");
-    }
+    if (ind.infile == 0) skip(rspUnit, seqSkip(15, 17));
+    histopen({slotStreamGageHistoricMonthly, his, 8, "*.rih", ind.rfacto0});
     openReport(33, "xrx");
     outriv();
     bothLine("  Report; River Summary: *.xrx");
@@ -459,6 +452,7 @@ void report(std::int32_t, std::int32_t, std::int32_t ioptio2, const io::Text<12>
             case 15: structureList(); break;
             case 16: case 19: selectedParameter(n); break;
             case 18: runWelComp(reportReader, stationId); break;
+            case 21: planSummary(); break;
             default: break;
         }
     }

@@ -64,11 +64,25 @@ void progress(std::string_view lead, std::int32_t i, std::int32_t n, bool every2
     io::progress(io::formatf("(a,i5,' of ',i5,'; or ',f8.0,' % Complete')", {lead, i, n, pct}));
 }
 
-void trapped(const Trap& t) {
-    logLine(t.problem);
+namespace {
+
+[[noreturn]] void stopTrapped(const Trap& t) {
     if (!t.older) stopSeeLog(t.routine);
     const std::string r(t.routine);
     stopin("  Stopped in " + r + "; see the log file (*.log)", "  Stopped in " + r);
+}
+
+}  // namespace
+
+void trapped(const Trap& t) {
+    logLine(t.problem);
+    stopTrapped(t);
+}
+
+void trapped(const Trap& t, std::int32_t unit, std::int32_t rec) {
+    logLine(t.problem);
+    logLine("   Record " + std::to_string(rec) + " of file " + io::nameOf(unit));
+    stopTrapped(t);
 }
 
 std::int32_t record(const ResultFile& f, std::int32_t iyr, std::int32_t mon, std::int32_t n, std::int32_t k) {

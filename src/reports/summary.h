@@ -49,6 +49,9 @@ struct Trap {
     bool older = false;
 };
 [[noreturn]] void trapped(const Trap& t);
+// The same for record rec of the binary file on unit `unit`, which the
+// log names after the problem line: "   Record <rec> of file <name>".
+[[noreturn]] void trapped(const Trap& t, std::int32_t unit, std::int32_t rec);
 
 // The calendar of study year iyr (iyrmo, imomo).
 void studyYear(std::int32_t iyr);

@@ -87,6 +87,24 @@ void checkCounts(const Header& h) {
     checkCount(h, "mamparm", h.nparm, 1, mamparm);
 }
 
+// A structure's river node, read from the record just read, must be one
+// of the nodes the header lists: the reports look the node up.
+void checkNode(const Header& h, std::int32_t node) {
+    if (node >= 1 && node <= ind.numsta) return;
+    fail(h, "Record " + std::to_string(h.j1) + " gives the river node " + std::to_string(node) + ", outside 1 to " +
+                std::to_string(ind.numsta));
+}
+
+// The days of each month bound the day slots of the daily files.
+void checkDays(const Header& h) {
+    for (std::int32_t m = 1; m <= 12; ++m) {
+        const std::int32_t d = sy1.mthday(m);
+        if (d < 0 || d > 31)
+            fail(h, "Record " + std::to_string(h.j1) + " gives " + std::to_string(d) + " days to month " +
+                        std::to_string(m) + ", outside 0 to 31");
+    }
+}
+
 // The accounts of reservoir k are nowner(k) .. nowner(k+1) - 1: they must
 // lie among the numown accounts.
 void checkAccounts(const Header& h) {
@@ -160,6 +178,7 @@ void top(Header& h) {
     }
     next(h, headMonths, {charx.xmonam.seq(1, 14)});
     next(h, headDays, {sy1.mthday.seq(1, 12)});
+    if (h.dir == Dir::read) checkDays(h);
 
     if (h.echo)
         echoTop(h, code, {ind.numsta, ind.numdiv, ind.numifr, ind.numres, ind.numown, ind.nrsact, ind.numrun,
@@ -183,7 +202,10 @@ void section(Header& h, const Section& s) {
         Name24 nm(words(s.name, k));
         if (s.node) next(h, headStation, {kk, s.id(k), nm, (*s.node)(k)});
         else next(h, headNode, {kk, s.id(k), nm});
-        if (h.dir == Dir::read) setWords(s.name, k, nm.view());
+        if (h.dir == Dir::read) {
+            setWords(s.name, k, nm.view());
+            if (s.node) checkNode(h, (*s.node)(k));
+        }
         if (!h.echo) continue;
         if (s.node)
             io::writef(h.nout, "('#',2i5,1x,a12,1x,6a4,1x,20i5)",
@@ -212,6 +234,7 @@ void reservoirs(Header& h) {
         }
         next(h, headReservoir, {kk, id, nm, node, sw, rs1.nowner(k)});
         if (h.dir == Dir::read && k <= n) {
+            checkNode(h, node);
             cid.cresid(k) = id;
             setWords(sy1.resnam, k, nm.view());
             rs1.irssta(k) = node;

@@ -18,8 +18,9 @@ namespace tav {
 //   any other iotype does nothing.
 // ichkb 21 echoes a header read on unit nout (and part of it on the log),
 // and lists the version on the log when writing.
-// A header that cannot be read whole, or whose counts pass the limits of
-// the data model or its record, stops the run naming the file.
+// A header that cannot be read whole, whose counts pass the limits of the
+// data model or its record, or whose structures stand at no river node of
+// the header, stops the run naming the file (and the record).
 void bintop(std::int32_t nf, std::int32_t iotype, std::int32_t nout, std::int32_t ichkb);
 
 }  // namespace tav

@@ -53,6 +53,20 @@ std::int32_t headerRecords(std::int32_t numsta, std::int32_t numdiv, std::int32_
     return 7 + numsta + numdiv + numifr + numres + numrun + numdivw + 3 * nparm;
 }
 
+PlanLayout planLayout(std::int32_t type) {
+    Layout l;
+    switch (type) {
+        case 1: l = planSources; break;
+        case 2: case 10: l = planWells; break;
+        case 3: case 5: case 9: l = planStorage; break;
+        case 4: case 6: case 7: case 11: l = planUses; break;
+        case 8: l = planRecharge; break;
+        default: return {};
+    }
+    // The values are the one list of reals after the month's name.
+    return {l, l[4].count, l[5].name == "pstoi"};
+}
+
 namespace {
 
 io::ItemKind itemKind(FieldKind k) {

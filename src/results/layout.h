@@ -22,6 +22,7 @@
 
 #include "common/array.h"
 #include "common/limits.h"
+#include "frame/compact.h"
 #include "io/items.h"
 #include "io/record.h"
 #include "io/units.h"
@@ -52,7 +53,7 @@ inline constexpr ResultFile resultFiles[] = {
     {49, "b49", 160, true, ndivO, ndivO, ndivO - 3},      // river nodes, daily
     {50, "b50", 160, true, nresO, nresO, nresO - 2},      // reservoirs and accounts, daily
     {65, "b65", 92, true, nwelO, nwelO, nwelO},           // wells, daily
-    {66, "b66", 96, false, 0, 0, 0},                      // compact operations
+    {66, "b66", compactRecl, false, 0, 0, 0},             // compact operations (frame/compact.h)
     // The structure summary has no names of its own: its labels are the
     // well file's count of "  NA", as a simulation that writes the well
     // headers first leaves them.
@@ -190,6 +191,55 @@ enum SummaryValue : std::int32_t {
     xWell
 };
 static_assert(xWell == nsumO);
+
+// ---- plan records (*.b68) --------------------------------------------------------
+//
+// Record ((iyr - iyr1) * 12 + mon - 1) * nplan + np of plan np and month
+// mon (recmon with no header): the plan's ID, its river node's ID, the
+// calendar year and the name of the month, the values of its type, then
+// either the storage at the start and at the end of the month as flows over
+// the month (reuse and out-of-priority plans, types 3, 5 and 9) or the
+// report switch and the month's status (" On" or "Off"), and last the
+// performance value; the rest of the record is zeros.
+//
+// T&C plans (type 1): delivered, demand, 20 sources, shortage, total and
+// four places of re-diverted storage.
+inline constexpr Field planSources[] = {
+    {"cplnid", FieldKind::text, 12}, {"cstaid", FieldKind::text, 12}, {"iyrmo", FieldKind::int4},
+    {"xmonam", FieldKind::text, 4},  {"v", FieldKind::real4, 4, 28},   {"switch", FieldKind::text, 3},
+    {"status", FieldKind::text, 3},  {"plnperf", FieldKind::real4}};
+// Well-augmentation plans (types 2 and 10): delivered, demand, 20 sources,
+// shortage and total.
+inline constexpr Field planWells[] = {
+    {"cplnid", FieldKind::text, 12}, {"cstaid", FieldKind::text, 12}, {"iyrmo", FieldKind::int4},
+    {"xmonam", FieldKind::text, 4},  {"v", FieldKind::real4, 4, 24},   {"switch", FieldKind::text, 3},
+    {"status", FieldKind::text, 3},  {"plnperf", FieldKind::real4}};
+// Reuse-reservoir and out-of-priority plans (types 3, 5 and 9): supply, 20
+// uses and their total, and the storage.
+inline constexpr Field planStorage[] = {
+    {"cplnid", FieldKind::text, 12}, {"cstaid", FieldKind::text, 12}, {"iyrmo", FieldKind::int4},
+    {"xmonam", FieldKind::text, 4},  {"v", FieldKind::real4, 4, 22},   {"pstoi", FieldKind::real4},
+    {"psto2", FieldKind::real4},     {"plnperf", FieldKind::real4}};
+// Other plans (types 4, 6, 7 and 11): supply, 20 uses and their total.
+inline constexpr Field planUses[] = {
+    {"cplnid", FieldKind::text, 12}, {"cstaid", FieldKind::text, 12}, {"iyrmo", FieldKind::int4},
+    {"xmonam", FieldKind::text, 4},  {"v", FieldKind::real4, 4, 22},   {"switch", FieldKind::text, 3},
+    {"status", FieldKind::text, 3},  {"plnperf", FieldKind::real4}};
+// Recharge plans (type 8): recharge, supply, 20 uses and their total.
+inline constexpr Field planRecharge[] = {
+    {"cplnid", FieldKind::text, 12}, {"cstaid", FieldKind::text, 12}, {"iyrmo", FieldKind::int4},
+    {"xmonam", FieldKind::text, 4},  {"v", FieldKind::real4, 4, 23},   {"switch", FieldKind::text, 3},
+    {"status", FieldKind::text, 3},  {"plnperf", FieldKind::real4}};
+
+// The record of a plan type: its fields, the number of values in it and
+// whether the storage pair takes the place of the two texts.  A type
+// outside 1 .. 11 has no record (no fields, no values).
+struct PlanLayout {
+    Layout fields;
+    std::int32_t values = 0;
+    bool storage = false;
+};
+PlanLayout planLayout(std::int32_t type);
 
 // Writes records rec .. rec + nrec - 1 of file f in one write: record j
 // holds f.values reals v(1..f.values, j), the rest of the record zeros.

@@ -31,6 +31,7 @@
 #include "results/layout.h"
 #include "results/stepvals.h"
 #include "results/outcalls.h"
+#include "results/outplnmo.h"
 #include "river/dnmfso.h"
 
 namespace tav {
@@ -235,6 +236,7 @@ void outmon(std::int32_t /*maxsta*/) {
     reachRecords();
     wellRecords();
     summaryRecords();
+    outplnmo();
 }
 
 }  // namespace tav

@@ -267,12 +267,42 @@ void nodeRecords(const Step& s) {
         v(sControlLocation, is) = location;
         v(sControlRight, is) = right;
 
-        // The first diversion at the node takes the node's supply from the
-        // river as its surface-water diversion.
-        if (w.firstdiv(is) != 0) w.swdiv(w.firstdiv(is)) = v(sTotalSupply, is) - v(sFromSoil, is);
-
         if (trace)
             io::writef(ind.nlog, "(i5,1x,a12,1x,a12,16f7.2)", {is, cid.cstaid(is), io::Text<12>(), location, right});
+    }
+}
+
+// What each diversion structure diverted for itself in the step, with
+// what its well pumped.
+float ownTake(std::int32_t nd) {
+    const std::int32_t iw = wel.idvwel(nd);
+    return dv1.divmon(nd) + (iw > 0 ? wel.divmonw(iw) : 0.0f);
+}
+
+// The surface-water diversion of each diversion structure: its node's
+// supply, less what the soil gave and the water an instream flow kept in
+// the river there, which no structure took.  A structure alone at its node
+// takes all of it; structures that share a node share it by what each
+// diverted and pumped (the first takes all when none did).
+void structureTakes() {
+    auto& w = outwrk;
+    const auto& v = w.vnode;
+    for (std::int32_t is = 1; is <= ind.numsta; ++is) {
+        w.ndiv(is) = 0;
+        w.owntot(is) = 0;
+    }
+    for (std::int32_t nd = 1; nd <= ind.numdiv; ++nd) {
+        const std::int32_t is = dv1.idvsta(nd);
+        ++w.ndiv(is);
+        w.owntot(is) += ownTake(nd);
+    }
+    for (std::int32_t nd = 1; nd <= ind.numdiv; ++nd) {
+        const std::int32_t is = dv1.idvsta(nd);
+        const float take = v(sTotalSupply, is) - v(sFromSoil, is) - v(sForInstream, is);
+        if (w.ndiv(is) > 1 && w.owntot(is) > 0)
+            w.swdiv(nd) = take * (ownTake(nd) / w.owntot(is));
+        else
+            w.swdiv(nd) = nd == w.firstdiv(is) ? take : 0.0f;
     }
 }
 
@@ -283,6 +313,7 @@ void nodeValues(const Step& s) {
     workValues(s);
     visitStructures(s);
     nodeRecords(s);
+    structureTakes();
 }
 
 // ---- wells ----------------------------------------------------------------------------

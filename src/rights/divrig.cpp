@@ -13,6 +13,7 @@
 #include "river/chekava.h"
 #include "river/dnmfso.h"
 #include "river/lagring.h"
+#include "river/return.h"
 #include "river/rtnmax.h"
 #include "river/rtnsec.h"
 #include "river/takout.h"
@@ -125,7 +126,14 @@ void book(const DivCall& c) {
             const bool average = effmaxc.ieffmax <= 0;
             const float effD = 0.01f * (average ? dv3.diveff(ind.mon, nd) : effmaxc.effmax(nd));
             const float effW = 0.01f * (average ? wel.diveffw(ind.mon, nw) : effmaxc.effmaxw(nw));
-            effmaxc.diwrreqw(nw) = std::max(0.0f, effmaxc.diwrreqw(nw) - divact * tiedRatio(effD, effW));
+            // A well that consumes nothing (efficiency at most 0.001): as
+            // the ratio grows without bound, any ditch water that is
+            // consumed covers the well's whole requirement.
+            float& diwrreqw = effmaxc.diwrreqw(nw);
+            if (effW > small)
+                diwrreqw = std::max(0.0f, diwrreqw - divact * (effD / effW));
+            else if (divact * effD > 0)
+                diwrreqw = 0;
         }
     }
     dv1.divusr(iuse) += divact;
@@ -207,12 +215,15 @@ bool serve(DivCall& c, std::int32_t& ishort) {
             divert(c, c.divact);
             if (effmaxc.ieffmax == 1) {
                 // Variable efficiency: water still left below may be taken
-                // again, all of it counted as coming back.
+                // again, counted as coming back but for what the structure
+                // would still consume or put into its soil (none once its
+                // requirement is met and its soil is full, or it has none).
                 c.icase = 5;
                 dnmfso(sy2b.avail, iscd, c.ndns, c.imcd);
                 trace(c, " Divrig; Step 6f-1 avail = ", sy2b.avail(c.imcd));
                 if (sy2b.avail(c.imcd) > small) {
-                    rtnmax(2, iuse, nb, ne, iscd, c.ndns, small, c.pavail, c.ieff);
+                    const float kept = extraUse(nd, iuse, c.ieff, newcu.icuapp != 0);
+                    rtnmaxf(1.0f - kept, nb, ne, iscd, c.ndns, small, c.pavail);
                     trace(c, " Divrig; Step 6f-2 pavail = ", c.pavail);
                     c.divmore = std::min(c.divalo - c.divact, c.pavail);
                     c.pavail = std::max(c.divmore, 0.0f);

@@ -78,12 +78,16 @@ void detailLine(const ResCall& c, std::string_view label) {
                 io::Text<45>(whyText[std::size_t(c.iwhy)])});
 }
 
-// The free space of the accounts the right fills, and from it and the
-// reservoir what the right may store.
+// The free space of the accounts the right fills.
+void accountSpace(ResCall& c) {
+    c.cursa = 0;
+    for (std::int32_t k = c.iown; k < c.iown + rs1.nrown(c.l2); ++k) c.cursa += rs1.ownmax(k) - rs1.curown(k);
+}
+
+// From the free space of the accounts and the reservoir, what the right
+// may store.
 void allowance(ResCall& c) {
     const std::int32_t nr = c.nr, l2 = c.l2;
-    c.cursa = 0;
-    for (std::int32_t k = c.iown; k < c.iown + rs1.nrown(l2); ++k) c.cursa += rs1.ownmax(k) - rs1.curown(k);
     c.tarcon = std::max(0.0f, rs1.tarmax(nr) - rs1.cursto(nr));
     const float ritrem = rs1.ritrem(l2);
     c.stoalo = std::max(0.0f, std::min({c.caprem, c.tarcon, ritrem, c.cursa}));
@@ -106,6 +110,7 @@ void store(ResCall& c, bool detail) {
     c.avail1 = sy2b.avail(iscd) * fac;
     if (sy2b.avail(iscd) < small) {
         // A dry node calls out a right that had room to store.
+        accountSpace(c);
         allowance(c);
         c.iwhy = 2;
         return;
@@ -114,11 +119,14 @@ void store(ResCall& c, bool detail) {
         c.iwhy = 3;
         return;
     }
-    allowance(c);
+    // Full accounts stop the right before its allowance is worked out: it
+    // stored all it could, and calls nothing out.
+    accountSpace(c);
     if (c.cursa / fac < small) {
         c.iwhy = 4;
         return;
     }
+    allowance(c);
     if (c.tarcon / fac < small) {
         c.iwhy = 5;
         return;

@@ -268,4 +268,19 @@ void return2(const WaterUser& user, float divact, std::int32_t ieff2, float& ret
     }
 }
 
+float extraUse(std::int32_t nd, std::int32_t iuse, std::int32_t ieff2, bool categories) {
+    const WaterUser user = WaterUser::diversion(nd, iuse);
+    const Arrays a = arraysOf(user);
+    if (averageRule(effmaxc.ieffmax, ieff2)) return 0.01f * a.effave;
+    const bool room = soilc.isoil == 1 && std::max(a.awcr - a.soils, 0.0f) > 0.001f / stepFac();
+    if (!categories) return a.diwrreq > 0 || room ? 0.01f * a.effmax : 0.0f;
+    std::array<float, 2> none{};
+    const Land land = landOf(user, none);
+    const std::array<float, 4> appEff = {land.EffF, land.EffS, land.EffF, land.EffS};
+    float share = 0;
+    for (std::size_t k = 0; k < 4; ++k)
+        if (*land.iwr[k] > 0 || room) share += land.area[k] * appEff[k];
+    return land.effcon * share;
+}
+
 }  // namespace tav

@@ -49,4 +49,13 @@ void return_(const WaterUser& user, float divact, std::int32_t ieff2, float& ret
 // 90 <= ichk <= 100).
 void return2(const WaterUser& user, float divact, std::int32_t ieff2, float& ret, float& cuact);
 
+// The share of a little more water diverted by structure nd for user iuse
+// that would not return now: what return_ (categories false) or return2
+// (true) would have the crop consume or the soil keep of it, as things
+// stand.  Under the maximum rule that is the efficiency of the land whose
+// requirement is still unmet, or of all the land while the soil has room;
+// more water makes it no larger, as requirements are met and the soil
+// fills.
+float extraUse(std::int32_t nd, std::int32_t iuse, std::int32_t ieff2, bool categories);
+
 }  // namespace tav

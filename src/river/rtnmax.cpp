@@ -62,6 +62,11 @@ void rtnmax(std::int32_t iflag, std::int32_t iuse, std::int32_t ir1, std::int32_
     returnLimit(ir1, ir2, iscd, ndns, small, cf, 1.0f, false, divmax);
 }
 
+void rtnmaxf(float cf, std::int32_t ir1, std::int32_t ir2, std::int32_t iscd, std::int32_t ndns, float small,
+             float& divmax) {
+    returnLimit(ir1, ir2, iscd, ndns, small, cf, 1.0f, false, divmax);
+}
+
 void rtnmaxe(std::int32_t iflag, std::int32_t iuse, std::int32_t ir1, std::int32_t ir2, std::int32_t iscd,
              std::int32_t ndns, float small, float fshare, float& divmax) {
     const std::int32_t ieffmax = effmaxc.ieffmax;

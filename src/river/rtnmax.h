@@ -19,6 +19,11 @@ namespace tav {
 void rtnmax(std::int32_t iflag, std::int32_t iuse, std::int32_t ir1, std::int32_t ir2, std::int32_t iscd,
             std::int32_t ndns, float small, float& divmax, std::int32_t& ieff2);
 
+// The same search for a diversion whose share cf comes back, as the
+// caller has worked it out (no carrier test).
+void rtnmaxf(float cf, std::int32_t ir1, std::int32_t ir2, std::int32_t iscd, std::int32_t ndns, float small,
+             float& divmax);
+
 // The same for the exchange and bypass rules: every return share is
 // scaled by fshare, the efficiency follows ieffmax alone, and the return
 // already credited at iscd in this step (currtn) counts at iscd unless

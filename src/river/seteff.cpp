@@ -109,6 +109,18 @@ void seteff() {
         tsfilec.igwmode(nw) = 0;
         if (list) missing("Max Well Efficiency", wel.cdividw(nw), wel.divnmw(nw), wel.diveffw, nw);
     }
+    // What the structure summary reports: the efficiencies and the well
+    // capacity the steps use, from the annual time series or, without it,
+    // from the structure files.
+    for (std::int32_t nd = 1; nd <= ind.numdiv; ++nd) {
+        tsfilec.effcv(nd) = effmaxc.effconp(nd);
+        tsfilec.effmx(nd) = effmaxc.effmax(nd);
+    }
+    for (std::int32_t nw = 1; nw <= wel.numdivw; ++nw) {
+        tsfilec.capgw(nw) = wel.divcapw(nw);
+        tsfilec.effCw(nw) = effmaxc.effmaxw(nw);
+        tsfilec.effSw(nw) = effmaxc.effmaxs(nw);
+    }
 
     if (!list) return;
     // An average efficiency above the maximum: the total demand can be met

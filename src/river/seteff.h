@@ -11,7 +11,9 @@ namespace tav {
 // the well file gives it, and ground-water mode 0).  In the first step of
 // the run, with variable efficiencies on, the structures without a record
 // and those whose average efficiency exceeds their maximum are listed in
-// the check file.
+// the check file.  Last, the conveyance and maximum efficiencies, the well
+// capacities and the wells' flood and sprinkler efficiencies so found are
+// kept for the structure summary (effcv, effmx, capgw, effCw, effSw).
 void seteff();
 
 }  // namespace tav

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "common/common.h"
+#include "frame/compact.h"
 #include "frame/downstream.h"
 #include "frame/messages.h"
 #include "frame/textutil.h"
 #include "io/format.h"
 #include "io/units.h"
-#include "results/layout.h"
 #include "river/demand.h"
 #include "river/gwsub.h"
 #include "river/roundof.h"
@@ -28,10 +28,8 @@ constexpr float overfill = -0.1f;   // af: a right this far past its decree is f
 constexpr float targetTol = 0.1f;   // af: a target closer to 0 is neither negative nor a goal
 constexpr float soilTol = 0.01f;    // af: soil moisture this far above capacity is cut back
 
-// The compact result file: a record per year, slot (the 12 months, then
-// the year) and record kind.
-constexpr std::int32_t compactUnit = 66;
-constexpr std::int32_t compactSlots = 13;
+// The compact result file (frame/compact.h) is filled for as many record
+// kinds a slot as the compact results have places.
 constexpr std::int32_t compactKinds = maxrgr;
 
 // The month being prepared.
@@ -60,16 +58,12 @@ void trace(std::string_view line) {
 
 // ---- the compact result file ----------------------------------------------------
 
-std::int32_t compactRecord(std::int32_t year, std::int32_t slot, std::int32_t kind) {
-    return (year - ind.iystr) * compactSlots * compactKinds + (slot - 1) * compactKinds + kind;
-}
-
 // Every record the compact rules may write reads back as zeros, whether
 // they write it or not.
 void prefillCompact() {
-    const ResultFile& f = resultFile(compactUnit);
-    const std::vector<std::byte> year(std::size_t(compactSlots * compactKinds) * std::size_t(f.recl));
-    for (std::int32_t y = ind.iystr; y <= ind.iyend; ++y) io::writeDirectRecords(f.unit, compactRecord(y, 1, 1), year);
+    const std::vector<std::byte> year(std::size_t(compactSlots * compactKinds) * std::size_t(compactRecl));
+    for (std::int32_t y = ind.iystr; y <= ind.iyend; ++y)
+        io::writeDirectRecords(compactUnit, rgrec(compactKinds, y, ind.iystr, 1, 1), year);
 }
 
 // ---- storage rights ---------------------------------------------------------------
@@ -467,11 +461,13 @@ void demandTable(const Month& m) {
 }
 
 // Plans: the month's obligations and credits due, storage plans carrying
-// last month's supply over as a volume.
+// last month's supply over as a volume; the storage the month starts with.
 void plans(const Month& m) {
     const std::int32_t imo = ind.imo;
-    zero(plancom.nplan, {&plancom.pevap, &plancom.pwellp, &plancom.pwelpr, &plancom.pplnuse, &plancom.pimpdiv});
+    zero(plancom.nplan, {&plancom.pevap, &plancom.pwellp, &plancom.pwelpr, &plancom.pplnuse, &plancom.pimpdiv,
+                         &plancom.pdivp, &plancom.plnwsrc});
     for (std::int32_t np = 1; np <= plancom.nplan; ++np) {
+        plancom.pstoi(np) = plancom.psto2(np);
         plancom.pdem(np) = plancom.pdemT(np) = plancom.pfail(np) / m.fac + plancom.pobl(imo, np);
         const std::int32_t type = plancom.iplntyp(np);
         const float credit = plancom.pcredm(imo, np);

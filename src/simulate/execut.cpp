@@ -27,6 +27,8 @@
 #include "io/format.h"
 #include "io/stop.h"
 #include "io/units.h"
+#include "reports/outpln.h"
+#include "reports/outrg.h"
 #include "reports/outstd.h"
 #include "results/bintop.h"
 #include "results/layout.h"
@@ -234,9 +236,8 @@ void standardReports() {
     // In the sequential response file the output request follows five
     // more names, six with wells.
     outstd(execReader, wel.iwell >= 1 ? 6 : 5, true);
-    if (opr2.irgrg + opr2.irgco >= 1)
-        bothLine("  Execut; The Rio Grande compact summary (*.xrg) is not available in this version");
-    if (plancom.nplan > 0) bothLine("  Execut; The plan summary (*.xpl) is not available in this version");
+    if (opr2.irgrg + opr2.irgco >= 1) outrg();
+    if (plancom.nplan > 0) outpln();
 }
 
 void outputList(const Run& run) {

@@ -100,8 +100,9 @@ struct Walk {
     std::int32_t nrepcal = 0;
     std::int32_t shown = 0;  // the pass count the progress line last showed
     bool idcdone = false;    // the downstream call is placed in this pass
-    bool sprinklerDone = false;
-    bool soilDone = false;
+    // The once-a-step rules (sprinklers, soil moisture) that have run in
+    // this step, by rule.
+    std::array<bool, maxopr + 1> ranOnce{};
     std::array<std::int32_t, 201> ncallx{};
     bool rounded = false;     // avail is as the rounding before this right left it
 };
@@ -290,9 +291,8 @@ Then serveRule(Walk& w) {
     }
     const RuleKind& kind = kinds[std::size_t(t)];
     if (kind.once) {
-        bool& done = t == 21 ? w.sprinklerDone : w.soilDone;
-        if (done) return Then::amountCheck;
-        done = true;
+        if (w.ranOnce[std::size_t(k)]) return Then::amountCheck;
+        w.ranOnce[std::size_t(k)] = true;
     }
     const Handler handler = t == 1 && ifr.ireach != 0 ? w.h.rule1Reach : w.h.rule[std::size_t(t)];
     HandlerArgs a;

@@ -27,10 +27,11 @@ protected:
             const std::string ext = f.path().extension().string();
             const std::string name = f.path().filename().string();
             // (The well reader's free-format copies of kestrane.wes,
-            // kestranv.wes and kestrand.wes are outputs too, and so are a
-            // simulation's binary results.)
+            // kestranv.wes, kestrand.wes and kestranb.wes are outputs too,
+            // and so are a simulation's binary results.)
             const bool copy = (name.starts_with("kestrane.") || name.starts_with("kestranv.") ||
-                               name.starts_with("kestrans.") || name.starts_with("kestrand.")) &&
+                               name.starts_with("kestrann.") || name.starts_with("kestrans.") ||
+                               name.starts_with("kestrand.") || name.starts_with("kestranb.")) &&
                               (ext == ".wst" || ext == ".wef" || ext == ".wrf" || ext == ".wde");
             const bool binary = ext.size() == 4 && ext[1] == 'b' && std::isdigit(static_cast<unsigned char>(ext[2])) &&
                                 std::isdigit(static_cast<unsigned char>(ext[3]));

@@ -61,9 +61,19 @@ TEST_F(Example, SimulationWritesTheStandardSummaries) {
                                            "  Tavile; See detailed messages in file: kestrans.log\nStop 0\n"));
     for (const char* line : {" Well output:                  *.xwe\n", " Plan Output:                  *.xpl\n"})
         EXPECT_TRUE(has(console.screen(), line)) << line;
-    // Three plans, whose summary is not written yet.
-    EXPECT_TRUE(has(readFile("kestrans.log"), "  Execut; The plan summary (*.xpl) is not available in this version\n"));
     expectKeptSummaries();
+    // Three plans: Elk Lake's reuse plan starts October 1949 with its 200
+    // af, which are its supply of the month and which it keeps; the
+    // augmentation and T&C plans, with no rules, are owed nothing.
+    const std::string xpl = readFile("kestrans.xpl");
+    EXPECT_TRUE(has(xpl, "ElkLakeReuse 09153000     1949  OCT    200.    200.      0."));
+    EXPECT_TRUE(has(xpl, "      0.      0.    200.\nElkLakeReuse 09153000     1949  NOV    200.      0."));
+    EXPECT_TRUE(has(xpl, "PineAug      09152000     1952  TOT      0.      0."));
+    EXPECT_TRUE(has(xpl, "Total Plan Summary ACFT\nPlan Type      =     2 Well_Augmentation"));
+    // The report mode writes the same summary from the plan results.
+    fs::remove("kestrans.xpl");
+    ASSERT_EQ(run("kestrans -rep -xpl"), 0);
+    EXPECT_EQ(readFile("kestrans.xpl"), xpl);
 
     // October 1949, the first month (31 days, 61.4885 af a cfs), by hand.
     const std::string xdd = readFile("kestrans.xdd"), xre = readFile("kestrans.xre");
@@ -96,6 +106,23 @@ TEST_F(Example, SimulationWritesTheStandardSummaries) {
                          "      0.      0.      0.      0.     24.      1.   2622."));
     EXPECT_TRUE(has(xre, "09153001        1 1949  OCT   1500.     89."));
     EXPECT_TRUE(has(xre, "09153001        2 1949  OCT   1000.     59."));
+
+    // The structure summary, without a practice file: the efficiencies and
+    // capacities of the structure files.  Pine Ditch, October 1949: its
+    // 300 af with no conveyance loss (100 %), 60 % of them consumed (its
+    // efficiency), 120 returned; its well (5 cfs: 307 af over October, 70 %)
+    // pumped nothing.
+    const std::string xss = readFile("kestrans.xss");
+    EXPECT_TRUE(has(xss, "09152001      1949  OCT      0.      0.   1200.    300.    180.    300.    100.      0."
+                         "     60.    180.      0.    120.      0.     60.      0.    307.     70.     70."));
+    // Canyon Canal, November 1949: its node took 780 af, of which the
+    // canyon reach kept 580 in the river; the canal took its demand of
+    // 200, consumed 110 (55 %) and returned 90.
+    EXPECT_TRUE(has(xss, "09153501      1949  NOV      0.      0.   3500.    200.    110.    200.    100.      0."
+                         "     55.    110.      0.     90.      0.     55."));
+    // Canyon Town Wells: 3 cfs, 184 af over October; 80 %.
+    EXPECT_TRUE(has(xss, "09154001      1949  OCT      0.      0.      0.    120.     96.      0.      0.      0."
+                         "      0.      0.      0.      0.      0.      0.    120.    184.     80.     80.     96."));
 
     // The report mode reads the same result files back into the same
     // summaries.
@@ -185,6 +212,76 @@ TEST_F(Example, TheReportsOfTheResultsLeaveThemAsTheyWere) {
     // The request's "All": both ditches, Pine Ditch's 300 af of October 1949 first.
     EXPECT_TRUE(has(readFile("kestrans.xsp"), "09152001     1950    300.      0."));
     EXPECT_TRUE(has(readFile("kestrans.xsp"), "Station ID  : 09153501"));
+}
+
+// Elk Lake's storage right filling its first account alone, that account
+// 0.02 af short of its 3000: in October 1949 the right stops for want of
+// account space (0.0003 cfs over the month) and calls nothing out, though
+// the lake has 1000 af of room and the canyon below it runs dry.
+TEST_F(Example, AStorageRightWithItsAccountAllButFullCallsNothingOut) {
+    std::string res = readFile("kestrane.res"), rer = readFile("kestrane.rer");
+    res.replace(res.find("     3000.   1500. "), 19, "     3000. 2999.98 ");
+    rer.replace(rer.find("   5000.       1       0 "), 25, "   5000.       1       1 ");
+    testkit::writeFile("kestrane.res", res);
+    testkit::writeFile("kestrane.rer", rer);
+    ASSERT_EQ(run("kestrans -sim"), 0);
+    for (const MonthWater& w : basinWater()) EXPECT_NEAR(w.residual(), 0.0, 0.01) << w.year << " " << w.mon;
+    // The lake's node: no control location, no call right.
+    const std::string xdd = readFile("kestrans.xdd");
+    const std::size_t row = xdd.find("Multiple    09153000     1949  OCT ");
+    ASSERT_NE(row, std::string::npos);
+    const std::string line = xdd.substr(row, xdd.find('\n', row) - row);
+    EXPECT_TRUE(line.ends_with("    300.      1. NA                -1.000")) << line;
+    // Nobody else calls in the month either.
+    EXPECT_TRUE(has(readFile("kestrans.xca"), " OutCallR    1949 OCT     1   -1 N/A               -1.0000\n"));
+    // The lake stored nothing under the right: 3999.98 af less 34 of
+    // evaporation and 2 of seepage.
+    EXPECT_TRUE(has(readFile("kestrans.xre"), "09153001        0 1949  OCT   4000.      0. "));
+    EXPECT_TRUE(has(readFile("kestrans.xre"), "     34.      2.   3965. "));
+}
+
+// With the practice file (kestranv.rsp) the structure summary takes its
+// efficiencies and well capacities from it.
+TEST_F(Example, TheStructureSummaryOfAPracticeFileRun) {
+    ASSERT_EQ(run("kestranv -sim"), 0);
+    for (const MonthWater& w : basinWater()) EXPECT_NEAR(w.residual(), 0.0, 0.01) << w.year << " " << w.mon;
+    const std::string xss = readFile("kestranv.xss");
+    // Canyon Canal, October 1949: conveyance 85 %; its maximum 48 % the
+    // efficiency over its land, 85 % of 55 % (flood) on the 3200 acres
+    // without sprinklers and of 75 % on the 300 with them.  Its wells: a
+    // maximum of 495.88 af a month of 30 days (8.33 cfs), 512 af over
+    // October; flood 55 %, sprinklers 75 %.
+    // The canal took nothing: the 922 af its node took were the canyon
+    // reach's, kept in the river.
+    EXPECT_TRUE(has(xss, "09153501      1949  OCT    300.    500.   3500.   7379.    400.      0.     85.      0."
+                         "     48.      0.      0.      0.      0.      0.     57.    512.     55.     75."));
+    // Canyon Town Wells alone: 178.52 af a month (3.00 cfs), 184 af over
+    // October; flood 70 %, sprinklers 85 %.
+    EXPECT_TRUE(has(xss, "09154001      1949  OCT     60.    150.    150.     25.     16.      0.      0.      0."
+                         "      0.      0.      0.      0.      0.      0.     16.    184.     70.     85."));
+    // June 1950 at the canyon node, shared by three ditches: Canyon Mesa
+    // Ditch took 590 af of its own, 5 % lost on the way (29.5), 364
+    // consumed (62 %) and 226 returned; Canyon Canal took 3570 (not the
+    // node's 4160 with Canyon Mesa's 590 in it), 15 % lost (535.5), 1721
+    // consumed (48 %), 1849 returned.
+    EXPECT_TRUE(has(xss, "09154002      1950  JUN      0.      0.    800.   1190.    750.    590.     95.     29."
+                         "     62.    364.      0.    226.      0.     62."));
+    EXPECT_TRUE(has(xss, "09153501      1950  JUN    300.    500.   3500.   7141.   2700.   3570.     85.    536."
+                         "     48.   1721.      0.   1849.      0.     48."));
+}
+
+// The practice-file run without soil moisture (kestrann.rsp) runs to its
+// end.  Canyon Canal, October 1950: its first 704 af, limited below, leave
+// water in the river, as its sprinkled ground-water land needs less than
+// it would consume (34 of 39 af); the second bite counts the rest of its
+// land as still consuming, 85 % x 55 % over its 91.4 % of flooded land
+// (0.43), and takes 2 af more: 706 af, of which 335 + 1 are consumed and
+// 370 return, none to the soil; 15 % lost on the way, 106 af.
+TEST_F(Example, ThePracticeFileRunWithoutSoilMoisture) {
+    ASSERT_EQ(run("kestrann -sim"), 0);
+    EXPECT_TRUE(basinBalances());
+    EXPECT_TRUE(has(readFile("kestrann.xss"), "09153501      1950  OCT    300.    500.   3500.   7379.    400.    706."
+                                              "     85.    106.     48.    336.      0.    370.      0.     48."));
 }
 
 TEST_F(Example, TheCallReportOfAnInstreamRight) {

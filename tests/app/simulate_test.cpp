@@ -178,18 +178,18 @@ TEST_F(SmallBasin, WithoutTheStandardReports) {
     EXPECT_TRUE(readFile("basin.xrp").starts_with("#\n# " + std::string(80, '_') + "\n# *.xrp "));
 }
 
-TEST_F(SmallBasin, APeriodOfNoYearsHasNoAverages) {
-    // The last year before the first: no month is simulated, and the
-    // figures per month and per year are 0 rather than a division by 0.
+TEST_F(SmallBasin, APeriodThatEndsBeforeItStartsStops) {
+    // The last year before the first: the control file is refused, with or
+    // without the standard reports.
     control("Ending_Year", "1989");
-    ASSERT_EQ(run("basin -simx"), 0) << screen;
-    EXPECT_TRUE(logHas("  Execut; On Year     0 Month      Day    0\n"
-                       "          The maximum number of iterations =     0\n"))
-        << readFile("basin.log");
-    EXPECT_TRUE(logHas("    Ave iterations per month             =            0.000\n"));
-    EXPECT_TRUE(logHas(std::string(41, ' ') + "=   90.000 seconds\n" + std::string(41, ' ') +
-                       "=    0.000 seconds/year\n"));
-    EXPECT_TRUE(screen.ends_with(successfulEnd));
+    for (const char* cmd : {"basin -simx", "basin -sim"}) {
+        SCOPED_TRACE(cmd);
+        EXPECT_EQ(run(cmd), 1);
+        EXPECT_TRUE(logHas("\n" + u72 + "\n  Datinp; Problem the ending year (iyend) = 1989\n"
+                           "          is before the starting year (iystr) = 1990\n  Stopped in Datinp\n"))
+            << readFile("basin.log");
+        EXPECT_TRUE(screen.ends_with("  Stopped in Datinp, see the log file (*.log)\nStop 1\n")) << screen;
+    }
 }
 
 TEST_F(SmallBasin, ADailyDataSetStopsSayingDailyRunsAreNotAvailable) {

@@ -102,9 +102,12 @@ TEST_F(Tavile, EachModeFromTheCommandLine) {
         const char* option;
         const char* word;
         const char* shown;  // what the mode routine shows on the screen
+        const char* logged = "";  // and writes to the log
     } cases[] = {
-        {"-base", "Baseflow  ", "  Virgen; The Baseflow mode is not yet available"},
-        {"-basex", "Baseflow  ", "  Virgen; The Baseflow mode is not yet available"},
+        // The base-flow modes say which they are, then read the (here
+        // empty) response file for its control file.
+        {"-base", "Baseflow  ", " Subroutine Datinp", " Baseflow Option = base (Standard)"},
+        {"-basex", "Baseflow  ", " Subroutine Datinp", " Baseflow Option = basefx (Ungaged Locations Only)"},
         // The simulation reads the (here empty) response file for its control file.
         {"-sim", "Simulate  ", " Subroutine Execut\n Subroutine Datinp"},
         {"-simx", "Simulate  ", " Subroutine Execut\n Subroutine Datinp"},
@@ -118,6 +121,7 @@ TEST_F(Tavile, EachModeFromTheCommandLine) {
         EXPECT_EQ(run(("basin " + std::string(c.option)).c_str()), 1);
         EXPECT_TRUE(contains(readFile("basin.log"), std::string("  Tavile; Option Specified = ") + c.word + "\n"));
         EXPECT_TRUE(shows(c.shown)) << screen;
+        EXPECT_TRUE(contains(readFile("basin.log"), "\n" + std::string(c.logged) + "\n"));
     }
 }
 
@@ -194,8 +198,9 @@ TEST_F(Tavile, MenuFromPipedInput) {
         {"5\n", 1, 2, "End of input at the menu"},
         {"2\n", 1, 1, " Subroutine Execut\n Subroutine Datinp\n"},
         {"4\n", 1, 1, " Subroutine Datinp\n"},
-        {"12\n", 1, 1, "  Virgen; The Baseflow mode is not yet available\n"},
-        {"-1\n", 1, 1, "  Virgen; The Baseflow mode is not yet available\n"},
+        // A number the menu does not show runs the base-flow mode.
+        {"12\n", 1, 1, " Subroutine Datinp\n"},
+        {"-1\n", 1, 1, " Subroutine Datinp\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

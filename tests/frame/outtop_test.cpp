@@ -274,7 +274,7 @@ TEST_F(Outtop, OtherPositiveLayoutsWriteNothing) {
 
 TEST_F(Outtop, TitleOutsideTheTableIsBlank) {
     const std::string blankTitle = "# " + std::string(61, ' ');
-    for (std::int32_t ntitle : {0, -1, 61, 1000}) {
+    for (std::int32_t ntitle : {0, -1, 62, 1000}) {
         EXPECT_EQ(header(1, ntitle),
                   replaced(header1, "# *.xwr       Water rights list sorted by basin rank           ", blankTitle))
             << ntitle;
@@ -299,6 +299,8 @@ TEST_F(Outtop, TitleTable) {
         {54, "*.Ysc", " Stream Comparison Report"},
         {55, "*.Ydc", " Diversion Comparison Report"},
         {60, "*.xrh", " Reach Report Data"},
+        // The estimate nodes of the base-flow mode have a title of their own.
+        {61, "*.xbe", " Base Flow at Stream Estimates"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(reportTitle(c.k).ext, c.ext) << c.k;

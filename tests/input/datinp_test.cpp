@@ -165,6 +165,13 @@ TEST_F(Datinp, ASoilMoistureDepthBeyondTheIntegersStops) {
 
 TEST_F(Datinp, UnsupportedCombinationsStop) {
     const std::string block = "\n" + std::string(72, '_') + "\n";
+    const std::string period = "  Datinp; Problem the ending year (iyend) = 1949\n"
+                               "          is before the starting year (iystr) = 1950\n";
+    auto units = [](const char* u) {
+        return "  Datinp; Problem the output unit (iresop) = " + std::string(u) +
+               " is not supported\n"
+               "          Set it to 1 (cfs), 2 (af), 3 (kaf), 4 (cfs daily & af monthly) or 5 (cms)\n";
+    };
     struct Case {
         std::map<std::string, std::string> keys;
         int ioptio;
@@ -183,6 +190,13 @@ TEST_F(Datinp, UnsupportedCombinationsStop) {
          "  Datinp; For sprinkler options\n          Wells should be on  (iwell =1 )\n"},
         {{{"Demand_Type", "4"}}, 4, "  Datinp; For demand type = 4 or 5\n          Max eff should be on (ieffmax =1)\n"},
         {{{"Demand_Type", "6"}}, 4, "   ** Wells                                Off **\n   ** Demand type = 6   is not supported     **\n"},
+        // in every mode: a simulation, the data check and a report
+        {{{"Ending_Year", "1949"}}, 2, block + period},
+        {{{"Ending_Year", "1949"}}, 4, block + period},
+        {{{"Ending_Year", "1949"}}, 3, block + period},
+        {{{"Output_Units", "6"}}, 4, block + units("6")},
+        {{{"Output_Units", "0"}}, 3, block + units("0")},
+        {{{"Output_Units", "-1"}}, 2, block + units("-1")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines);

@@ -141,6 +141,15 @@ TEST_F(Daily, TheTableLimitsStopBeforeAnythingOfTheTableIsStored) {
     EXPECT_EQ(daycom.dlyratd(1, 2), 0.0f);
     EXPECT_TRUE(logHas("  Dayest; Problem daily delay table     2 has 7321 values,\n")) << log();
 
+    // A negative count would leave the table without values and lose the
+    // returns through it.
+    anew();
+    EXPECT_EQ(first("1 2 50 50\n2 -3 1 1 1\n"), 1);
+    EXPECT_EQ(sy3.idly(2), 0);
+    EXPECT_TRUE(logHas("  Dayest; Problem daily delay table     2 has a negative number of values   -3\n"
+                       "          in (*.dld)\n  Stopped in Dayest\n"))
+        << log();
+
     // A table cut short, and a file the data set does not name.
     anew();
     EXPECT_EQ(first("1 3 50 50\n"), 1);

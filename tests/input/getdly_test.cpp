@@ -106,6 +106,27 @@ TEST_F(Delay, ATableOfTheMostValuesIsReadAndOneMoreStopsBeforeItIsStored) {
     EXPECT_TRUE(logHas("          Delay table LONG         exceeds the maximum   240\n")) << log();
 }
 
+// A negative count would leave a table of no values, and every return
+// through it would vanish: the read stops on it in each form with a count.
+TEST_F(Delay, ANegativeCountStopsNamingTheTable) {
+    struct Case {
+        std::int32_t interv;
+        std::string text, line;
+    } cases[] = {
+        {-1, "1 2 50 50\n2 -3 50 50\n", "          Delay table     2 has a negative number of values    -3"},
+        {-100, "4 -1 1.0\n", "          Delay table     4 has a negative number of values    -1"},
+        {-999, fixed("A", 1, {"100."}) + fixed("NEG", -2, {"50.", "50."}),
+         "          Delay table NEG          has a negative number of values    -2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        again();
+        EXPECT_EQ(read(c.interv, c.text), 1);
+        EXPECT_TRUE(logHas("\n  Mdainp; Problem.\n" + c.line + " in *.dly or *.urm\n Stopped in Mdainp\n")) << log();
+        EXPECT_EQ(screen(), "  Stopped in Mdainp, see log file (*.log)\nStop 1\n");
+    }
+}
+
 TEST_F(Delay, TheMostTablesAreReadAndOneMoreStops) {
     std::string text;
     for (int k = 1; k <= maxdly; ++k) text += std::to_string(k) + " 1 100\n";

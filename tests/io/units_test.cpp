@@ -445,6 +445,30 @@ TEST_F(Units, FlushMakesTheWritesVisibleToOtherReaders) {
     EXPECT_EQ(readFile("log.txt"), "step 1\nstep 2\n");
 }
 
+// Text and stream units gather their writes in 64 KiB before any goes to
+// the file (stdio's own buffer would pass them on every 4 KiB).
+TEST_F(Units, WritesGoToTheFileIn64KiBPieces) {
+    const std::string line(99, 'x');  // 100 bytes a record with its line end
+    const auto onDisk = [](const char* name) { return fs::file_size(name); };
+    ASSERT_TRUE(io::open(11, "report.txt", Open::replace));
+    for (int k = 0; k < 655; ++k) io::writeLine(11, line);
+    EXPECT_EQ(onDisk("report.txt"), 0u);  // 65,500 bytes written
+    io::writeLine(11, line);
+    EXPECT_EQ(onDisk("report.txt"), 65536u);
+    io::close(11);
+    EXPECT_EQ(onDisk("report.txt"), 65600u);
+    EXPECT_EQ(readFile("report.txt"), testkit::repeat(line + "\n", 656));
+
+    ASSERT_TRUE(io::open(46, "s.bin", Open::replace, Access::stream));
+    const std::vector<std::byte> block(1000, std::byte{7});
+    for (int k = 0; k < 65; ++k) io::writeStream(46, block);
+    EXPECT_EQ(onDisk("s.bin"), 0u);
+    io::writeStream(46, block);
+    EXPECT_EQ(onDisk("s.bin"), 65536u);
+    io::close(46);
+    EXPECT_EQ(onDisk("s.bin"), 66000u);
+}
+
 TEST_F(Units, EndAndErrorStatuses) {
     std::string rec;
     EXPECT_EQ(io::readRecord(40, rec), Status::error);  // not open
@@ -540,13 +564,19 @@ TEST_F(Units, DirectRecordsWithGapsAndPastTheEnd) {
     EXPECT_EQ(head[1], std::byte{'B'});
 }
 
-TEST_F(Units, DirectRecordPartlyInTheFileReadsZerosPastIt) {
+// A file cut inside a record gives no zeros for what it lost: the record
+// is past the end, though the bytes it still holds can be asked for.
+TEST_F(Units, DirectRecordPartlyInTheFileIsPastTheEnd) {
     writeFile("d.bin", "ABCDEFGHIJKL");  // one and a half 8-byte records
     ASSERT_TRUE(io::open(43, "d.bin", Open::old, Access::direct, 8));
     std::array<std::byte, 8> buf;
     buf.fill(std::byte{0x55});
-    ASSERT_EQ(io::readDirect(43, 2, buf), Status::ok);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(buf.data()), 8), "IJKL\0\0\0\0"s);
+    EXPECT_EQ(io::readDirect(43, 2, buf), Status::end);
+    std::array<std::byte, 4> head;
+    ASSERT_EQ(io::readDirect(43, 2, head), Status::ok);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(head.data()), 4), "IJKL");
+    std::array<std::byte, 5> more;
+    EXPECT_EQ(io::readDirect(43, 2, more), Status::end);
     EXPECT_EQ(io::readDirect(43, 3, buf), Status::end);
     // Rewriting record 1 leaves the rest alone.
     io::writeDirect(43, 1, std::as_bytes(std::span("abcdefgh", 8)));

@@ -3,6 +3,7 @@
 // need rules and the out-of-priority reservoir rights.
 #include "oprinput/oprtie.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,59 @@ TEST_F(OprTest, EachPlanListsTheRulesThatUseItUpToTwenty) {
     EXPECT_TRUE(logHas(testkit::lines({" Oprinp; Problem", "The number of Uses, etc. tied to one plan = 21",
                                        "but the maximum allows is                 = 20",
                                        "Recommend you revise the program dimension"})));
+}
+
+TEST_F(OprTest, EachPlanKeepsItsTiesAsItsUseTable) {
+    // Rules 1 and 2 release to the T&C plan PL1 and rule 3 stores again in
+    // R1 what rule 1 released; rule 4 stores reuse water in the reservoir
+    // plan PL5 and rule 5 draws on it.
+    const std::vector<Rule> rules = {
+        {.id = "P1", .type = "26", .dest = "PL1", .s1 = "R1", .s1acc = "1"},
+        toPlan1(2),
+        {.id = "STORE", .type = "30", .dest = "R1", .dacc = "1", .s1 = "P1", .s2 = "PL1"},
+        {.id = "RES", .type = "31", .dest = "R2", .dacc = "1", .s1 = "DR1", .reuse = "PL5"},
+        {.id = "DRAW", .type = "32", .dest = "D3", .dacc = "1", .s1 = "R1", .s1acc = "1", .s2 = "PL5"},
+    };
+    ASSERT_EQ(run(rules), -1) << log();
+    struct Case {
+        std::int32_t plan;
+        std::vector<std::array<std::int32_t, 5>> slots;  // iplnu1 .. iplnu5
+    } cases[] = {
+        // The re-diversion joins the slot of the release it takes.
+        {1, {{0, 1, 3, 0, 0}, {0, 2, 0, 0, 0}}},
+        // A well plan's first slot is its well-augmentation source.
+        {2, {{0, -1, 0, 0, 0}}},
+        {10, {{0, -1, 0, 0, 0}}},
+        // A reservoir plan: what stores its water, what draws on it, then
+        // its evaporation.
+        {5, {{0, 0, 0, 0, 4}, {0, 0, 0, 5, 0}, {1, 0, 0, 0, 0}}},
+        {3, {{1, 0, 0, 0, 0}}},
+        {4, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plan);
+        ASSERT_EQ(plancom.nplnuse(c.plan), std::int32_t(c.slots.size()));
+        for (std::size_t j = 0; j < c.slots.size(); ++j) {
+            const std::int32_t s = std::int32_t(j + 1);
+            const std::array<std::int32_t, 5> got = {plancom.iplnu1(c.plan, s), plancom.iplnu2(c.plan, s),
+                                                     plancom.iplnu3(c.plan, s), plancom.iplnu4(c.plan, s),
+                                                     plancom.iplnu5(c.plan, s)};
+            EXPECT_EQ(got, c.slots[j]) << "slot " << s;
+        }
+    }
+    // The list of the rules of a plan is as before.
+    EXPECT_EQ(plancom.iplnopr(1, 3), 3);
+
+    // Twenty rules and the well source fill a well plan's table.
+    fresh();
+    resetModel();
+    world();
+    std::vector<Rule> twenty;
+    for (int n = 1; n <= maxplnu; ++n)
+        twenty.push_back({.id = "W" + std::to_string(n), .type = "26", .dest = "PL2", .s1 = "R1"});
+    ASSERT_EQ(run(twenty), -1) << log();
+    EXPECT_EQ(plancom.nplnuse(2), maxplnu + 1);
+    EXPECT_EQ(plancom.iplnu2(2, maxplnu + 1), maxplnu);
 }
 
 TEST_F(OprTest, AReservoirAccountHoldsTheWaterOfOneReservoirPlan) {

@@ -135,6 +135,9 @@ protected:
     // one, run the test with TAVI_KEEP_REPORTS naming a directory: the
     // report is copied there.)
     void expectKept(const std::string& name) {
+        // A report still open on its unit is read as far as it is written.
+        for (int u = 1; u < 1000; ++u)
+            if (io::isOpen(u) && io::nameOf(u).ends_with(name)) io::flush(u);
         const std::string got = testkit::readFile(name);
         if (const char* keep = std::getenv("TAVI_KEEP_REPORTS")) testkit::writeFile(std::string(keep) + "/" + name, got);
         EXPECT_EQ(got, testkit::readFile(testkit::dataFile("reports/" + name))) << name;

@@ -265,6 +265,42 @@ TEST_F(ReportMode, MissingResultFilesStopAndAreNotMade) {
     for (const char* e : standardFiles) EXPECT_FALSE(fs::exists(std::string("kestrane.") + e)) << e;
 }
 
+// A result file cut inside its last record stops the report that needs
+// that record rather than print zeros for what the file lost; a header
+// that puts a well at no river node stops before any report is written.
+TEST_F(ReportMode, DamagedResultFilesStop) {
+    results();
+    const std::uintmax_t size = fs::file_size("kestrane.b43");
+    fs::resize_file("kestrane.b43", size - 100);
+    EXPECT_EQ(report(13), 1);
+    EXPECT_TRUE(readFile("kestrane.log").ends_with("   Outdivw; Requested data exceeds binary file size\n"
+                                                   "    Stopped in Outdivw\n"));
+    EXPECT_TRUE(shows("    Stopped in Outdivw\n    See the *.log file\nStop 1\n")) << screen;
+
+    results();
+    std::string b42 = readFile("kestrane.b42");
+    // The counts of record 3, then the first well's record: after the five
+    // records of the top, the nodes, diversions, instream flows, the
+    // reservoirs with one record more, and the gages; its node follows its
+    // position, ID and name.
+    auto count = [&](int k) {
+        std::int32_t v = 0;
+        for (int b = 3; b >= 0; --b) v = v * 256 + std::uint8_t(b42[std::size_t(2 * 92 + 4 * k + b)]);
+        return v;
+    };
+    ASSERT_GT(count(7), 0) << "the example has wells";
+    const std::int32_t well = 5 + count(0) + count(1) + count(2) + count(3) + 1 + count(6) + 1;
+    b42.replace(std::size_t(well - 1) * 92 + 4 + 12 + 24, 4, std::string("\x9f\x86\x01\x00", 4));  // 99999
+    testkit::writeFile("kestrane.b42", b42);
+    EXPECT_EQ(report(13), 1);
+    EXPECT_NE(readFile("kestrane.log").find(" Bintop; Problem reading binary file\n   File name: kestrane.b42\n"
+                                            "   Record " + std::to_string(well) + " gives the river node 99999, outside 1 to " +
+                                            std::to_string(count(0)) + "\n"),
+              std::string::npos)
+        << readFile("kestrane.log");
+    EXPECT_TRUE(shows("  Bintop; Problem see log file (*.log)\nStop 1\n")) << screen;
+}
+
 TEST_F(ReportMode, AReportPeriodOutsideTheSimulationStops) {
     results();
     std::string ctl = readFile("kestrane.ctl");
@@ -303,13 +339,12 @@ TEST_F(ReportMode, TheMenuChoosesTheReport) {
     EXPECT_TRUE(shows("  Report; End of input at the menu, no report was chosen\n"));
 }
 
-TEST_F(ReportMode, AReportThatWritesNothingOrIsNotAvailableSaysSoAndFails) {
+TEST_F(ReportMode, AReportThatWritesNothingSaysSoAndFails) {
     struct Case {
         std::int32_t ioptio2;
         const char* keyboard;
         const char* shown;
     } cases[] = {
-        {21, "", "  Report; Report 21 (-xpl, Plan) is not available in this version"},
         {0, "12\n", "  Report; Report 12 (-xsc, Stream Comparison) writes no file of its own: the stream comparison *.xsc comes with report 9 (-xdc)"},
         {0, "14\n", "  Report; Report 14 (-xsh, Shortage Summary) writes no file of its own: the shortage summary *.xsh comes with report 10 (-xcu)"},
         {0, "5\n", "  Report; Report 5 (-xsu, Selected Output) writes no file of its own: the water supply summary *.xsu comes with report 10 (-xcu)"},
@@ -360,6 +395,45 @@ TEST_F(ReportMode, ADailyDataSetGetsItsDailySummariesToo) {
     EXPECT_NE(xry.find("    RESERVOIR OWNER           : Total       \n"), std::string::npos);
     EXPECT_NE(xry.find("    RESERVOIR OWNER           : Municipal   \n"), std::string::npos);
     EXPECT_NE(readFile("kestrand.xwy").find("    STRUCTURE ID (0 _ total)  : 09154001    \n"), std::string::npos);
+}
+
+TEST_F(ReportMode, ThePlanSummaryFromThePlanResults) {
+    results();
+    const std::vector<std::string> before = resultBytes();
+    ASSERT_EQ(report(21), 0) << screen;
+    EXPECT_EQ(resultBytes(), before);  // only read
+    EXPECT_TRUE(shows("\n  Subroutine OutPln  \n"));
+    const std::string log = readFile("kestrane.log");
+    EXPECT_NE(log.find("  Report; calling plan output (outpln)\n"), std::string::npos) << log;
+    const std::string xpl = readFile("kestrane.xpl");
+    EXPECT_TRUE(xpl.starts_with("#\n# " + std::string(80, '_') + "\n# *.xpl       Plan"));
+    // Elk Lake's reuse plan holds its 200 af all along (no month adds to
+    // it); its reservoir's evaporation is one of its uses.
+    EXPECT_NE(xpl.find("Use   1   ID = Net_Evap"), std::string::npos);
+    EXPECT_NE(xpl.find("ElkLakeReuse 09153000     1949  OCT      0.      0."), std::string::npos);
+    EXPECT_NE(xpl.find("      0.      0.    200.\nElkLakeReuse 09153000     1949  NOV"), std::string::npos);
+    // The augmentation plan's first source is its wells' pumping in
+    // priority.
+    EXPECT_NE(xpl.find("Src   1   ID = In_Priority    Name = In_Priority_Pumping        Opr Type =  -1   "
+                       "Source = In_Priority    Status =  On"),
+              std::string::npos);
+    EXPECT_NE(xpl.find("CanyonTC     09154000     1952  TOT"), std::string::npos);
+    EXPECT_NE(xpl.find("Total Plan Summary ACFT\nPlan Type      =     2 Well_Augmentation"), std::string::npos);
+
+    // Without the plan results the report stops before it makes its file.
+    fs::remove("kestrane.b68");
+    fs::remove("kestrane.xpl");
+    EXPECT_EQ(report(21), 1);
+    EXPECT_TRUE(readFile("kestrane.log").ends_with("  Report; Problem opening file: kestrane.b68\n  Stopped in Report\n"));
+    EXPECT_FALSE(fs::exists("kestrane.xpl"));
+}
+
+TEST_F(ReportMode, TheStandardReportsOfADataSetWithoutACompactRuleLeaveAnXrgAsItIs) {
+    results();
+    testkit::writeFile("kestrane.xrg", "a reservoir graph\n");
+    ASSERT_EQ(report(13), 0) << screen;
+    EXPECT_EQ(readFile("kestrane.xrg"), "a reservoir graph\n");
+    EXPECT_FALSE(shows("Rio Grande Compact"));
 }
 
 // The files of the working directory.

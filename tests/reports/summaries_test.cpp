@@ -605,6 +605,35 @@ TEST_F(Summaries, AReadPastTheResultsStopsTheWriter) {
         EXPECT_TRUE(log().ends_with(c.log)) << log();
         EXPECT_TRUE(console.screen().ends_with(c.screen)) << console.screen();
     }
+    // A file cut inside its last record: what it lost is no zero, and the
+    // writer that needs that record stops as it does past the end.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.ext) + " cut");
+        struct Cut {
+            const char* result;
+            std::uintmax_t bytes;
+        };
+        // The last record of each file is one the writer reads: the last
+        // node's, account's, well's, structure's or rule's of December 1952;
+        // the reach summary reads no record of the last node but every reach
+        // entry.
+        const Cut cut = c.unit == 33 ? Cut{"b43", 100} : c.unit == 34 ? Cut{"b44", 100}
+                        : c.unit == 41 ? Cut{"b42", 50} : c.unit == 40 ? Cut{"b67", 100}
+                        : c.unit == 46 ? Cut{"b45", 2} : Cut{"b47", 2};
+        const std::string lines =
+            c.unit == 48 ? "  Outifr; Problem with binary instream data *.b47\n  Stopped in Outifr\n" : c.log;
+        simulate([](std::int32_t, std::int32_t) {});
+        fresh();
+        const std::string name = std::string("basin.") + cut.result;
+        std::filesystem::resize_file(name, std::filesystem::file_size(name) - cut.bytes);
+        openAll(io::Open::old);
+        for (std::int32_t u : {42, 43, 44, 67}) bintop(u, 1, ind.nlog, 0);
+        ind.iyend = 1952;
+        openReport(c.unit, c.ext);
+        EXPECT_EQ(stopCode(c.writer), 1);
+        EXPECT_TRUE(log().ends_with(lines)) << log();
+        EXPECT_TRUE(console.screen().ends_with(c.screen)) << console.screen();
+    }
     // The reach entries of *.b47 cut short.
     fresh();
     ind.iyend = 1952;

@@ -343,6 +343,22 @@ TEST_F(BintopDamage, StopsNamingTheFile) {
          "   The accounts of reservoir 1 (1 to 8) are not among its 3", " Bintop; numtop, j1 0 16"},
         {"more unit labels than the record holds", 140 * 160, le(40), std::string::npos,
          "   The header's unit labels (40) do not fit its 160-byte record", " Bintop; numtop, j1 0 141"},
+        {"a file cut inside its last record", 0, "", 140 * 160 + 100,
+         "   The file ends before record 141 of its header", " Bintop; numtop, j1 0 141"},
+        {"a month of more days than a month's day slots", 4 * 160 + 4, le(32), std::string::npos,
+         "   Record 5 gives 32 days to month 2, outside 0 to 31", " Bintop; numtop, j1 0 5"},
+        // Records 11 to 20 are the diversions, the instream flow, the
+        // reservoirs, the gages and the wells; a node follows ID and name.
+        {"a diversion at no node of the river", 10 * 160 + 40, le(99999), std::string::npos,
+         "   Record 11 gives the river node 99999, outside 1 to 5", " Bintop; numtop, j1 0 11"},
+        {"an instream flow at node 0", 12 * 160 + 40, le(0), std::string::npos,
+         "   Record 13 gives the river node 0, outside 1 to 5", " Bintop; numtop, j1 0 13"},
+        {"a reservoir past the last node", 14 * 160 + 40, le(6), std::string::npos,
+         "   Record 15 gives the river node 6, outside 1 to 5", " Bintop; numtop, j1 0 15"},
+        {"a gage at a negative node", 16 * 160 + 40, le(-1), std::string::npos,
+         "   Record 17 gives the river node -1, outside 1 to 5", " Bintop; numtop, j1 0 17"},
+        {"a well at no node of the river", 19 * 160 + 40, le(99999), std::string::npos,
+         "   Record 20 gives the river node 99999, outside 1 to 5", " Bintop; numtop, j1 0 20"},
         {"a text file", 0, std::string(160 * 3, 'x'), 160 * 3,
          "   The header count numsta = 2021161080 is outside 0 to 3000", " Bintop; numtop, j1 0 3"},
     };

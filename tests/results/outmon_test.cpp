@@ -298,6 +298,80 @@ TEST_F(Outmon, StructureSummaryRecords) {
                                   0.25f, 200.0f / 3.0f, 1, 1, 0, 1, 0.25f, 3, 0, 2}));
 }
 
+TEST_F(Outmon, WaterKeptForAnInstreamFlowIsNoStructuresTake) {
+    // ISF1 kept 4 cfs in the river at ND_D beside DIV2's 6, and a station
+    // at ND_B kept 2 beside DIV1 and its well.
+    sy3.qdiv(14, D) = 4;
+    sy3.qdiv(14, B) = 2;
+    outmon(maxsta);
+    // The nodes' totals hold the instream water.
+    const std::vector<float> b = node(B), d = node(D);
+    EXPECT_FLOAT_EQ(b[sTotalSupply - 1], 17);  // 15 + 2
+    EXPECT_FLOAT_EQ(b[sForInstream - 1], 2);
+    EXPECT_FLOAT_EQ(d[sTotalSupply - 1], 10);  // 6 + 4
+    EXPECT_FLOAT_EQ(d[sForInstream - 1], 4);
+    // DIV2 took 6: its surface water, return (6 - 2 of CU) and efficiency.
+    const std::vector<float> s2 = summary(2);
+    EXPECT_FLOAT_EQ(s2[xSw - 1], 6);
+    EXPECT_FLOAT_EQ(s2[xConveyanceLoss - 1], 6);  // no conveyance efficiency given
+    EXPECT_FLOAT_EQ(s2[xSwReturn - 1], 4);
+    EXPECT_FLOAT_EQ(s2[xSwEff - 1], 200.0f / 6.0f);
+    // DIV1 and WEL1 as without the station: 17 less 0.5 from the soil,
+    // 2 kept for the stream and 3 pumped.
+    EXPECT_FLOAT_EQ(summary(1)[xSw - 1], 11.5f);
+    EXPECT_FLOAT_EQ(summary(1)[xConveyanceLoss - 1], 2.3f);
+    const std::vector<float> w1 = well(1);
+    EXPECT_FLOAT_EQ(w1[wFromSw - 1], 11.5f);
+    EXPECT_FLOAT_EQ(w1[wTotalSupply - 1], 14.75f);
+    EXPECT_FLOAT_EQ(w1[wFromRiver - 1], 13.5f);
+}
+
+TEST_F(Outmon, DitchesThatShareANodeEachReportTheirOwnTake) {
+    // DIV2 at ND_B beside DIV1 and its well, taking 6 more there by
+    // priority: the node took 21, 0.5 of it from the soil, so 20.5 from
+    // the river and the well.  The handlers booked what each diverted;
+    // what the node took is shared by it: all of it when the bookings add
+    // up to the node's, 16 of the node's 20.5 in shares of 12 and 4.
+    struct Case {
+        const char* what;
+        float divmon1, divmon2;
+        float take1, take2;  // of the 20.5, DIV1's with its well's 3
+    } cases[] = {
+        {"the bookings make up the node's take", 11.5f, 6, 14.5f, 6},
+        {"the rest is shared as they are", 9, 4, 20.5f * 12 / 16, 20.5f * 4 / 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rebuild();
+        month();
+        openAll(io::Open::replace);
+        for (std::int32_t u : {42, 43, 44, 67}) bintop(u, 0, ind.nlog, 0);
+        dv1.idvsta(2) = B;
+        sy3.qdiv(qdRiverPriority, B) = 16;
+        sy3.qdiv(qdRiverPriority, D) = 0;
+        dv1.divmon(1) = c.divmon1;
+        dv1.divmon(2) = c.divmon2;
+        outmon(maxsta);
+        // The node's totals are the node's.
+        const std::vector<float> b = node(B);
+        EXPECT_FLOAT_EQ(b[sTotalSupply - 1], 21);
+        EXPECT_FLOAT_EQ(b[sConsumptiveUse - 1], 8);  // the first structure's
+        // DIV1: its surface water, less its well's 3, and what became of it
+        // (7 consumed, 1 to the soil, 1 lost); its well's record.
+        const std::vector<float> s1 = summary(1), w1 = well(1);
+        EXPECT_FLOAT_EQ(s1[xSw - 1], c.take1 - 3);
+        EXPECT_FLOAT_EQ(s1[xSwReturn - 1], c.take1 - 3 - 9);
+        EXPECT_FLOAT_EQ(w1[wFromSw - 1], c.take1 - 3);
+        EXPECT_FLOAT_EQ(w1[wTotalSupply - 1], c.take1 + 0.25f);
+        // DIV2: its own water, 2 of it consumed, never a negative return.
+        const std::vector<float> s2 = summary(2);
+        EXPECT_FLOAT_EQ(s2[xSw - 1], c.take2);
+        EXPECT_FLOAT_EQ(s2[xSwReturn - 1], c.take2 - 2);
+        EXPECT_FLOAT_EQ(s2[xSwEff - 1], 200 / c.take2);
+        EXPECT_FLOAT_EQ(s1[xSw - 1] + 3 + s2[xSw - 1], 20.5f);
+    }
+}
+
 TEST_F(Outmon, RulesAndReachEntries) {
     outmon(maxsta);
     // February: the second block of three rules, records 4 to 6.

@@ -17,6 +17,8 @@
 // af per cfs-day, so that a month's 56 af are 1 cfs.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -134,6 +136,16 @@ protected:
         ids(k) = id;
         setWords(names, k, name);
         node(k) = is;
+    }
+
+    // Slot j of plan np's use table: iplnu1 .. iplnu5.
+    static void useSlot(std::int32_t np, std::int32_t j, const std::array<std::int32_t, 5>& u) {
+        plancom.nplnuse(np) = std::max(plancom.nplnuse(np), j);
+        plancom.iplnu1(np, j) = u[0];
+        plancom.iplnu2(np, j) = u[1];
+        plancom.iplnu3(np, j) = u[2];
+        plancom.iplnu4(np, j) = u[3];
+        plancom.iplnu5(np, j) = u[4];
     }
 
     // Opens every result file of the basin.

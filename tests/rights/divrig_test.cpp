@@ -256,11 +256,14 @@ TEST_F(Divrig, DemandTypesFourAndFiveLowerBothDemandsAndATiedWell) {
         float divreq, divreqx, diwrreqw;
     };
     // 30 diverted at 60 percent stand for 30 x 0.6 / 0.8 = 22.5 of pumping
-    // at 80 percent; a well that consumes nothing counts them one for one.
+    // at 80 percent.  Against a well that consumes nothing they stand for
+    // ever more pumping as its efficiency falls to 0 (30 x 0.6 / 0.001 is
+    // already 18000): nothing is left of its 40.
     const std::vector<Case> cases = {
         {"type 4", 4, 0, 80, 0, 0, 17.5f},
         {"type 5 with variable efficiency", 5, 1, 80, 0, 0, 17.5f},
-        {"type 4, a well of no efficiency", 4, 0, 0, 0, 0, 10},
+        {"type 4, a well of no efficiency", 4, 0, 0, 0, 0, 0},
+        {"type 5, a well of 0.05 percent", 5, 1, 0.05f, 0, 0, 0},
         {"type 2 leaves the other demand and the well", 2, 0, 80, 0, 30, 40},
     };
     for (const Case& c : cases) {
@@ -367,6 +370,83 @@ TEST_F(Divrig, TheTraceOfTheChosenNode) {
     EXPECT_TRUE(logHas(" Divrig; Step 4 divalo = 1844.655")) << log();
     EXPECT_TRUE(logHas(" Divrig_4;   l2  divalo  divact  ishort\n              1   30.00   30.00       0\n"))
         << log();
+}
+
+// U -> L (the outlet), 100 cfs entering at U in January.  A senior at L
+// takes 85, leaving 15.  DTCH at U wants 80 under variable efficiency by
+// land category: half its land flooded at 40 %, half under sprinklers at
+// 60 % (no conveyance loss), so 50 % at most; half of what it does not
+// consume comes back at L at once.  Its flooded land still needs 20 cfs,
+// its sprinkled land 2.
+class DivrigLand : public RightsTest {
+protected:
+    static constexpr std::int32_t U = 1, L = 2;
+    std::int32_t nd = 0, l = 0;
+
+    void build() {
+        b.network({{"U", "L"}, {"L", ""}});
+        b.inflow("U", 100).settle();
+        callcom.icallo.fill(-1);
+        open();
+        const std::int32_t senior = ditchRight(ditch("SNR", "L", 100, 85), 9999);
+        listed(1, 3, senior);
+        callHandler(&divrig, 1, senior);
+        nd = ditch("DTCH", "U", 50, 80);
+        l = ditchRight(nd, 9999);
+        listed(2, 3, l);
+        b.returns(nd, {{"L", 50, b.delay({100})}});
+        effmaxc.ieffmax = 1;
+        newcu.icuapp = 1;
+        tsfilec.effcon(nd) = 1;
+        tsfilec.EffF(nd) = 0.4f;
+        tsfilec.EffS(nd) = 0.6f;
+        tsfilec.AreaSF(nd) = tsfilec.AreaSS(nd) = 0.5f;
+        effmaxc.dIwrSF(nd) = 20;
+        effmaxc.dIwrSS(nd) = 2;
+        effmaxc.diwrreq(nd) = 22;
+    }
+};
+
+// Sized by the 50 % at most, DTCH first takes D = 20 (15 - D + 0.25 D = 0
+// at L).  Its flooded land consumes 20 x 0.5 x 0.4 = 4 of it; its
+// sprinkled land would take 6 but needs 2, so 4 more return than counted
+// and L keeps 15 - 20 + 0.5 x (20 - 6) = 2.  A second bite X counted as
+// all coming back (2 - X + 0.5 X = 0: X = 4) would leave L at
+// 2 - 4 + 0.5 x 0.8 x 4 = -0.4, as the flooded land consumes 0.2 X of it:
+// the second bite is sized with that share kept, 2 - X + 0.5 x 0.8 X = 0,
+// X = 10/3, and L ends dry.  With room in the soil the sprinkled land's
+// excess of 4 goes there: the first bite returns what was counted and
+// there is no second.
+TEST_F(DivrigLand, TheSecondBiteCountsWhatTheLandStillConsumes) {
+    struct Case {
+        const char* what;
+        std::int32_t isoil;
+        float awcr, soils;
+        float divact, cu, tosoil, iwrSF, iwrSS, riverU;
+    } cases[] = {
+        {"soil moisture off", 0, 0, 0, 20 + 10.0f / 3, 4 + 2 + 2.0f / 3, 0, 16 - 2.0f / 3, 0, 80 - 10.0f / 3},
+        {"no soil capacity at the structure", 1, 0, 0, 20 + 10.0f / 3, 4 + 2 + 2.0f / 3, 0, 16 - 2.0f / 3, 0,
+         80 - 10.0f / 3},
+        {"room in the soil", 1, 1000, 0, 20, 6, 4, 16, 0, 80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rebuild();
+        build();
+        soilc.isoil = c.isoil;
+        soilc.awcr(nd) = c.awcr;
+        soilc.soils(nd) = c.soils;
+        const HandlerArgs a = callHandler(&divrig, 2, l);
+        EXPECT_NEAR(a.divact, c.divact, 1e-4);
+        EXPECT_EQ(a.ishort, 1);
+        EXPECT_NEAR(effmaxc.cuacc(nd), c.cu, 1e-4);
+        EXPECT_NEAR(soilc.soils(nd), c.tosoil * fac, 1e-2);
+        EXPECT_NEAR(effmaxc.dIwrSF(nd), c.iwrSF, 1e-4);
+        EXPECT_NEAR(effmaxc.dIwrSS(nd), c.iwrSS, 1e-4);
+        EXPECT_TRUE(near(river(), {c.riverU, 0}, 1e-3f));
+        EXPECT_NEAR(sy2b.avail(L), 0, 1e-4);
+        EXPECT_TRUE(balanced());
+    }
 }
 
 }  // namespace

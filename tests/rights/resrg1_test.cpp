@@ -86,6 +86,16 @@ TEST_F(Resrg1, EveryLimitOnHandWorkedBasins) {
          [](Resrg1&) { sy2b.avail(Resrg1::R) = sy2b.avail(Resrg1::L) = 0; },
          0, 200, 1000, 100, 100, Resrg1::R},
         {"a full account receives nothing", [](Resrg1& t) { t.contents(600, 0); }, 400, 1000, 600, 600, 400, -1},
+        // Filling account 1 alone, 0.02 af short of full (0.0003 cfs in
+        // January): the right stops for want of account space before its
+        // allowance (0.02 af) is worked out, and calls nothing out though
+        // the reservoir has room.
+        {"its account all but full",
+         [](Resrg1& t) {
+             rs1.nrown(t.l) = 1;
+             t.contents(599.98f, 100);
+         },
+         0, 699.98f, 1000, 599.98f, 100, -1},
         {"the right used up", [](Resrg1& t) { rs1.ritrem(t.l) = 0; }, 0, 200, 0, 100, 100, -1},
         {"a reservoir that is off", [](Resrg1&) { rs1.iressw(1) = 0; }, 0, 200, 1000, 100, 100, -1},
         {"a full reservoir", [](Resrg1& t) { t.contents(600, 400); }, 0, 1000, 1000, 600, 400, -1},
@@ -147,6 +157,24 @@ TEST_F(Resrg1, TheDetailReportOfTheChosenRight) {
         << ls[7];
     EXPECT_NE(ls[7].find("     -1.    500.       0 N/A   "), std::string::npos) << ls[7];
     EXPECT_EQ(ncallx, 1);
+
+    // Its account all but full: no In line, and the Out line leaves the
+    // room below the target (-999) and the allowance (0) unworked.
+    next();
+    fresh();
+    ind.ichk = 202;
+    charx.ccall = "RES.R1";
+    rs1.nrown(l) = 1;
+    contents(599.98f, 100);
+    serve();
+    const std::vector<std::string> full = testkit::lines(log());
+    ASSERT_EQ(full.size(), 1u) << log();
+    EXPECT_EQ(full[0].substr(0, 13), "          Out");
+    EXPECT_NE(full[0].find("   1000.    700.    300.   1000.   -999.      0.   1000.   1000.      0.      0.   6149."
+                           "      0.     -1.      0.       4 Available Storage in accounts (cursa) is 0"),
+              std::string::npos)
+        << full[0];
+    EXPECT_EQ(ncallx, 2);
 }
 
 }  // namespace

@@ -5,9 +5,10 @@
 // The balance of a monthly step, in cfs-days: what entered the nodes (the
 // outlet flow before the rights took any), what was pumped from ground
 // water and what ground water made up at short nodes, equals what leaves at
-// the outlet, plus what was consumed, stored, lost by a return pattern,
-// taken from the river by a well's depletion in the step, and what waits
-// in the later slots of the return rings.
+// the outlet, plus what was consumed, stored (in reservoirs or a ditch's
+// soil), lost by a return pattern, taken from the river by a well's
+// depletion in the step, and what waits in the later slots of the return
+// rings.
 #pragma once
 
 #include <cmath>
@@ -40,6 +41,7 @@ struct Ledger {
         for (std::int32_t nd = 1; nd <= ind.numdiv; ++nd) {
             l.consumed += effmaxc.cuacc(nd) * days;
             l.lost += dv1.rtnstr(nd) * days;
+            l.stored += soilc.soils(nd) / ind.factor;
         }
         for (std::int32_t nw = 1; nw <= wel.numdivw; ++nw) {
             l.pumped += wel.pumpw(nw) * days;

@@ -32,7 +32,8 @@ protected:
             effmaxc.effmax(nd) = effmaxc.effflp(nd) = 75;
             effmaxc.effconp(nd) = 90;
         }
-        effmaxc.effmaxw(1) = effmaxc.effmaxs(1) = 65;
+        effmaxc.effmaxw(1) = 65;  // flood
+        effmaxc.effmaxs(1) = 85;  // sprinklers, on its 10 acres of them
         tsfilec.areawa(1) = 30;
         tsfilec.areasp(1) = 10;
         tsfilec.igwmode(1) = 1;
@@ -48,12 +49,18 @@ TEST_F(Efficiencies, AStructureWithoutItsRecordTakesItsAverageAndAWellItsDefault
         // maximum, ground-water area, capacity and mode.
         float effmax1, effconp1, effmax2, effconp2, effmaxs1, areawa1, divcapt1;
         std::int32_t igwmode1;
+        // What the structure summary reports: D1's and D2's conveyance and
+        // maximum efficiencies, W2's capacity (the well file's 4 cfs, or
+        // what the series put in its place) and its flood and sprinkler
+        // efficiencies.
+        std::vector<float> summary;
     } cases[] = {
         // Every structure takes its average; the areas of a well with its
         // record stay.
-        {"no annual series", 0, 1, 1, 60, 100, 80, 100, 70, 30, 2, 1},
-        {"D1 with its record, D2 and W2 without", 1, 1, 0, 75, 90, 80, 100, 70, 0, 4, 0},
-        {"every structure with its record", 10, 1, 1, 75, 90, 75, 90, 65, 30, 2, 1},
+        {"no annual series", 0, 1, 1, 60, 100, 80, 100, 70, 30, 2, 1, {100, 60, 100, 80, 4, 70, 70}},
+        {"D1 with its record, D2 and W2 without", 1, 1, 0, 75, 90, 80, 100, 70, 0, 4, 0,
+         {90, 75, 100, 80, 4, 70, 70}},
+        {"every structure with its record", 10, 1, 1, 75, 90, 75, 90, 85, 30, 2, 1, {90, 75, 90, 75, 4, 65, 85}},
     };
     effmaxc.ieffmax = 0;
     for (const Case& c : cases) {
@@ -70,6 +77,9 @@ TEST_F(Efficiencies, AStructureWithoutItsRecordTakesItsAverageAndAWellItsDefault
                   std::vector<float>({c.effmax1, c.effconp1, c.effmax2, c.effconp2, c.effmaxs1, c.areawa1,
                                       c.divcapt1}));
         EXPECT_EQ(tsfilec.igwmode(1), c.igwmode1);
+        EXPECT_EQ(std::vector<float>({tsfilec.effcv(1), tsfilec.effmx(1), tsfilec.effcv(2), tsfilec.effmx(2),
+                                      tsfilec.capgw(1), tsfilec.effCw(1), tsfilec.effSw(1)}),
+                  c.summary);
         EXPECT_EQ(effmaxc.effflp(2), c.effmax2);
         EXPECT_EQ(chk(), "") << "nothing is listed without variable efficiencies";
         EXPECT_EQ(log(), "");

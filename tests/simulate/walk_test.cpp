@@ -714,10 +714,13 @@ TEST_F(Walk, TheReplacementsWaterRestartsTheWalkByAmount) {
 
 // ---- rule types the walk handles itself ----------------------------------------------
 
-TEST_F(Walk, SprinklerAndSoilMoistureRulesRunOnceAStepWhateverTheRestarts) {
+TEST_F(Walk, EachSprinklerAndSoilMoistureRuleRunsOnceAStepWhateverTheRestarts) {
+    // Two rules of each type: each runs in the first pass, none again
+    // after the diversion's return restarts the walk.
     ruleOf(21);
     ruleOf(22);
     ruleOf(21);
+    ruleOf(22);
     diversionRight();
     act = [](std::int32_t l1, std::int32_t) {
         Effect e;
@@ -725,11 +728,12 @@ TEST_F(Walk, SprinklerAndSoilMoistureRulesRunOnceAStepWhateverTheRestarts) {
         return e;
     };
     EXPECT_EQ(walk(), 2);
-    EXPECT_EQ(seen, "O1 O2 D1 / D1 ");
+    EXPECT_EQ(seen, "O1 O2 O3 O4 D1 / D1 ");
+    // The next step runs them all again.
     clear();
     act = nullptr;
     walk();
-    EXPECT_EQ(seen, "O1 O2 D1 ");
+    EXPECT_EQ(seen, "O1 O2 O3 O4 D1 ");
 }
 
 TEST_F(Walk, TheReplacementRuleCallsNothingAndTheCompactRulesAreRemembered) {

@@ -7,6 +7,7 @@
 #include "cumodel/data/cudata.h"
 #include "cumodel/frame/cumsg.h"
 #include "cumodel/frame/openin.h"
+#include "cumodel/frame/openout.h"
 #include "cumodel/frame/skipcom.h"
 #include "cumodel/frame/tshead.h"
 #include "io/console.h"
@@ -151,6 +152,7 @@ void senday(int i, const std::array<double, 31>& sep, const Dayq& q, float& sen,
 void wrsplit() {
     const int mode = opts.idaily;
     const bool daily = mode >= 1 && mode <= 3;
+    notinput("senper");
     if (!io::open(nsenp, "senper", io::Open::replace))
         custop({"Cannot create the report senper", "  " + io::openError()});
     if (daily) {

@@ -50,6 +50,10 @@ void wssplit(int i, int m, int l) {
     } else if (opts.idaily == 1 && wsmis.missyr(i, m) == 1 && sf < 0) {
         // A month the split could not share out by its days.
         b.sendiv = daily(i, m, l, d);
+    } else if (opts.idaily >= 2 && opts.idaily <= 5) {
+        // Administration numbers by month or day: only a share counts; a
+        // code or nothing leaves the senior decree volume.
+        b.sendiv = sf >= 0 ? d * sf : std::min(d, v);
     } else {
         b.sendiv = senior(d, sf, v, days);
     }

@@ -33,6 +33,9 @@ constexpr int nrcu = 19;
 constexpr int nccu = 20;
 constexpr int nin = 21;
 constexpr int nout = 22;
+// A second look at the response file, for the names of its inputs, while
+// nrcu holds it.
+constexpr int nscan = 900;
 // The input summary (*.sum), open from its first section to the end of the
 // run; the detail file of the Blaney-Criddle method (*.obc); the scratch
 // file of the subirrigated crops, open from the method to the end of the

@@ -57,40 +57,68 @@ const RcuType* rcutype(std::string_view type) {
     return nullptr;
 }
 
-void rculine(std::string_view line, Fname& name, io::Text<60>& type) {
+namespace {
+
+// A line that is of neither sound form: what is wrong, and the text in
+// question.
+struct Fault {
+    const char* problem = nullptr;
+    std::string_view text;
+    bool shown = true;  // the text is shown after the problem
+};
+
+Fault split(std::string_view line, Fname& name, io::Text<60>& type) {
     std::string_view s = line.substr(0, std::min(line.size(), std::size_t(lenfn)));
     const std::size_t hash = s.find('#');
     if (hash == 0) {
         type = "comment_line";
         name = "";
-        return;
+        return {};
     }
     if (hash != std::string_view::npos) s = s.substr(0, hash);
 
     if (const std::size_t eq = s.find('='); eq != std::string_view::npos) {
         const std::string_view before = s.substr(0, eq), after = s.substr(eq + 1);
         const std::string_view t = strip(before);
-        if (t.size() < 2) custop({"invalid file type string:", before});
+        if (t.size() < 2) return {"invalid file type string:", before};
         std::string_view n = strip(after);
         if (!n.empty() && n.front() == '"') n.remove_prefix(1);
         if (!n.empty() && n.back() == '"') n.remove_suffix(1);
-        if (n.size() < 2) custop({"invalid file name string:", after});
+        if (n.size() < 2) return {"invalid file name string:", after};
         type = t;
         name = n;
-        return;
+        return {};
     }
 
     if (const std::size_t comma = s.find(','); comma != std::string_view::npos) {
         const std::string_view after = s.substr(comma + 1);
         const std::size_t b = after.find_first_not_of(' ');
-        if (b == std::string_view::npos) custop({"missing filename after comma in response (rcu) file"});
+        if (b == std::string_view::npos) return {"missing filename after comma in response (rcu) file", {}, false};
         name = s.substr(0, comma);  // leading blanks kept
         type = after.substr(b, after.find(' ', b) - b);
-        return;
+        return {};
     }
 
     type = "";
     name = "";
+    return {};
+}
+
+}  // namespace
+
+void rculine(std::string_view line, Fname& name, io::Text<60>& type) {
+    const Fault f = split(line, name, type);
+    if (!f.problem) return;
+    if (!f.shown) custop({f.problem});
+    custop({f.problem, f.text});
+}
+
+bool rcusplit(std::string_view line, Fname& name, io::Text<60>& type) {
+    const Fault f = split(line, name, type);
+    if (!f.problem) return true;
+    name = "";
+    type = "";
+    return false;
 }
 
 }  // namespace cu

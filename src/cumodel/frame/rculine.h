@@ -32,6 +32,9 @@ const RcuType* rcutype(std::string_view type);
 // name shorter than two characters, or a comma with nothing after it,
 // stops the run.
 void rculine(std::string_view line, Fname& name, io::Text<60>& type);
+// The same without the stop: false (and a blank name and type) for a line
+// rculine would stop on.
+bool rcusplit(std::string_view line, Fname& name, io::Text<60>& type);
 
 // Reads the response file (open on nrcu) to its end and stores the names
 // of the types it knows, each in the log.

@@ -6,6 +6,7 @@
 #include "cumodel/data/cudata.h"
 #include "cumodel/frame/cumsg.h"
 #include "cumodel/frame/openin.h"
+#include "cumodel/frame/openout.h"
 #include "cumodel/methods/othcat.h"
 #include "cumodel/methods/othrd.h"
 #include "cumodel/methods/othtab.h"
@@ -79,6 +80,7 @@ void nodaylight() {
 void othuse() {
     const std::string net = std::string(files.basnam.sub(1, std::size_t(files.lbase - 1))) + ".net";
     openin(nin, "oth");
+    notinput(net);
     if (!io::open(nout, net, io::Open::replace))
         custop({"Cannot create the report " + net + ":", "  " + io::openError()});
     oth.prjtot.fill(0);

@@ -9,6 +9,7 @@
 #include "cumodel/frame/cuhead.h"
 #include "cumodel/frame/cumsg.h"
 #include "cumodel/frame/initcon.h"
+#include "cumodel/frame/openout.h"
 #include "cumodel/frame/rculine.h"
 #include "cumodel/methods/bcmeth.h"
 #include "cumodel/methods/etdaily.h"
@@ -88,6 +89,9 @@ void openrun() {
     files.fnrcu = base + ".rcu";
     files.fnlog = base + ".log";
     files.ipdy = 0;
+    // The log is created before the response file is read: it must be no
+    // file the response file names.
+    notinput(files.fnlog.trimmed());
     if (!io::open(nlog, files.fnlog.trimmed(), io::Open::replace)) {
         io::screen("Cannot create the log file " + files.fnlog.str() + ".  Exiting program");
         io::screen("  " + io::openError());

@@ -7,7 +7,8 @@ namespace cu {
 // study period and list, month by month, the stations of the maximum-
 // temperature file, whose first January becomes the station list of the
 // run.  A failed check stops the run.  Without a daily precipitation file
-// no station-day is complete: a warning says so.
+// no station-day is complete, and a file whose records end before the
+// period of its header leaves the later days missing: a warning says so.
 void chkdaily();
 
 }  // namespace cu

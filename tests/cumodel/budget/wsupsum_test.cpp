@@ -194,8 +194,11 @@ TEST_F(Budget, TheSeniorPartByTheSplitsShareOrCode) {
         {"minus the senior rate", 3, 0, -5, -999, 5, 1, 6, 307.4425f, 31.0690f},
         {"not computed", 5, 0, -999, -999, 2, 1, 3, 122.977f, 400 - 184.4655f},
         {"diversions alone", 0, 0, 1, 0, 1e6f, 0, 0, 400, 0},
-        // with a missing year: the other part day by day above 6 cfs
-        {"a code of a structure with gaps", 2, 1, -5, -999, 0, 0, 6, 307.4425f, 31.0690f},
+        // with a missing year: the other part day by day above 6 cfs; a
+        // code leaves the senior decree volume, 2 cfs x 1.9835 x 31 days,
+        // not the coded rate, or the whole diversion below 10 cfs of them
+        {"a code of a structure with gaps", 2, 1, -5, -999, 2, 0, 6, 122.977f, 31.0690f},
+        {"a code below the senior decree", 3, 1, -5, -999, 10, 0, 6, 400, 0},
         {"a share of a structure with gaps", 4, 1, 0.4f, -999, 0, 0, 6, 160, 31.0690f},
         {"not computed with gaps", 5, 1, -999, -999, 2, 1, 3, 122.977f, 215.5345f},
     };

@@ -82,7 +82,20 @@ TEST_F(Rculine, ShortTypesAndNamesStop) {
         EXPECT_EQ(stops([&] { cu::rculine(c.line, name, type); }), 1);
         EXPECT_EQ(out(), c.shown);
         EXPECT_EQ(readFile("run.log"), c.shown);
+        // The split without the stop, as a look at the names takes it:
+        // nothing said, nothing named.
+        console.clear();
+        name = "old";
+        type = "old";
+        EXPECT_FALSE(cu::rcusplit(c.line, name, type));
+        EXPECT_TRUE(name.blank() && type.blank());
+        EXPECT_EQ(out(), "");
     }
+    cu::Fname name;
+    io::Text<60> type;
+    EXPECT_TRUE(cu::rcusplit("  ccu = \"scen.ccu\"  # control", name, type));
+    EXPECT_EQ(name.trimmed(), "scen.ccu");
+    EXPECT_EQ(type.trimmed(), "ccu");
 }
 
 TEST_F(Rculine, TheTableOfTypes) {

@@ -217,3 +217,56 @@ TEST_F(Bcrun, ANegativeStationRainStops) {
 }
 
 }  // namespace
+
+namespace {
+
+// An input the response file names the way an output of the run is named
+// is never replaced: the run stops before it creates that output, naming
+// the line; the log is checked before it is created.  A name of an unknown
+// type, or one a later line of its type replaces, is no input.
+TEST_F(Bcrun, AnInputNamedLikeAnOutputIsNeverReplaced) {
+    struct Case {
+        const char* lines;  // added to the response file
+        const char* file;   // the input in question
+        int line;           // its line in the response file, 0: no input
+    } cases[] = {
+        {"gis = scen.obc\n", "scen.obc", 10},
+        {"kmh = \"scen.iwr\"\n", "scen.iwr", 10},
+        {"scen.sum, gis\n", "scen.sum", 10},
+        {"gis = scen.log\n", "scen.log", 10},
+        {"# a note\nkmh = scen.BD1   # coefficients\n", "scen.BD1", 11},
+        {"kmh = scen.obc\nkmh = scen.kmh\n", "scen.obc", 0},
+        {"old = scen.obc\n", "scen.obc", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        io::closeAll();
+        scenario();
+        writeFile("scen.rcu", readFile("scen.rcu") + c.lines);
+        writeFile(c.file, "kept\n");
+        const cutest::Run r = cumainRun("scen");
+        if (c.line == 0) {
+            EXPECT_EQ(r.status, 0) << r.out;
+            EXPECT_NE(readFile(c.file), "kept\n");
+            continue;
+        }
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(readFile(c.file), "kept\n");
+        std::string named = c.lines;
+        named = named.substr(0, named.size() - 1);
+        if (c.line == 11) named = named.substr(named.find('\n') + 1);
+        const std::string message = "Problem: the output file " + std::string(c.file) +
+                                    " is an input of the scenario,\n  line " + std::to_string(c.line) +
+                                    " of the response file scen.rcu: " + named +
+                                    "\n  Writing it would empty that input; rename the input or use another base "
+                                    "name.  Exiting Drumlex.\n";
+        EXPECT_TRUE(r.out.ends_with(message)) << r.out;
+        if (std::string(c.file) == "scen.log") {
+            EXPECT_EQ(r.err, "");  // stopped before the banner
+        } else {
+            EXPECT_TRUE(readFile("scen.log").ends_with(message));
+        }
+    }
+}
+
+}  // namespace

@@ -160,6 +160,42 @@ TEST_F(Daily, ChecksThatStop) {
         << out();
 }
 
+// A file whose records end before the period of its header leaves its
+// later days missing: the check warns in the log, naming the file and the
+// last month it gives, and the run goes on.
+TEST_F(Daily, AFileThatEndsBeforeItsPeriodIsWarned) {
+    // The records of 1990-1991 up to the month given, the rest dropped.
+    auto upTo = [](const std::string& file, const char* next) { return file.substr(0, file.find(next) + 1); };
+    const std::string full = dlyclim(1990, 1991, {"A", "B"}, every(1));
+    struct Case {
+        const char* what;
+        const char* key;
+        std::string text;
+        std::string warning;  // "" for none
+    } cases[] = {
+        {"solar radiation to June 1991", "sol", upTo(full, "\n1991   7 "),
+         " Warning: the daily climate file scen.sol ends with 06/1991, before the end of the period 1990 - 1991 of "
+         "its header; its later days are read as missing (-999)\n"},
+        {"maximum temperatures to February 1990", "tmx", upTo(full, "\n1990   3 "),
+         " Warning: the daily climate file scen.tmx ends with 02/1990, before the end of the period 1990 - 1991 of "
+         "its header; its later days are read as missing (-999)\n"},
+        {"a blank line after the last month", "wnd", full + "\n", ""},
+        {"every month of the header", "tmn", full, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        again();
+        study();
+        files({"A", "B"});
+        input(c.key, c.text);
+        EXPECT_EQ(check(), -1) << out();
+        EXPECT_EQ(out(), "");
+        EXPECT_EQ(log(), c.warning);
+        EXPECT_EQ(cu::runid.lwarn, !c.warning.empty());
+        for (int f = 0; f < 6; ++f) EXPECT_FALSE(io::isOpen(cu::ndyfile + f)) << f;
+    }
+}
+
 TEST_F(Daily, RecordsTheTablesCannotHold) {
     // A maximum-temperature file without a February: its stations have no
     // end.
