@@ -62,11 +62,6 @@ struct Daycom {
     Arr2<float> qdxwel{32, maxdivw};  // well demands
     Arr2<float> qdxwelc{32, maxdivw}; // consumptive patterns of the well records
     Arr2<float> qdxres{32, maxres};   // reservoir targets or contents
-
-    // The node demand table the daily records hand to the base-flow
-    // estimation: the day's demand of the diversion structures at each
-    // river node, cfs.
-    Arr1<float> vir2{maxsta};
 };
 
 TAVI_BLOCK(Daycom, daycom)

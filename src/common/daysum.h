@@ -73,6 +73,8 @@ struct Daysum {
     Arr1<float> pevap{maxplan};
     Arr1<float> pwelpr{maxplan};
     Arr1<float> pplnuse{maxplan};
+    Arr1<float> pdivp{maxplan};
+    Arr1<float> plnwsrc{maxplan};
 
     // The target release of each reservoir as the days before this one left
     // it, cfs: the target release runs on over the days of a month (only

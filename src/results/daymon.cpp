@@ -49,7 +49,7 @@ std::array<Kept, 9> wellFlows() {
              {&soilc.soilxw, &daysum.soilxw},
              {&soilc.soilx2w, &daysum.soilx2w}}};
 }
-std::array<Kept, 8> planFlows() {
+std::array<Kept, 10> planFlows() {
     return {{{&plancom.pdem, &daysum.pdem},
              {&plancom.pdemT, &daysum.pdemT},
              {&plancom.psuply, &daysum.psuply},
@@ -57,7 +57,9 @@ std::array<Kept, 8> planFlows() {
              {&plancom.pimpdiv, &daysum.pimpdiv},
              {&plancom.pevap, &daysum.pevap},
              {&plancom.pwelpr, &daysum.pwelpr},
-             {&plancom.pplnuse, &daysum.pplnuse}}};
+             {&plancom.pplnuse, &daysum.pplnuse},
+             {&plancom.pdivp, &daysum.pdivp},
+             {&plancom.plnwsrc, &daysum.plnwsrc}}};
 }
 // The flows of a diversion structure, and of its users.
 std::array<Kept, 5> diversionFlows() {

@@ -13,6 +13,7 @@
 #include "common/sy1.h"
 #include "common/sy2b.h"
 #include "common/sy3.h"
+#include "common/vir2.h"
 #include "common/wel.h"
 #include "frame/messages.h"
 #include "io/format.h"
@@ -43,7 +44,7 @@ const Step dayStep{
     },
     .tiedDemand = [](std::int32_t nd) { return daycom.divertd(daycom.idy, nd); },
     .tiedCuDemand = [](std::int32_t nd) { return daycom.diverirtd(daycom.idy, nd); },
-    .demands = &daycom.vir2,
+    .demands = &vir2.qdemand,
     .trace = " qdiv ",
 };
 

@@ -17,7 +17,7 @@ namespace tav {
 // diverirwd; under idaydem the diversions' demand demtot as the daily
 // setup left it), cursto0 (the storage at the start of the day) and the
 // day's target release (opr1.tarrel less daysum.tarrel).  It changes only
-// the node demand table daycom.vir2, wel.demwmo, callcom.rcallo and the
+// the node demand table vir2.qdemand, wel.demwmo, callcom.rcallo and the
 // work tables of outwrk; the accounting tables keep their acre-feet.
 void dayoutr(std::int32_t maxsta);
 

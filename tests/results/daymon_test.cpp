@@ -270,17 +270,17 @@ TEST_F(Daymon, TheNodeDemandTableHoldsTheDaysDemandOfEachDiversionAtItsNode) {
     ind.mon = 1;
     daycom.idy = daycom.idcyc = 3;
     daycom.divertd(3, 1) = 12;
-    daycom.vir2(O) = 99;  // left from another day
+    vir2.qdemand(O) = 99;  // left from another day
     daymon(0);
-    EXPECT_EQ(daycom.vir2(R), 0);
-    EXPECT_EQ(daycom.vir2(D), 12);
-    EXPECT_EQ(daycom.vir2(O), 0);
+    EXPECT_EQ(vir2.qdemand(R), 0);
+    EXPECT_EQ(vir2.qdemand(D), 12);
+    EXPECT_EQ(vir2.qdemand(O), 0);
     // Under the daily demand option: what the daily setup left of the
     // month's demand, 300 cfs-days.
     daycom.idaydem = 1;
     dv1.demtot(1) = 300;
     daymon(0);
-    EXPECT_EQ(daycom.vir2(D), 300);
+    EXPECT_EQ(vir2.qdemand(D), 300);
     EXPECT_EQ(day(49, 1, 3, D)[sTotalDemand - 1], 300 + wel.diverw(1, 1));
 }
 
@@ -450,6 +450,7 @@ TEST_F(Daymon, TheEndOfTheMonthLeavesTheValuesOfAMonthlyStep) {
         ifr.flowrq(1) = 1 + h;
         ifr.ifrrch(1) = 3 + h;
         plancom.pdemT(1) = 4 + 4 * h;
+        plancom.pdivp(1) = 1 + h;
         plancom.psto1(1) = 60 + float(d);  // the day's plan storage
         rs1.rfillim(1) = 700;              // the fill limit as the day left it
     });
@@ -466,6 +467,7 @@ TEST_F(Daymon, TheEndOfTheMonthLeavesTheValuesOfAMonthlyStep) {
     EXPECT_TRUE(near(ifr.flowrq(1), 1.5f));
     EXPECT_TRUE(near(ifr.ifrrch(1), 3.5f));
     EXPECT_TRUE(near(plancom.pdemT(1), 6));
+    EXPECT_TRUE(near(plancom.pdivp(1), 1.5f));
     EXPECT_TRUE(near(plancom.rtnstrr(1), 0.1f));
     EXPECT_TRUE(near(opr1.tarrel(1), 1));  // 30 after the last day, 1 a day
     // Volumes: the month's totals.
