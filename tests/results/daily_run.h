@@ -39,7 +39,10 @@ inline void dailyMonth(std::int32_t mon, std::int32_t& slot, const std::vector<f
         daysum.accrStart(a) = rs1.curown(a);
         daysum.accrFill(a) = fillOf(a);
     }
-    for (std::int32_t np = 1; np <= plancom.nplan; ++np) daysum.psto1(np) = plancom.psto1(np);
+    for (std::int32_t np = 1; np <= plancom.nplan; ++np) {
+        daysum.psto1(np) = plancom.psto1(np);
+        daysum.pstoi(np) = plancom.psto2(np);
+    }
     for (std::int32_t d = 1; d <= sy1.mthday(mon); ++d) {
         daycom.idy = d;
         daycom.idcyc = ++slot;
