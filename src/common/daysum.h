@@ -84,14 +84,12 @@ struct Daysum {
     // Month-start copies, af: each reservoir's storage (volint and cursto0
     // of the month) and fill limit (rfillim, the remres of the month), each
     // account's content and fill limit (accr columns qrStart and
-    // qrFillLimit), and each plan's storage psto1 and the storage it starts
-    // the month with (psto2 then, the pstoi of the plan results).
+    // qrFillLimit), and each plan's storage psto1.
     Arr1<float> cursto{maxres};
     Arr1<float> rfillim{maxres};
     Arr1<float> accrStart{maxown};
     Arr1<float> accrFill{maxown};
     Arr1<float> psto1{maxplan};
-    Arr1<float> pstoi{maxplan};
 };
 
 TAVI_BLOCK(Daysum, daysum)

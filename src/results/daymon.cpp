@@ -185,10 +185,9 @@ void endOfMonth() {
                                                     : daysum.accr(c, a);
     for (std::int32_t k = 1; k <= ind.numopr; ++k) opr2.divo(k) = daysum.divo(k) / days;
     mean(planFlows(), 1, plancom.nplan, days);
-    for (std::int32_t np = 1; np <= plancom.nplan; ++np) {
-        plancom.psto1(np) = daysum.psto1(np);
-        plancom.pstoi(np) = daysum.pstoi(np);
-    }
+    // The plans' storage at the start of the month (pstoi) is the monthly
+    // setup's, which no day changes.
+    for (std::int32_t np = 1; np <= plancom.nplan; ++np) plancom.psto1(np) = daysum.psto1(np);
 }
 
 }  // namespace

@@ -454,7 +454,6 @@ TEST_F(Daymon, TheEndOfTheMonthLeavesTheValuesOfAMonthlyStep) {
         plancom.pdivp(1) = 1 + h;
         plancom.psto1(1) = 60 + float(d);  // the day's plan storage
         plancom.psto2(1) = 70 + float(d);
-        plancom.pstoi(1) = 0;
         rs1.rfillim(1) = 700;              // the fill limit as the day left it
     });
     // Flows: the means of the days.
