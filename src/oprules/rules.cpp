@@ -13,12 +13,24 @@
 #include "oprules/divres.h"
 #include "oprules/divrigs.h"
 #include "oprules/divrpl.h"
+#include "oprules/ifrdown.h"
+#include "oprules/ifrrigx.h"
+#include "oprules/intersup.h"
 #include "oprules/oopbook2.h"
 #include "oprules/resrg1p.h"
 #include "oprules/resrgp.h"
 #include "oprules/resrpl.h"
+#include "oprules/soilm.h"
+#include "oprules/spruse.h"
 
 namespace tav {
+
+namespace {
+
+// The interruptible supply at its place in the walk: the operation.
+void intersupRule(std::int32_t iw, std::int32_t l2, HandlerArgs&) { intersup(iw, l2, 1); }
+
+}  // namespace
 
 void ruleHandlers(HandlerTable& t) {
     t.rule.fill(&ruleNotBuilt);
@@ -30,14 +42,20 @@ void ruleHandlers(HandlerTable& t) {
     t.rule[5] = &resrpl;
     t.rule[8] = &oopbook2;
     t.rule[11] = &divcar;
+    t.rule[13] = &ifrrigx;
     t.rule[14] = &divcar1;
+    t.rule[15] = &intersupRule;
     t.rule[19] = &divcar2;
+    t.rule[21] = &spruse;
+    t.rule[22] = &soilm;
     t.rule[30] = &resrg1p;
     t.rule[31] = &divcarr;
     t.rule[35] = &divimpr;
     t.rule[36] = &divrigs;
+    t.rule[40] = &ifrrigsp;
     t.rule[41] = &resrgp;
     t.rule[45] = &divcarl;
+    t.downstreamCall = &ifrdown;
 }
 
 void ruleNotBuilt(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {

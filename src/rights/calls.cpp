@@ -25,11 +25,6 @@ void replaceNotBuilt(std::int32_t, std::int32_t l2, HandlerArgs&) {
                 "replacement reservoirs (type 10) cannot be operated yet");
 }
 
-void ifrdownNotBuilt(std::int32_t, std::int32_t k, HandlerArgs&) {
-    notOperated("operating rule " + cid.corid(k).str() + " places a downstream call (type 23)",
-                "the downstream call cannot be placed yet");
-}
-
 }  // namespace
 
 void rightHandlers(HandlerTable& t) {
@@ -41,7 +36,6 @@ void rightHandlers(HandlerTable& t) {
     t.instreamReach = &ifrrig2;
     t.wellPlan = &welrigpNotBuilt;
     t.replace = &replaceNotBuilt;
-    t.downstreamCall = &ifrdownNotBuilt;
 }
 
 void stopExecut() {

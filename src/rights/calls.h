@@ -22,6 +22,8 @@
 
 namespace tav {
 
+struct HandlerTable;
+
 struct HandlerArgs {
     float fac = 0;              // in: acre-feet per cfs over the step
     std::int32_t ishort = 0;    // out: 1 when the right or rule was left short
@@ -53,6 +55,9 @@ struct HandlerArgs {
     // own rule.
     std::int32_t caller = 0;
     double rank = 0;
+    // in: the table the walk serves from, for a rule that serves rights
+    // through their own handlers (the sprinkler rule); null outside a walk.
+    const HandlerTable* table = nullptr;
 };
 
 // Every handler, right or rule.  l2 is the call's rule for the downstream
@@ -85,8 +90,9 @@ struct HandlerTable {
     Handler rule1Reach = nullptr;  // type 1 (reservoir to instream by river) along a reach: powres2
 };
 
-// Puts the right handlers in their slots; the replacement, the plan-well
-// right and the downstream call, not operated yet, stop the run saying so.
+// Puts the right handlers in their slots; the replacement and the
+// plan-well right, not operated yet, stop the run saying so.  The
+// downstream call is one of the rules' (ruleHandlers).
 void rightHandlers(HandlerTable& t);
 
 // The stop of the simulation, after the problem lines in the log: "  Execut;

@@ -15,6 +15,7 @@
 #include "frame/textutil.h"
 #include "io/format.h"
 #include "io/units.h"
+#include "oprules/intersup.h"
 #include "river/demand.h"
 #include "river/gwsub.h"
 #include "river/roundof.h"
@@ -411,8 +412,7 @@ void interruptible(const Month& m) {
     for (std::int32_t k = 1; k <= ind.numopr; ++k) {
         if (opr2.ityopr(k) != 15 || opr1.imonsw(k, m.mon) != 2 || opr2.ioprsw(k) == 0) continue;
         trace(" Bomsec; Calling InterSup");
-        stopBomsec({"  Bomsec; Problem operating rule " + cid.corid(k).str() + " of type 15 (Interruptable Supply)",
-                    "          its begin-of-month decision is not available in this version"});
+        intersup(0, k, 0);
     }
 }
 

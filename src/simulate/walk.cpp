@@ -229,6 +229,7 @@ void call(Walk& w, Handler h, std::int32_t l2, std::size_t counter, HandlerArgs&
     a.ncallx = w.ncallx[counter];
     a.recovery = w.run.recovery;
     a.nrepcal = w.nrepcal;
+    a.table = &w.h;
     h(w.iw, l2, a);
     w.ncallx[counter] = a.ncallx;
     w.run.recovery = a.recovery;
@@ -281,6 +282,8 @@ Then serveRule(Walk& w) {
             ++ind.iter;
             dv2.ireopr = 0;
             dv2.ireop = 0;
+            // A new pass: the downstream call is placed again.
+            w.idcdone = false;
             divcarlReset();
         }
         return Then::tail;

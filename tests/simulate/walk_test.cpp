@@ -616,6 +616,25 @@ TEST_F(Walk, TheDownstreamCallGoesBeforeTheFirstJuniorRightOncePerPassAndAgainAf
     EXPECT_EQ(args[2], "ifrdown 3 1 1 7.000000 " + std::to_string(fac));
 }
 
+TEST_F(Walk, TheDownstreamCallIsPlacedAgainAfterARestartAtTheReoperationRule) {
+    // D1 (8), junior to the call (5), asks for the walk again and the
+    // reoperation rule restarts it: the call comes before D1 in both passes.
+    const std::int32_t k = ruleOf(23);
+    ind.ntorig = 0;
+    diversionRight(1, 8);
+    ruleOf(12);
+    diversionRight(1, 9);
+    dcallc.idcall = k;
+    dcallc.dcalnk = 5;
+    act = [](std::int32_t l1, std::int32_t l2) {
+        Effect e;
+        e.ireopr = l1 == 3 && l2 == 1 && ind.iter == 1;
+        return e;
+    };
+    EXPECT_EQ(walk(), 2);
+    EXPECT_EQ(seen, "C D1 / C D1 D2 ");
+}
+
 TEST_F(Walk, OnlyADiversionOrWellHandlerCalledRightAfterTheRoundingIsToldNothingRanSince) {
     const std::int32_t k = ruleOf(23);
     ind.ntorig = 0;
@@ -919,7 +938,7 @@ TEST_F(Walk, ARuleTypeNotYetOperatedStopsNamingTheTypeAndTheRule) {
     }
 }
 
-TEST_F(Walk, AReplacementAPlanWellOrADownstreamCallNotYetOperatedStopsSayingWhich) {
+TEST_F(Walk, AReplacementOrAPlanWellNotYetOperatedStopsSayingWhich) {
     struct Case {
         const char* what;
         std::function<void(HandlerTable&)> make;
@@ -943,13 +962,6 @@ TEST_F(Walk, AReplacementAPlanWellOrADownstreamCallNotYetOperatedStopsSayingWhic
              wellRight();
          },
          "  Execut; Problem well right WEL1 with a plan-well file"},
-        {"downstream call",
-         [](HandlerTable& t) {
-             t.downstreamCall = defaultHandlers().downstreamCall;
-             ruleOf(23);
-             dcallc.idcall = 1;
-         },
-         "  Execut; Problem operating rule OPR1 places a downstream call (type 23)"},
     };
     for (const Case& c : cases) {
         next();
