@@ -20,6 +20,7 @@
 #include "oprules/resrg1p.h"
 #include "oprules/resrgp.h"
 #include "oprules/resrpl.h"
+#include "oprules/rgrg.h"
 #include "oprules/soilm.h"
 #include "oprules/spruse.h"
 
@@ -29,6 +30,13 @@ namespace {
 
 // The interruptible supply at its place in the walk: the operation.
 void intersupRule(std::int32_t iw, std::int32_t l2, HandlerArgs&) { intersup(iw, l2, 1); }
+
+// A compact rule at its place in the walk: the accounting of its basin
+// (type 17 the Rio Grande, 18 the Conejos), counted in the detail counter
+// the walk keeps for the type over the step.
+void rgrgRule(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
+    rgrg(iw, l2, opr2.ityopr(l2) == 18 ? 2 : 1, a.ncallx, 0, 0);
+}
 
 }  // namespace
 
@@ -45,6 +53,8 @@ void ruleHandlers(HandlerTable& t) {
     t.rule[13] = &ifrrigx;
     t.rule[14] = &divcar1;
     t.rule[15] = &intersupRule;
+    t.rule[17] = &rgrgRule;
+    t.rule[18] = &rgrgRule;
     t.rule[19] = &divcar2;
     t.rule[21] = &spruse;
     t.rule[22] = &soilm;

@@ -59,6 +59,22 @@ void trace(std::string_view line) {
 
 // ---- the compact result file ----------------------------------------------------
 
+// The reader's initial compact surplus for "none".
+constexpr float noInitialSurplus = 9999999.0f;
+
+// The compact accounting counts months 1 to 12 as January to December: a
+// compact rule needs a run in calendar years.
+void compactYear() {
+    const std::string type = names.cyr1.str();
+    if (type.find("WYR") == std::string::npos && type.find("IYR") == std::string::npos) return;
+    for (std::int32_t k = 1; k <= ind.numopr; ++k) {
+        if (opr2.ityopr(k) != 17 && opr2.ityopr(k) != 18) continue;
+        stopBomsec({"  Bomsec; Problem operating rule " + cid.corid(k).str() + " of type " +
+                        std::to_string(opr2.ityopr(k)) + " (compact accounting)",
+                    "          needs a run in calendar years; the year type is" + type});
+    }
+}
+
 // Every record the compact rules may write reads back as zeros, whether
 // they write it or not.
 void prefillCompact() {
@@ -286,7 +302,10 @@ void firstHalf(const Month& m) {
 
     trace("  Bomsec; Rio Grande Compact");
     if (m.first) {
-        for (std::int32_t j = 1; j <= maxrgbas; ++j) opr2.rgSur(j) = opr2.rgSur0(j);
+        compactYear();
+        // An initial surplus of "none" starts the account at 0.
+        for (std::int32_t j = 1; j <= maxrgbas; ++j)
+            opr2.rgSur(j) = opr2.rgSur0(j) >= noInitialSurplus ? 0.0f : opr2.rgSur0(j);
         prefillCompact();
     }
 
