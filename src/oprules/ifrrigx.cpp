@@ -17,6 +17,8 @@ namespace tav {
 
 namespace {
 
+constexpr float noDecree = 1.0e10f;  // cfs: a rule that names no instream right
+
 // The reason a call moved nothing, and its text (type 13, type 40).
 struct Why {
     std::int32_t iwhy = 0;
@@ -46,6 +48,10 @@ void header(std::string_view who, std::int32_t l2, std::string_view columns) {
 
 }  // namespace
 
+// The decree that limits a type 13 rule: its instream right's, or none
+// when the rule names no right.
+float indexDecree(std::int32_t right) { return right >= 1 && right <= ind.numfrr ? ifr.dcrifr(right) : noDecree; }
+
 void ifrrigx(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
     (void)iw;
     ++a.ncallx;
@@ -59,7 +65,7 @@ void ifrrigx(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
     if (sw != RuleSwitch::on) {
         why = switchWhy(sw, false);
     } else {
-        decrem = std::max(ifr.dcrifr(right) - opr2.divo(l2), 0.0f);
+        decrem = std::max(indexDecree(right) - opr2.divo(l2), 0.0f);
         if (decrem < small) {
             why = {2, "Remaining decree is zero"};
         } else {
@@ -85,7 +91,7 @@ void ifrrigx(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
                "    iyr mon  day Iter   nf  Decree IndexQ% Factor IndexDem  Demand  DecRem   Avail  Amount iwhy cwhy");
     const std::int32_t index = opr2.iopsou(1, l2);
     io::writef(ind.nlog, "(i7,1x,a4,3i5,f8.0,f8.0,i7,5f8.0,i5,1x,a45)",
-               {sy1.iyrmo(ind.mon), charx.xmonam(ind.mon), daycom.idy, ind.iter, nf, ifr.dcrifr(right) * fac,
+               {sy1.iyrmo(ind.mon), charx.xmonam(ind.mon), daycom.idy, ind.iter, nf, indexDecree(right) * fac,
                 sy2b.river(index) * fac, opr2.iopsou(2, l2), ifr.ifrdem(ind.mon, nf) * fac, demand0 * fac,
                 decrem * fac, sy2b.avail(ns) * fac, u * fac, why.iwhy, io::Text<45>(why.cwhy)});
 }

@@ -11,8 +11,8 @@ namespace tav {
 
 // Type 13: rule l2 protects at the station iopdes(1) the smallest of its
 // open demand (a percent of the index flow, set at the begin of the step),
-// what is left of the decree of the instream right iopsou(3) and the flow
-// available at the station's node; only that node's avail falls, the reach
+// what is left of the decree of the instream right iopsou(3) (no limit
+// when the rule names none) and the flow available at the station's node; only that node's avail falls, the reach
 // entries of the station are lowered by the same.  a.ncallx counts every
 // call.
 void ifrrigx(std::int32_t iw, std::int32_t l2, HandlerArgs& a);

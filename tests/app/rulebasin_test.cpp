@@ -35,9 +35,7 @@ protected:
 
 TEST_F(RuleBasin, EveryRuleWorksAndEveryMonthBalances) {
     ASSERT_EQ(run("basin -sim"), 0) << screen;
-    EXPECT_TRUE(screen.ends_with("  Execut; Successful Termination\n  Tavile; See detailed messages in file: "
-                                 "basin.log\nStop 0\n"))
-        << screen;
+    EXPECT_TRUE(terminated()) << screen;
     EXPECT_TRUE(basinBalances());
 
     const std::vector<MonthWater> months = basinWater();

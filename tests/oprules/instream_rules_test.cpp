@@ -63,6 +63,7 @@ TEST_F(InstreamRules, TheIndexFlowRuleProtectsAtTheStationNodeAlone) {
         {"12 of 20 at the station: 8 unmet", 0, 1, 12},
         {"a decree used up: nothing", 30, 1, 0},
         {"switched off for the month: nothing", 0, 0, 0},
+        {"no right named: no decree to limit it", 30, 1, 12},
     };
     for (const Case& c : cases) {
         next();
@@ -71,7 +72,8 @@ TEST_F(InstreamRules, TheIndexFlowRuleProtectsAtTheStationNodeAlone) {
         const std::int32_t k = ruleOn(13, nf);
         opr2.iopsou(1, k) = N1;
         opr2.iopsou(2, k) = 40;
-        opr2.iopsou(3, k) = l;
+        // The last case names no right (as the rule file leaves it).
+        opr2.iopsou(3, k) = c.used == 30 && c.u > 0 ? 0 : l;
         opr2.divo(k) = c.used;
         opr1.imonsw(k, 1) = c.sw;
         avails({100, 100, 12, 100, 100});
@@ -88,7 +90,7 @@ TEST_F(InstreamRules, TheIndexFlowRuleProtectsAtTheStationNodeAlone) {
         }
         expectRiverKept(c.what);
     }
-    EXPECT_EQ(ncallx, 3);  // every call counts, each case's one
+    EXPECT_EQ(ncallx, 4);  // every call counts, each case's one
 }
 
 // ---- type 40 ---------------------------------------------------------------------
