@@ -93,6 +93,22 @@ TEST_F(InstreamRules, TheIndexFlowRuleProtectsAtTheStationNodeAlone) {
     EXPECT_EQ(ncallx, 4);  // every call counts, each case's one
 }
 
+TEST_F(InstreamRules, InADailyRunTheRulesActWithinTheirDaysOnly) {
+    // On from day 10: day 5 moves nothing, day 12 its 12 cfs.
+    for (std::int32_t day : {5, 12}) {
+        next();
+        daycom.iday = 1;
+        daycom.idy = day;
+        const std::int32_t nf = instreamStation("N3", 1, 20);
+        const std::int32_t k = ruleOn(13, nf);
+        opr2.iopsou(3, k) = instreamRightOf(nf, 30);
+        opr1.imonsw(k, 1) = 10;
+        avails({100, 100, 12, 100, 100});
+        callHandler(&ifrrigx, 1, k);
+        EXPECT_FLOAT_EQ(opr2.divo(k), day < 10 ? 0 : 12) << day;
+    }
+}
+
 // ---- type 40 ---------------------------------------------------------------------
 
 TEST_F(InstreamRules, TheGainRuleProtectsOnlyTheGainBetweenItsTwoNodes) {

@@ -182,6 +182,30 @@ TEST_F(CompactRule, TheAnnualPassCarriesTheYearOverUnlessDecembersSwitchIsOff) {
     }
 }
 
+TEST_F(CompactRule, ADailyRunWorksOnTheMonthsAverageFlowSoFarWithinItsDays) {
+    // Day 10 of January: the month's sums of ten days give the same flows
+    // as the monthly case, so the same need.
+    daycom.iday = 1;
+    daycom.idy = 10;
+    daycom.rivsum(G) = 10 * (10000 / fac);
+    daycom.rivsum(S) = 10 * 200.0f;
+    rgrg(1, k, 1, nrg, 0, 1);
+    EXPECT_NEAR(opr2.rgneed(1), 1545.00, 0.01);
+    EXPECT_NEAR(daycom.ifrdemd(10, nf), 154.50, 0.01);
+    EXPECT_NEAR(record(1)[cIndexTotal], 500000, 1);
+
+    // A rule on from day 15 computes and writes nothing on day 10.
+    const CompactValues zero{};
+    putrg(1, zero);
+    opr2.rgneed(1) = 0;
+    opr1.imonsw(k, 1) = 15;
+    nrg = 0;
+    rgrg(1, k, 1, nrg, 0, 1);
+    EXPECT_EQ(opr2.rgneed(1), 0);
+    EXPECT_EQ(record(1)[cIndexTotal], 0);
+    EXPECT_EQ(nrg, 1);  // the call is counted all the same
+}
+
 TEST_F(CompactRule, EveryRecordEndsInFourZeroBytes) {
     rgrg(1, k, 1, nrg, 0, 1);
     io::flush(compactUnit);
