@@ -802,6 +802,26 @@ TEST_F(Walk, TheReplacementRuleCallsNothingAndTheCompactRulesAreRemembered) {
     EXPECT_EQ(run.rgres, 0);
 }
 
+TEST_F(Walk, EachCompactBasinCountsItsCallsOverTheStepsRestarts) {
+    // The Rio Grande rule before a diversion whose return restarts the
+    // walk once: two calls of basin 1 in the step, none of basin 2.
+    const std::int32_t rg = ruleOf(17);
+    diversionRight();
+    act = [](std::int32_t l1, std::int32_t) {
+        Effect e;
+        if (l1 == 3 && ind.iter == 1) e.ireop = 1;
+        return e;
+    };
+    EXPECT_EQ(walk(), 2);
+    EXPECT_EQ(run.rgidx, rg);
+    EXPECT_EQ(run.rgnrg, 2);
+    EXPECT_EQ(run.conrg, 0);
+    // The next step counts from the start again.
+    act = nullptr;
+    walk();
+    EXPECT_EQ(run.rgnrg, 1);
+}
+
 // ---- rounding, the call report and the pass count -------------------------------------
 
 TEST_F(Walk, TinyNegativeFlowsAreClearedBeforeEveryRightAndLargeOnesStop) {
