@@ -209,6 +209,16 @@ protected:
         return k;
     }
 
+    // A diversion's return comes back above it in the first pass only:
+    // the walk starts again once.
+    static void divertReturnsAboveOnce() {
+        act = [](std::int32_t l1, std::int32_t) {
+            Effect e;
+            if (l1 == 3 && ind.iter == 1) e.ireop = 1;
+            return e;
+        };
+    }
+
     // One walk of the step; returns its pass count.
     std::int32_t walk(float f = fac) { return walkRights(f, run, h); }
     // The walk, expected to stop the run with code 1.
@@ -765,11 +775,7 @@ TEST_F(Walk, EachSprinklerAndSoilMoistureRuleRunsOnceAStepWhateverTheRestarts) {
     ruleOf(21);
     ruleOf(22);
     diversionRight();
-    act = [](std::int32_t l1, std::int32_t) {
-        Effect e;
-        if (l1 == 3 && ind.iter == 1) e.ireop = 1;
-        return e;
-    };
+    divertReturnsAboveOnce();
     EXPECT_EQ(walk(), 2);
     EXPECT_EQ(seen, "O1 O2 O3 O4 D1 / D1 ");
     // The next step runs them all again.
@@ -807,11 +813,7 @@ TEST_F(Walk, EachCompactBasinCountsItsCallsOverTheStepsRestarts) {
     // walk once: two calls of basin 1 in the step, none of basin 2.
     const std::int32_t rg = ruleOf(17);
     diversionRight();
-    act = [](std::int32_t l1, std::int32_t) {
-        Effect e;
-        if (l1 == 3 && ind.iter == 1) e.ireop = 1;
-        return e;
-    };
+    divertReturnsAboveOnce();
     EXPECT_EQ(walk(), 2);
     EXPECT_EQ(run.rgidx, rg);
     EXPECT_EQ(run.rgnrg, 2);
