@@ -13,16 +13,36 @@
 #include "oprules/divres.h"
 #include "oprules/divrigs.h"
 #include "oprules/divrpl.h"
+#include "oprules/ifrdown.h"
+#include "oprules/ifrrigx.h"
+#include "oprules/intersup.h"
 #include "oprules/oopbook2.h"
 #include "oprules/replace.h"
 #include "oprules/resrg1p.h"
 #include "oprules/resrgp.h"
 #include "oprules/resrpl.h"
+#include "oprules/rgrg.h"
+#include "oprules/soilm.h"
+#include "oprules/spruse.h"
 #include "oprules/welaugp.h"
 #include "oprules/welprity.h"
 #include "oprules/welrech.h"
 
 namespace tav {
+
+namespace {
+
+// The interruptible supply at its place in the walk: the operation.
+void intersupRule(std::int32_t iw, std::int32_t l2, HandlerArgs&) { intersup(iw, l2, 1); }
+
+// A compact rule at its place in the walk: the accounting of its basin
+// (type 17 the Rio Grande, 18 the Conejos), counted in the detail counter
+// the walk keeps for the type over the step.
+void rgrgRule(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
+    rgrg(iw, l2, opr2.ityopr(l2) == 18 ? 2 : 1, a.ncallx, 0, 0);
+}
+
+}  // namespace
 
 void ruleHandlers(HandlerTable& t) {
     t.rule.fill(&ruleNotBuilt);
@@ -35,17 +55,25 @@ void ruleHandlers(HandlerTable& t) {
     t.rule[5] = &resrpl;
     t.rule[8] = &oopbook2;
     t.rule[11] = &divcar;
+    t.rule[13] = &ifrrigx;
     t.rule[14] = &divcar1;
+    t.rule[15] = &intersupRule;
+    t.rule[17] = &rgrgRule;
+    t.rule[18] = &rgrgRule;
     t.rule[19] = &divcar2;
+    t.rule[21] = &spruse;
+    t.rule[22] = &soilm;
     t.rule[30] = &resrg1p;
     t.rule[31] = &divcarr;
     t.rule[35] = &divimpr;
     t.rule[36] = &divrigs;
     t.rule[37] = &welaugp;
+    t.rule[40] = &ifrrigsp;
     t.rule[41] = &resrgp;
     t.rule[43] = &welprity;
     t.rule[44] = &welrech;
     t.rule[45] = &divcarl;
+    t.downstreamCall = &ifrdown;
 }
 
 void ruleNotBuilt(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {

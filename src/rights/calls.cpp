@@ -13,15 +13,6 @@
 
 namespace tav {
 
-namespace {
-
-void ifrdownNotBuilt(std::int32_t, std::int32_t k, HandlerArgs&) {
-    notOperated("operating rule " + cid.corid(k).str() + " places a downstream call (type 23)",
-                "the downstream call cannot be placed yet");
-}
-
-}  // namespace
-
 void rightHandlers(HandlerTable& t) {
     t.right[rightInstream] = &ifrrig;
     t.right[rightReservoir] = &resrg1;
@@ -30,7 +21,6 @@ void rightHandlers(HandlerTable& t) {
     t.right[rightWell] = &welrig2;
     t.instreamReach = &ifrrig2;
     t.wellPlan = &welrigp;
-    t.downstreamCall = &ifrdownNotBuilt;
 }
 
 void stopExecut() {

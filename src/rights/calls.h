@@ -28,6 +28,8 @@ namespace tav {
 // rights of type t; slot 0 is shared by the handlers that keep none.
 using StepCounters = std::array<std::int32_t, 201>;
 
+struct HandlerTable;
+
 struct HandlerArgs {
     float fac = 0;              // in: acre-feet per cfs over the step
     std::int32_t ishort = 0;    // out: 1 when the right or rule was left short
@@ -63,6 +65,9 @@ struct HandlerArgs {
     // own rule.
     std::int32_t caller = 0;
     double rank = 0;
+    // in: the table the walk serves from, for a rule that serves rights
+    // through their own handlers (the sprinkler rule); null outside a walk.
+    const HandlerTable* table = nullptr;
 };
 
 // Every handler, right or rule.  l2 is the call's rule for the downstream
@@ -96,9 +101,8 @@ struct HandlerTable {
 };
 
 // Puts the right handlers in their slots, the well right of a plan-well
-// file among them; the downstream call, not operated yet, stops the run
-// saying so.  The replacement, which calls rule handlers, takes its slot
-// with them (oprules/rules.h).
+// file among them.  The downstream call and the replacement, which call
+// rule handlers, take their slots with the rules (oprules/rules.h).
 void rightHandlers(HandlerTable& t);
 
 // The stop of the simulation, after the problem lines in the log: "  Execut;

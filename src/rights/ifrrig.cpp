@@ -30,10 +30,7 @@ void detailHeader(std::int32_t& ncallx, std::string_view who, std::int32_t l2, s
         logLine("");
         return;
     }
-    io::writef(ind.nlog,
-               "(a,'; Operation Right ID = ',a12,' Destination Type = ',a,' Carrier (Y/N) = ',a,"
-               "' Reuse (Y/N) = ',a)",
-               {who, cid.crifid(l2), "N/A", "No", "No"});
+    operationTitle(who, cid.crifid(l2), "N/A");
     logLine("");
     logLine(columns);
     logLine(columnRule(widths));

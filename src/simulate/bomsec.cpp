@@ -15,6 +15,7 @@
 #include "frame/textutil.h"
 #include "io/format.h"
 #include "io/units.h"
+#include "oprules/intersup.h"
 #include "river/demand.h"
 #include "river/gwsub.h"
 #include "river/roundof.h"
@@ -57,6 +58,22 @@ void trace(std::string_view line) {
 }
 
 // ---- the compact result file ----------------------------------------------------
+
+// The reader's initial compact surplus for "none".
+constexpr float noInitialSurplus = 9999999.0f;
+
+// The compact accounting counts months 1 to 12 as January to December: a
+// compact rule needs a run in calendar years.
+void compactYear() {
+    const std::string type = names.cyr1.str();
+    if (type.find("WYR") == std::string::npos && type.find("IYR") == std::string::npos) return;
+    for (std::int32_t k = 1; k <= ind.numopr; ++k) {
+        if (opr2.ityopr(k) != 17 && opr2.ityopr(k) != 18) continue;
+        stopBomsec({"  Bomsec; Problem operating rule " + cid.corid(k).str() + " of type " +
+                        std::to_string(opr2.ityopr(k)) + " (compact accounting)",
+                    "          needs a run in calendar years; the year type is" + type});
+    }
+}
 
 // Every record the compact rules may write reads back as zeros, whether
 // they write it or not.
@@ -285,7 +302,10 @@ void firstHalf(const Month& m) {
 
     trace("  Bomsec; Rio Grande Compact");
     if (m.first) {
-        for (std::int32_t j = 1; j <= maxrgbas; ++j) opr2.rgSur(j) = opr2.rgSur0(j);
+        compactYear();
+        // An initial surplus of "none" starts the account at 0.
+        for (std::int32_t j = 1; j <= maxrgbas; ++j)
+            opr2.rgSur(j) = opr2.rgSur0(j) >= noInitialSurplus ? 0.0f : opr2.rgSur0(j);
         prefillCompact();
     }
 
@@ -411,8 +431,7 @@ void interruptible(const Month& m) {
     for (std::int32_t k = 1; k <= ind.numopr; ++k) {
         if (opr2.ityopr(k) != 15 || opr1.imonsw(k, m.mon) != 2 || opr2.ioprsw(k) == 0) continue;
         trace(" Bomsec; Calling InterSup");
-        stopBomsec({"  Bomsec; Problem operating rule " + cid.corid(k).str() + " of type 15 (Interruptable Supply)",
-                    "          its begin-of-month decision is not available in this version"});
+        intersup(0, k, 0);
     }
 }
 

@@ -27,6 +27,7 @@
 #include "io/format.h"
 #include "io/stop.h"
 #include "io/units.h"
+#include "oprules/rgrg.h"
 #include "reports/outpln.h"
 #include "reports/outrg.h"
 #include "reports/outstd.h"
@@ -128,15 +129,13 @@ struct Run {
     bool reports = true;         // -simulate: the standard reports at the end
 };
 
-// The compact operations after a step (annual 0) or a year (annual 1)
-// when a compact rule operated.
-void compact(const Run& run, std::int32_t annual) {
-    const bool rg = opr2.irgrg != 0 && run.walk.rgidx != 0;
-    const bool co = opr2.irgco != 0 && run.walk.coidx != 0;
-    if (!rg && !co) return;
-    logBlock({"  Execut; Problem the compact operation (types 17 and 18) after a " +
-              std::string(annual == 0 ? "step" : "year") + " is not available in this version"});
-    stopExecut();
+// The compact accounting after a step (annual 0) or a year (annual 1),
+// for each basin whose rule operated in the (last) step: it writes the
+// month's record of *.b66, or carries the year over and writes its record.
+void compact(Run& run, std::int32_t annual) {
+    WalkRun& w = run.walk;
+    if (opr2.irgrg > 0 && w.rgidx != 0) rgrg(w.iw, w.rgidx, 1, w.rgnrg, annual, 1);
+    if (opr2.irgco > 0 && w.coidx != 0) rgrg(w.iw, w.coidx, 2, w.conrg, annual, 1);
 }
 
 // The end of a month: its results, its call lines, and its slot of the

@@ -51,8 +51,8 @@ constexpr std::array<RuleKind, maxoprt + 1> kinds = {{
     {14, false, false, false},  // 14 carrier with diversion limit
     {0, false, false, false},   // 15 interruptible supply
     {16, false, false, false},  // 16 direct flow storage
-    {0, false, false, false},   // 17 compact, main stem
-    {0, false, false, false},   // 18 compact, tributary
+    {17, false, false, false},  // 17 compact, main stem: its counter counts the basin's calls
+    {18, false, false, false},  // 18 compact, tributary
     {0, false, false, false},   // 19 split channel
     {0, true, false, false},    // 20 recovery program
     {21, false, false, true},   // 21 wells with sprinklers
@@ -228,6 +228,7 @@ void call(Walk& w, Handler h, std::int32_t l2, std::size_t counter, HandlerArgs&
     a.ncallx = w.ncallx[counter];
     a.recovery = w.run.recovery;
     a.nrepcal = w.nrepcal;
+    a.table = &w.h;
     h(w.iw, l2, a);
     w.ncallx[counter] = a.ncallx;
     w.run.recovery = a.recovery;
@@ -280,6 +281,8 @@ Then serveRule(Walk& w) {
             ++ind.iter;
             dv2.ireopr = 0;
             dv2.ireop = 0;
+            // A new pass: the downstream call is placed again.
+            w.idcdone = false;
             divcarlReset();
         }
         return Then::tail;
@@ -301,9 +304,11 @@ Then serveRule(Walk& w) {
     if (t == 17) {
         w.run.rgidx = k;
         w.run.rgres = a.result;
+        w.run.rgnrg = a.ncallx;
     } else if (t == 18) {
         w.run.coidx = k;
         w.run.cores = a.result;
+        w.run.conrg = a.ncallx;
     }
     return kind.skip ? Then::tail : Then::amountCheck;
 }
@@ -418,6 +423,7 @@ std::int32_t walkRights(float fac, WalkRun& run, const HandlerTable& h) {
     divcarlReset();
     run.rgidx = run.coidx = 0;
     run.rgres = run.cores = 0;
+    run.rgnrg = run.conrg = 0;
     if (reportOn()) reportHead();
 
     // An empty list walks nothing.

@@ -47,6 +47,11 @@ protected:
         return basinBalances();
     }
     std::string screen;
+    // Whether the run of basin.* ended as a simulation ends well.
+    bool terminated() const {
+        return screen.ends_with("  Execut; Successful Termination\n  Tavile; See detailed messages in file: "
+                                "basin.log\nStop 0\n");
+    }
 };
 
 }  // namespace tav

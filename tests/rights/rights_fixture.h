@@ -6,7 +6,7 @@
 // outlet flow before the rights took any), what was pumped from ground
 // water, what ground water made up at short nodes and what was imported
 // under the import plans, equals what leaves at the outlet, plus what was
-// consumed, stored (in reservoirs or a ditch's soil), lost by a return
+// consumed, stored (in reservoirs or a structure's soil), lost by a return
 // pattern, taken from the river by a well's depletion in the step, what
 // waits in the later slots of the return rings, and what returned to a
 // reuse plan instead of the river (its supply of the step and the later
@@ -47,13 +47,15 @@ struct Ledger {
             l.depleted += sy3.qdiv(qdDepletion, is) * days;
         }
         for (std::int32_t nd = 1; nd <= ind.numdiv; ++nd) {
-            l.consumed += effmaxc.cuacc(nd) * days;
+            // What the crop took from the soil is consumed as well.
+            l.consumed += (effmaxc.cuacc(nd) + soilc.soilx2(nd)) * days;
             l.lost += dv1.rtnstr(nd) * days;
             l.stored += soilc.soils(nd) / ind.factor;
         }
         for (std::int32_t nw = 1; nw <= wel.numdivw; ++nw) {
             l.pumped += wel.pumpw(nw) * days;
-            l.consumed += effmaxc.cuaccw(nw) * days;
+            l.consumed += (effmaxc.cuaccw(nw) + soilc.soilx2w(nw)) * days;
+            if (wel.idvdivw(nw) == 0) l.stored += soilc.soilsw(nw) / ind.factor;
             l.lost += wel.rtnstrw(nw) * days;
         }
         for (std::int32_t nr = 1; nr <= ind.numres; ++nr) l.stored += rs1.cursto(nr) / ind.factor;

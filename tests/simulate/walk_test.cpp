@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/messages.h"
+#include "oprules/rules.h"
 #include "rights/rights_fixture.h"
 
 namespace tav {
@@ -209,6 +210,16 @@ protected:
         names.nameo(k) = "Rule " + std::to_string(k);
         listed(++ind.ntorig, 5, k);
         return k;
+    }
+
+    // A diversion's return comes back above it in the first pass only:
+    // the walk starts again once.
+    static void divertReturnsAboveOnce() {
+        act = [](std::int32_t l1, std::int32_t) {
+            Effect e;
+            if (l1 == 3 && ind.iter == 1) e.ireop = 1;
+            return e;
+        };
     }
 
     // One walk of the step; returns its pass count.
@@ -618,6 +629,25 @@ TEST_F(Walk, TheDownstreamCallGoesBeforeTheFirstJuniorRightOncePerPassAndAgainAf
     EXPECT_EQ(args[2], "ifrdown 3 1 1 7.000000 " + std::to_string(fac));
 }
 
+TEST_F(Walk, TheDownstreamCallIsPlacedAgainAfterARestartAtTheReoperationRule) {
+    // D1 (8), junior to the call (5), asks for the walk again and the
+    // reoperation rule restarts it: the call comes before D1 in both passes.
+    const std::int32_t k = ruleOf(23);
+    ind.ntorig = 0;
+    diversionRight(1, 8);
+    ruleOf(12);
+    diversionRight(1, 9);
+    dcallc.idcall = k;
+    dcallc.dcalnk = 5;
+    act = [](std::int32_t l1, std::int32_t l2) {
+        Effect e;
+        e.ireopr = l1 == 3 && l2 == 1 && ind.iter == 1;
+        return e;
+    };
+    EXPECT_EQ(walk(), 2);
+    EXPECT_EQ(seen, "C D1 / C D1 D2 ");
+}
+
 TEST_F(Walk, OnlyADiversionOrWellHandlerCalledRightAfterTheRoundingIsToldNothingRanSince) {
     const std::int32_t k = ruleOf(23);
     ind.ntorig = 0;
@@ -749,11 +779,7 @@ TEST_F(Walk, EachSprinklerAndSoilMoistureRuleRunsOnceAStepWhateverTheRestarts) {
     ruleOf(21);
     ruleOf(22);
     diversionRight();
-    act = [](std::int32_t l1, std::int32_t) {
-        Effect e;
-        if (l1 == 3 && ind.iter == 1) e.ireop = 1;
-        return e;
-    };
+    divertReturnsAboveOnce();
     EXPECT_EQ(walk(), 2);
     EXPECT_EQ(seen, "O1 O2 O3 O4 D1 / D1 ");
     // The next step runs them all again.
@@ -784,6 +810,22 @@ TEST_F(Walk, TheReplacementRuleCallsNothingAndTheCompactRulesAreRemembered) {
     EXPECT_EQ(run.rgidx, 0);
     EXPECT_EQ(run.coidx, 0);
     EXPECT_EQ(run.rgres, 0);
+}
+
+TEST_F(Walk, EachCompactBasinCountsItsCallsOverTheStepsRestarts) {
+    // The Rio Grande rule before a diversion whose return restarts the
+    // walk once: two calls of basin 1 in the step, none of basin 2.
+    const std::int32_t rg = ruleOf(17);
+    diversionRight();
+    divertReturnsAboveOnce();
+    EXPECT_EQ(walk(), 2);
+    EXPECT_EQ(run.rgidx, rg);
+    EXPECT_EQ(run.rgnrg, 2);
+    EXPECT_EQ(run.conrg, 0);
+    // The next step counts from the start again.
+    act = nullptr;
+    walk();
+    EXPECT_EQ(run.rgnrg, 1);
 }
 
 // ---- rounding, the call report and the pass count -------------------------------------
@@ -902,13 +944,16 @@ TEST_F(Walk, ARuleTypeNotYetOperatedStopsNamingTheTypeAndTheRule) {
     };
     const Case cases[] = {
         {24, "          is of type 24 (Direct Flow Exchange), which cannot be operated yet"},
-        {40, "          is of type 40 (South Platte Compact), which cannot be operated yet"},
+        {44, "          is of type 44, which cannot be operated yet"},
         {1, "          is of type 1 (Res to Instream by River), which cannot be operated yet"},
     };
     for (const Case& c : cases) {
         next();
         fresh();
         h = defaultHandlers();
+        // A type whose handler is missing from the table keeps the stop
+        // the table is filled with.
+        h.rule[c.type] = &ruleNotBuilt;
         diversionRight();
         h.right[rightDiversion] = &fakeDivrig;
         ruleOf(c.type);
@@ -920,15 +965,6 @@ TEST_F(Walk, ARuleTypeNotYetOperatedStopsNamingTheTypeAndTheRule) {
             << c.type << "\n"
             << log();
     }
-}
-
-TEST_F(Walk, ADownstreamCallNotYetOperatedStopsSayingSo) {
-    h.downstreamCall = defaultHandlers().downstreamCall;
-    ruleOf(23);
-    dcallc.idcall = 1;
-    EXPECT_TRUE(stops());
-    EXPECT_TRUE(logHas("  Execut; Problem operating rule OPR1 places a downstream call (type 23)")) << log();
-    EXPECT_TRUE(logHas("  Execut; Stopped in Execut"));
 }
 
 // ---- the reoperation report --------------------------------------------------------------
