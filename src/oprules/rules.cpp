@@ -11,22 +11,33 @@
 #include "oprules/divcarr.h"
 #include "oprules/divres.h"
 #include "oprules/divrpl.h"
+#include "oprules/powres.h"
+#include "oprules/powsea.h"
 #include "oprules/resrpl.h"
+#include "oprules/rsrspu.h"
+#include "oprules/sjrip.h"
 
 namespace tav {
 
 void ruleHandlers(HandlerTable& t) {
     t.rule.fill(&ruleNotBuilt);
-    t.rule1Reach = &ruleNotBuilt;
     // Each handler built takes the slot of its type here, after the fill.
+    t.rule[1] = &powres;
+    t.rule1Reach = &powres2;
     t.rule[2] = &divres;
     t.rule[3] = &divres;
     t.rule[4] = &divrpl;
     t.rule[5] = &resrpl;
+    t.rule[6] = &rsrspu;
+    t.rule[9] = &powsea;
     t.rule[11] = &divcar;
     t.rule[14] = &divcar1;
     t.rule[19] = &divcar2;
+    t.rule[20] = &sjrip;
+    t.rule[29] = &powseap;
     t.rule[31] = &divcarr;
+    t.rule[34] = &rsrspup;
+    t.rule[42] = &powsear;
     t.rule[45] = &divcarl;
 }
 
