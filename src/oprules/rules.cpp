@@ -9,10 +9,15 @@
 #include "oprules/divcar2.h"
 #include "oprules/divcarl.h"
 #include "oprules/divcarr.h"
+#include "oprules/divimpr.h"
 #include "oprules/divres.h"
+#include "oprules/divrigs.h"
 #include "oprules/divrpl.h"
+#include "oprules/oopbook2.h"
 #include "oprules/powres.h"
 #include "oprules/powsea.h"
+#include "oprules/resrg1p.h"
+#include "oprules/resrgp.h"
 #include "oprules/resrpl.h"
 #include "oprules/rsrspu.h"
 #include "oprules/sjrip.h"
@@ -29,14 +34,19 @@ void ruleHandlers(HandlerTable& t) {
     t.rule[4] = &divrpl;
     t.rule[5] = &resrpl;
     t.rule[6] = &rsrspu;
+    t.rule[8] = &oopbook2;
     t.rule[9] = &powsea;
     t.rule[11] = &divcar;
     t.rule[14] = &divcar1;
     t.rule[19] = &divcar2;
     t.rule[20] = &sjrip;
     t.rule[29] = &powseap;
+    t.rule[30] = &resrg1p;
     t.rule[31] = &divcarr;
     t.rule[34] = &rsrspup;
+    t.rule[35] = &divimpr;
+    t.rule[36] = &divrigs;
+    t.rule[41] = &resrgp;
     t.rule[42] = &powsear;
     t.rule[45] = &divcarl;
 }
