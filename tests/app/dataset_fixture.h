@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/tavile.h"
+#include "app/water_balance.h"
 #include "common/common.h"
 #include "io/clock.h"
 #include "io/console.h"
@@ -33,6 +34,15 @@ protected:
         const int code = tavile();
         screen = console.screen();
         return code;
+    }
+    // Simulates data set `base` (base.rsp): it ends "Successful
+    // Termination", and every month's water of its result files closes.
+    void simulatesBalanced(const std::string& base) {
+        ASSERT_EQ(run((base + " -sim").c_str()), 0) << screen;
+        EXPECT_TRUE(screen.ends_with("  Execut; Successful Termination\n  Tavile; See detailed messages in file: " +
+                                     base + ".log\nStop 0\n"))
+            << screen;
+        EXPECT_TRUE(basinBalances());
     }
     std::string screen;
 };

@@ -34,11 +34,8 @@ protected:
 };
 
 TEST_F(RelBasin, EveryReleaseRuleWorksAndEveryMonthBalances) {
-    ASSERT_EQ(run("basin -sim"), 0) << screen;
-    EXPECT_TRUE(screen.ends_with("  Execut; Successful Termination\n  Tavile; See detailed messages in file: "
-                                 "basin.log\nStop 0\n"))
-        << screen;
-    EXPECT_TRUE(basinBalances());
+    simulatesBalanced("basin");
+    if (HasFatalFailure()) return;
 
     // 2 cfs is 122.977 af in a month of 31 days, 111.076 in February and
     // 119.01 in April.
