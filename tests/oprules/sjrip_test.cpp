@@ -270,6 +270,31 @@ TEST_F(Sjrip, AReleaseWithinTheOutletRoomLeavesTheRestOfTheMonthForLaterCalls) {
     EXPECT_EQ(std::stoi(may.substr(130, 10)), 2);
 }
 
+TEST_F(Sjrip, AllAccountsShareTheReleaseByWhatTheyHeld) {
+    // A lake of two accounts holding 300 and 100 af, the year decided, 40
+    // af left of May's pattern: 30 and 10 af.
+    const std::int32_t two = lake("T", "N1", {500, 500}, {300, 100}, 0, 99999);
+    rs1.itarsq(2) = two;
+    b.ruleSource(k, two, 0);
+    b.month(5, 1);
+    sjripc.sjrel(5) = 40;
+    counter = 1;
+    open();
+    const HandlerArgs a = serve();
+    EXPECT_NEAR(a.divact * fac, 40, 1e-3);
+    const std::int32_t first = rs1.nowner(two);
+    EXPECT_NEAR(rs1.curown(first), 270, 1e-3);
+    EXPECT_NEAR(rs1.curown(first + 1), 90, 1e-3);
+    EXPECT_NEAR(account.accr(qrSpill, first), 30, 1e-3);
+    EXPECT_NEAR(account.accr(qrSpill, first + 1), 10, 1e-3);
+    EXPECT_NEAR(sjripc.sjrel(5), 0, 1e-3);
+    EXPECT_TRUE(closes());
+    EXPECT_TRUE(accountsAddUp());
+    // The month's pattern used up: a later call is not counted.
+    EXPECT_FLOAT_EQ(serve().divact, 0);
+    EXPECT_EQ(counter, 2);
+}
+
 TEST_F(Sjrip, AMonthSwitchedOffDoesNothing) {
     opr1.imonsw(k, 1) = 0;
     serve();
