@@ -353,6 +353,11 @@ TEST_F(Walk, ARuleThatMovesMoreThanTheThresholdStartsTheWalkAgain) {
         {"a bookover skips the check", 0, 0.01f, fac, 6, {50}, "O1 D1 "},
         {"a reservoir release by exchange", 0, 0.01f, fac, 4, {0.5f}, "O1 / O1 D1 "},
         {"the recovery program", 0, 0.01f, fac, 20, {0.5f}, "O1 / O1 D1 "},
+        {"a target release", 0, 0.01f, fac, 9, {0.5f}, "O1 / O1 D1 "},
+        {"a release to an instream flow", 0, 0.01f, fac, 1, {0.5f}, "O1 / O1 D1 "},
+        {"a plan spill", 0, 0.01f, fac, 29, {0.5f}, "O1 / O1 D1 "},
+        {"a reservoir transfer skips the check", 0, 0.01f, fac, 34, {50}, "O1 D1 "},
+        {"a plan reset reports no amount", 0, 0.01f, fac, 42, {50}, "O1 D1 "},
     };
     for (const Case& c : cases) {
         next();
