@@ -36,13 +36,14 @@ protected:
         return code;
     }
     // Simulates data set `base` (base.rsp): it ends "Successful
-    // Termination", and every month's water of its result files closes.
-    void simulatesBalanced(const std::string& base) {
+    // Termination", and every month's water of its result files closes to
+    // tol af.
+    void simulatesBalanced(const std::string& base, double tol = 0.01) {
         ASSERT_EQ(run((base + " -sim").c_str()), 0) << screen;
         EXPECT_TRUE(screen.ends_with("  Execut; Successful Termination\n  Tavile; See detailed messages in file: " +
                                      base + ".log\nStop 0\n"))
             << screen;
-        EXPECT_TRUE(basinBalances());
+        EXPECT_TRUE(basinBalances(tol));
     }
     std::string screen;
 };
