@@ -225,6 +225,20 @@ TEST_F(Powseap, APlanSpillsItsSupplyAndItsStorage) {
     EXPECT_FLOAT_EQ(opr1.tarrel(r), 0);
 }
 
+TEST_F(Powseap, ADiversionReusePlanSpillsItsSupplyAndTheRiverGainsIt) {
+    // A plan of type 4 at N1 with 2 cfs of supply (the reader takes no
+    // reservoir plan as source 1): 2 cfs spilled, the river gaining exactly
+    // them below the plan's node.
+    const std::int32_t p4 = b.plan("P4", "N1", 4);
+    plancom.psuply(p4) = 2;
+    b.ruleSource(k29, -p4, 0);
+    open();
+    EXPECT_NEAR(serve29().divact, 2, 1e-5);
+    EXPECT_FLOAT_EQ(plancom.psuply(p4), 0);
+    EXPECT_TRUE(near(river(), {22, 22, 22}));
+    EXPECT_TRUE(closes());
+}
+
 TEST_F(Powseap, TheSpillGoesBackToTheLimitRulesAllowanceWithinItsLimits) {
     struct Case {
         float month, year, monthAfter, yearAfter;
