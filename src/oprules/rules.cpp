@@ -17,11 +17,15 @@
 #include "oprules/ifrrigx.h"
 #include "oprules/intersup.h"
 #include "oprules/oopbook2.h"
+#include "oprules/powres.h"
+#include "oprules/powsea.h"
 #include "oprules/replace.h"
 #include "oprules/resrg1p.h"
 #include "oprules/resrgp.h"
 #include "oprules/resrpl.h"
 #include "oprules/rgrg.h"
+#include "oprules/rsrspu.h"
+#include "oprules/sjrip.h"
 #include "oprules/soilm.h"
 #include "oprules/spruse.h"
 #include "oprules/welaugp.h"
@@ -46,14 +50,17 @@ void rgrgRule(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
 
 void ruleHandlers(HandlerTable& t) {
     t.rule.fill(&ruleNotBuilt);
-    t.rule1Reach = &ruleNotBuilt;
     // Each handler built takes the slot of its type here, after the fill.
     t.replace = &replace;
+    t.rule[1] = &powres;
+    t.rule1Reach = &powres2;
     t.rule[2] = &divres;
     t.rule[3] = &divres;
     t.rule[4] = &divrpl;
     t.rule[5] = &resrpl;
+    t.rule[6] = &rsrspu;
     t.rule[8] = &oopbook2;
+    t.rule[9] = &powsea;
     t.rule[11] = &divcar;
     t.rule[13] = &ifrrigx;
     t.rule[14] = &divcar1;
@@ -63,8 +70,11 @@ void ruleHandlers(HandlerTable& t) {
     t.rule[19] = &divcar2;
     t.rule[21] = &spruse;
     t.rule[22] = &soilm;
+    t.rule[20] = &sjrip;
+    t.rule[29] = &powseap;
     t.rule[30] = &resrg1p;
     t.rule[31] = &divcarr;
+    t.rule[34] = &rsrspup;
     t.rule[35] = &divimpr;
     t.rule[36] = &divrigs;
     t.rule[37] = &welaugp;
@@ -72,6 +82,7 @@ void ruleHandlers(HandlerTable& t) {
     t.rule[41] = &resrgp;
     t.rule[43] = &welprity;
     t.rule[44] = &welrech;
+    t.rule[42] = &powsear;
     t.rule[45] = &divcarl;
     t.downstreamCall = &ifrdown;
 }

@@ -35,16 +35,16 @@ protected:
         screen = console.screen();
         return code;
     }
-    // Simulates base name `base` ("<base> -sim"): the run ends as a normal
+    // Simulates data set `base` ("<base> -sim"): the run ends as a normal
     // run does, and every month of its results closes the basin's water
-    // balance.
-    ::testing::AssertionResult simulatesBalanced(const std::string& base = "basin") {
+    // balance to tol af.
+    ::testing::AssertionResult simulatesBalanced(const std::string& base = "basin", double tol = 0.01) {
         const std::string line = base + " -sim";
         if (run(line.c_str()) != 0) return ::testing::AssertionFailure() << "the run stopped:\n" << screen;
         if (!screen.ends_with("  Execut; Successful Termination\n  Tavile; See detailed messages in file: " + base +
                               ".log\nStop 0\n"))
             return ::testing::AssertionFailure() << "the run did not end normally:\n" << screen;
-        return basinBalances();
+        return basinBalances(tol);
     }
     std::string screen;
     // Whether the run of basin.* ended as a simulation ends well.

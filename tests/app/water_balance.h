@@ -91,14 +91,16 @@ inline std::vector<MonthWater> basinWater() {
                 // losses, below.  What the node of a plan took is the
                 // river's own balance there.  Any other node took what it
                 // diverted from the river by priority, from storage or by
-                // exchange, less the water its instream rights kept in the
-                // river; its River_Divert would count again the water a
-                // carrier only carries past it.
+                // exchange, less the water its instream rights and the
+                // releases to its instream flow kept in the river; its
+                // River_Divert would count again the water a carrier only
+                // carries past it.
                 if (balance::reservoirAt(is)) continue;
                 if (balance::planAt(is))
                     w.diverted += at(sRiverDivert) * af;
                 else
-                    w.diverted += (at(sRiverPriority) + at(sRiverStorage) + at(sRiverExchange) - at(sForInstream)) * af;
+                    w.diverted += (at(sRiverPriority) + at(sRiverStorage) + at(sRiverExchange) - at(sForInstream) -
+                                   at(sForPower)) * af;
             }
             std::int32_t k = 1;
             for (std::int32_t nr = 1; nr <= ind.numres; ++nr) {

@@ -366,6 +366,11 @@ TEST_F(Walk, ARuleThatMovesMoreThanTheThresholdStartsTheWalkAgain) {
         {"a bookover skips the check", 0, 0.01f, fac, 6, {50}, "O1 D1 "},
         {"a reservoir release by exchange", 0, 0.01f, fac, 4, {0.5f}, "O1 / O1 D1 "},
         {"the recovery program", 0, 0.01f, fac, 20, {0.5f}, "O1 / O1 D1 "},
+        {"a target release", 0, 0.01f, fac, 9, {0.5f}, "O1 / O1 D1 "},
+        {"a release to an instream flow", 0, 0.01f, fac, 1, {0.5f}, "O1 / O1 D1 "},
+        {"a plan spill", 0, 0.01f, fac, 29, {0.5f}, "O1 / O1 D1 "},
+        {"a reservoir transfer skips the check", 0, 0.01f, fac, 34, {50}, "O1 D1 "},
+        {"a plan reset reports no amount", 0, 0.01f, fac, 42, {50}, "O1 D1 "},
     };
     for (const Case& c : cases) {
         next();
@@ -945,7 +950,7 @@ TEST_F(Walk, ARuleTypeNotYetOperatedStopsNamingTheTypeAndTheRule) {
     const Case cases[] = {
         {24, "          is of type 24 (Direct Flow Exchange), which cannot be operated yet"},
         {44, "          is of type 44, which cannot be operated yet"},
-        {1, "          is of type 1 (Res to Instream by River), which cannot be operated yet"},
+        {13, "          is of type 13 (Instream by Index Flow), which cannot be operated yet"},
     };
     for (const Case& c : cases) {
         next();
