@@ -4,6 +4,10 @@
 
 #include "common/common.h"
 #include "input/oprtbl.h"
+#include "oprules/carrpl.h"
+#include "oprules/directex.h"
+#include "oprules/directfs.h"
+#include "oprules/divalt.h"
 #include "oprules/divcar.h"
 #include "oprules/divcar1.h"
 #include "oprules/divcar2.h"
@@ -11,6 +15,7 @@
 #include "oprules/divcarr.h"
 #include "oprules/divres.h"
 #include "oprules/divrpl.h"
+#include "oprules/oopdiv.h"
 #include "oprules/resrpl.h"
 
 namespace tav {
@@ -23,10 +28,16 @@ void ruleHandlers(HandlerTable& t) {
     t.rule[3] = &divres;
     t.rule[4] = &divrpl;
     t.rule[5] = &resrpl;
+    t.rule[7] = &carrpl;
     t.rule[11] = &divcar;
     t.rule[14] = &divcar1;
+    t.rule[16] = &directfs;
     t.rule[19] = &divcar2;
+    t.rule[24] = &directex;
+    t.rule[25] = &directby;
     t.rule[31] = &divcarr;
+    t.rule[38] = &oopdiv;
+    t.rule[39] = &divalt;
     t.rule[45] = &divcarl;
 }
 

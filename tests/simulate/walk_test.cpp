@@ -898,7 +898,7 @@ TEST_F(Walk, ARuleTypeNotYetOperatedStopsNamingTheTypeAndTheRule) {
         const char* line;
     };
     const Case cases[] = {
-        {24, "          is of type 24 (Direct Flow Exchange), which cannot be operated yet"},
+        {40, "          is of type 40 (South Platte Compact), which cannot be operated yet"},
         {44, "          is of type 44, which cannot be operated yet"},
         {1, "          is of type 1 (Res to Instream by River), which cannot be operated yet"},
     };
