@@ -13,9 +13,14 @@
 #include "oprules/divcar2.h"
 #include "oprules/divcarl.h"
 #include "oprules/divcarr.h"
+#include "oprules/divimpr.h"
 #include "oprules/divres.h"
+#include "oprules/divrigs.h"
 #include "oprules/divrpl.h"
+#include "oprules/oopbook2.h"
 #include "oprules/oopdiv.h"
+#include "oprules/resrg1p.h"
+#include "oprules/resrgp.h"
 #include "oprules/resrpl.h"
 
 namespace tav {
@@ -29,15 +34,20 @@ void ruleHandlers(HandlerTable& t) {
     t.rule[4] = &divrpl;
     t.rule[5] = &resrpl;
     t.rule[7] = &carrpl;
+    t.rule[8] = &oopbook2;
     t.rule[11] = &divcar;
     t.rule[14] = &divcar1;
     t.rule[16] = &directfs;
     t.rule[19] = &divcar2;
     t.rule[24] = &directex;
     t.rule[25] = &directby;
+    t.rule[30] = &resrg1p;
     t.rule[31] = &divcarr;
+    t.rule[35] = &divimpr;
+    t.rule[36] = &divrigs;
     t.rule[38] = &oopdiv;
     t.rule[39] = &divalt;
+    t.rule[41] = &resrgp;
     t.rule[45] = &divcarl;
 }
 

@@ -4,12 +4,13 @@
 //
 // The balance of a step, in cfs-days: what entered the nodes (the
 // outlet flow before the rights took any), what was pumped from ground
-// water and what ground water made up at short nodes, equals what leaves at
-// the outlet, plus what was consumed, stored (in reservoirs or a ditch's
-// soil), lost by a return pattern, taken from the river by a well's
-// depletion in the step, what waits in the later slots of the return
-// rings, and what returned to a reuse plan instead of the river (its
-// supply of the step and the later slots of its supply ring).
+// water, what ground water made up at short nodes and what was imported
+// under the import plans, equals what leaves at the outlet, plus what was
+// consumed, stored (in reservoirs or a ditch's soil), lost by a return
+// pattern, taken from the river by a well's depletion in the step, what
+// waits in the later slots of the return rings, and what returned to a
+// reuse plan instead of the river (its supply of the step and the later
+// slots of its supply ring).
 #pragma once
 
 #include <cmath>
@@ -34,7 +35,7 @@ struct Ledger {
     static bool reusePlan(std::int32_t np) { return plancom.iplntyp(np) >= 3 && plancom.iplntyp(np) <= 6; }
 
     double outlet = 0, pumped = 0, ground = 0, consumed = 0, stored = 0, lost = 0, depleted = 0, waiting = 0,
-           reused = 0;
+           reused = 0, imported = 0;
 
     static Ledger take() {
         // Flows over the step: the month's days, or one day.
@@ -78,8 +79,13 @@ struct Ledger {
                     if (reusePlan(np)) l.reused += plancom.pcredd(slot, np);
             }
         }
-        for (std::int32_t np = 1; np <= plancom.nplan; ++np)
+        for (std::int32_t np = 1; np <= plancom.nplan; ++np) {
+            l.imported += plancom.pimpdiv(np) * days;
             if (reusePlan(np)) l.reused += plancom.psuply(np) * days;
+            // What a reservoir reuse plan holds in storage is counted as
+            // stored already.
+            if (plancom.iplntyp(np) == 3 || plancom.iplntyp(np) == 5) l.reused -= plancom.psto2(np) / ind.factor;
+        }
         return l;
     }
 };
@@ -192,7 +198,8 @@ protected:
     void open() { start = Ledger::take(); }
     ::testing::AssertionResult balanced(double tol = 1e-2) const {
         const Ledger e = Ledger::take();
-        const double in = start.outlet + (e.pumped - start.pumped) + (e.ground - start.ground);
+        const double in = start.outlet + (e.pumped - start.pumped) + (e.ground - start.ground) +
+                          (e.imported - start.imported);
         const double out = e.outlet + (e.consumed - start.consumed) + (e.stored - start.stored) +
                            (e.lost - start.lost) + (e.depleted - start.depleted) + (e.waiting - start.waiting) +
                            (e.reused - start.reused);
@@ -201,7 +208,8 @@ protected:
                                              << ", consumed " << e.consumed - start.consumed << ", stored "
                                              << e.stored - start.stored << ", lost " << e.lost - start.lost
                                              << ", depleted " << e.depleted - start.depleted << ", waiting "
-                                             << e.waiting - start.waiting << ", reused " << e.reused - start.reused
+                                             << e.waiting - start.waiting << ", imported "
+                                             << e.imported - start.imported << ", reused " << e.reused - start.reused
                                              << ")";
     }
 

@@ -26,6 +26,8 @@ namespace {
 //   - a well at U, 50 percent efficient, asking for 10 cfs: it depletes
 //     the river at M, 60 percent in the month and 40 the next, and its
 //     returns come back at L in the month.
+// The operating rules of a case are listed as it makes them; a rule that
+// exercises a right stands in its place.
 class WalkBalance : public RightsTest {
 public:
     using RightsTest::b;
@@ -141,6 +143,73 @@ public:
     // are lost.
     std::int32_t lowDitch() { return ditch("D2", "L", 50, 30); }
 
+    // ---- operating rules ----
+    void rule(std::int32_t k) {
+        tav::right.roprnk(k) = rank();
+        listed(++ind.ntorig, rightOperating, k);
+    }
+    // The ditch's right, exercised by a seasonal rule on in January.
+    void seasonal() {
+        const std::int32_t nd = ditch("D", "M", 50, 40);
+        b.returns(nd, {{"L", 100, b.delay({50, 50})}});
+        const std::int32_t l = ditchRight(nd, 9999);
+        const std::int32_t k = b.rule("SEAS", 36);
+        b.ruleDestination(k, nd, 1).ruleSource(k, l, 1).ruleMonths(k, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        rule(k);
+    }
+    // The reservoir's right exercised within an out-of-priority plan of
+    // 500 af.
+    void specialLimits() {
+        const std::int32_t nr = b.reservoir("RES", "R", {1000});
+        rs1.tarmax(nr) = 1000;
+        const std::int32_t l = storageRightOf(nr, 1000);
+        const std::int32_t p = b.plan("OOP", "R", 9);
+        plancom.psto2(p) = 500;
+        const std::int32_t k = b.rule("LIM", 41);
+        b.ruleDestination(k, nr, 1).ruleSource(k, l, 1);
+        opr2.intern(k, 1) = p;
+        rule(k);
+    }
+    // 5 cfs imported at U for the ditch at M.
+    void import() {
+        const std::int32_t nd = ditch("D", "M", 50, 40);
+        b.returns(nd, {{"L", 100, b.delay({50, 50})}});
+        const std::int32_t p = b.plan("IMP", "U", 7);
+        plancom.pimport(p) = 5;
+        const std::int32_t k = b.rule("IMPORT", 35);
+        b.ruleDestination(k, nd, 1).ruleSource(k, p);
+        rule(k);
+    }
+    // 300 af held out of priority at R, where the senior right has 200 af
+    // of room: 100 booked from account 1 to account 2.
+    void bookover() {
+        const std::int32_t nr = b.reservoir("RES", "R", {1000, 1000});
+        b.contents(nr, {400, 400});
+        const std::int32_t senior = storageRightOf(nr, 200);
+        rs1.dcrres(senior) = 1000;
+        const std::int32_t p = b.plan("OOP", "R", 9);
+        plancom.psto2(p) = 300;
+        const std::int32_t k = b.rule("BOOK", 8);
+        b.ruleDestination(k, nr, 2).ruleSource(k, nr, 1).ruleSource2(k, senior);
+        opr2.intern(k, 1) = senior;
+        opr1.ireuse(k) = p;
+        rule(k);
+    }
+    // An earlier rule released 2 cfs from the reservoir's account to a
+    // plan; the re-diversion stores them again.
+    void rediversion() {
+        const std::int32_t nr = b.reservoir("RES", "R", {1000});
+        const std::int32_t p = b.plan("TC", "L", 1);
+        const std::int32_t j = b.rule("REL", 26);
+        b.ruleDestination(j, -p).ruleSource(j, nr, 1);
+        opr2.ioprsw(j) = 0;
+        plancom.relplan(j) = 2;
+        rule(j);
+        const std::int32_t k = b.rule("REDIV", 30);
+        b.ruleDestination(k, nr, 1).ruleSource(k, j).ruleSource2(k, p);
+        rule(k);
+    }
+
     // One step: its pass count.
     std::int32_t walk() {
         open();
@@ -240,6 +309,20 @@ TEST_F(WalkBalance, EveryStepOfTheRealHandlersClosesItsBalance) {
         // The 10 it moved start the walk again; the second pass moves
         // nothing more.
         {"a carrier with reuse", [](W& t) { t.carrierWithReuse(); }, {90, 90, 90, 90}, 2},
+        // As the ditch's own right: the rule's amount is not tested.
+        {"a seasonal rule", [](W& t) { t.seasonal(); }, {100, 60, 60, 70}, 1},
+        // 500 af, 8.1316 cfs.
+        {"storage with special limits", [](W& t) { t.specialLimits(); }, {100, 100, 100 - stored / 2, 100 - stored / 2},
+         1},
+        // 5 cfs in at U and out at M; of the 2.5 that return, 1.25 reach L
+        // in the month.  The import asks for a second pass, in which none
+        // is left.
+        {"an import", [](W& t) { t.import(); }, {105, 100, 100, 101.25f}, 2},
+        // On paper: the river stays; the 100 af ask for a second pass.
+        {"a bookover", [](W& t) { t.bookover(); }, {100, 100, 100, 100}, 2},
+        // The release's earlier rule is off: the re-diversion finds what it
+        // left.
+        {"a re-diversion", [](W& t) { t.rediversion(); }, {100, 100, 98, 98}, 1},
     };
     for (const StepCase& c : cases) {
         next();
