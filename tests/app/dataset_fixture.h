@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/tavile.h"
+#include "app/water_balance.h"
 #include "common/common.h"
 #include "io/clock.h"
 #include "io/console.h"
@@ -35,6 +36,17 @@ protected:
         return code;
     }
     std::string screen;
+
+    // Simulates data set `base`: the run ends with "Successful Termination"
+    // and every month of its result files closes its water balance.
+    void simulateBalanced(const std::string& base) {
+        const std::string line = base + " -sim";
+        ASSERT_EQ(run(line.c_str()), 0) << screen;
+        EXPECT_TRUE(screen.ends_with("  Execut; Successful Termination\n  Tavile; See detailed messages in file: " +
+                                     base + ".log\nStop 0\n"))
+            << screen;
+        EXPECT_TRUE(basinBalances());
+    }
 };
 
 }  // namespace tav

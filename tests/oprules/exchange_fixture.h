@@ -24,6 +24,9 @@ namespace tav {
 class RuleTest : public RightsTest {
 public:
     using RightsTest::b;
+    using RightsTest::reservoirAt;
+    using RightsTest::returnsAt;
+    using RightsTest::structure;
     using RightsTest::callHandler;
     using RightsTest::ditchRight;
     using RightsTest::open;
@@ -48,26 +51,6 @@ public:
         open();
     }
     std::int32_t at(std::string_view id) const { return b.node(id); }
-
-    // A structure at a node with its user's demand (cfs), its efficiency
-    // (percent) and its capacity (cfs).
-    std::int32_t structure(std::string_view at, float demand = 0, float eff = 100, float cap = 9999) {
-        const std::int32_t nd = ditch("S" + std::to_string(ind.numdiv + 1), at, eff, demand);
-        dv1.divcap(nd) = cap;
-        return nd;
-    }
-    // Its returns: pct percent at a node, all within the step.
-    void returnsAt(std::int32_t nd, std::string_view at, float pct = 100) {
-        b.returns(nd, {{at, pct, b.delay({100})}});
-    }
-    // A reservoir at a node with one account of the given capacity (af),
-    // its capacity and target that much too, switched on.
-    std::int32_t reservoirAt(std::string_view at, float capacity) {
-        const std::int32_t nr = b.reservoir("R" + std::string(at), at, {capacity});
-        rs1.tarmax(nr) = capacity;
-        rs1.iressw(nr) = 1;
-        return nr;
-    }
 
     // The rule served at its own place in the list, as the walk calls it,
     // with its detail report on; iwhy is then the reason the report gives
