@@ -21,14 +21,15 @@ public:
     void next(float atM1 = 10, float atT1 = 2) {
         basin({{"M1", "M2"}, {"T1", "M2"}, {"M2", "M3"}, {"M3", ""}}, {{"M1", atM1}, {"T1", atT1}});
     }
-    std::int32_t rule(bool well = false) {
+    // The rule; a well alternate point depletes the river at `depletes`.
+    std::int32_t rule(bool well = false, std::string_view depletes = "M2") {
         nd = structure("M1", 5);
         lr = ditchRight(nd, 10);
         const std::int32_t k = b.rule("ALT1", 39);
         if (well) {
             nap = b.well("W1", "T1", 0, 100);
             wel.divcapw(nap) = 9999;
-            b.wellDepletions(nap, {{"M2", 100, b.delay({100})}});
+            b.wellDepletions(nap, {{depletes, 100, b.delay({100})}});
             b.ruleDestination(k, nap);
             opr2.iopdes(3, k) = 6;
         } else {
@@ -113,6 +114,17 @@ TEST_F(Alt, ARightNamingAUserItsStructureLacksStops) {
     EXPECT_TRUE(logHas("  DivAlt; Problem with operation right ALT1"));
     EXPECT_TRUE(logHas("    Stopped in DivAlt\n"));
     EXPECT_TRUE(near(river(), {10, 2, 12, 12}, 1e-3f));
+}
+
+// A well alternate point at T1 that depletes a dry tributary T2 leaves it
+// 2 cfs short, a node below neither the headgate nor the alternate point:
+// the run stops.
+TEST_F(Alt, AWellDepletingADryReachStops) {
+    basin({{"M1", "M2"}, {"T1", "M2"}, {"T2", "M2"}, {"M2", "M3"}, {"M3", ""}}, {{"M1", 10}, {"T1", 2}});
+    const std::int32_t k = rule(true, "T2");
+    EXPECT_EQ(stopCode([&] { serve(&divalt, k); }), 1);
+    EXPECT_TRUE(logHas("  DivAlt: avail  \n"));
+    EXPECT_TRUE(logHas("    Stopped in DivAlt\n"));
 }
 
 }  // namespace
