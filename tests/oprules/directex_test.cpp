@@ -208,6 +208,22 @@ TEST_F(Direct, ADepletionExchangeOfAStructureThatConsumesNothingExchangesNothing
     EXPECT_TRUE(sharesAdd(k));
 }
 
+// A carrier that loses all it carries delivers nothing: the exchange limit
+// is 0 (no division by what arrives), and the source takes its share and
+// the exchanged one.
+TEST_F(Direct, ACarrierLosingEverythingExchangesNothing) {
+    exchangeBasin();
+    const std::int32_t k = exchange();
+    b.ruleCarriers(k, {{structure("T1"), 100}});
+    const HandlerArgs a = serve(&directex, k, exWhy);
+    EXPECT_EQ(iwhy, 12);
+    EXPECT_NEAR(opr2.divo(k), 0, 1e-6);
+    EXPECT_NEAR(a.divact, 10, 1e-4);
+    EXPECT_TRUE(near(river(), {20, 20, 3, 13, 13}, 1e-3f));
+    EXPECT_TRUE(balanced());
+    EXPECT_TRUE(sharesAdd(k));
+}
+
 TEST_F(Direct, AnExchangePointAboveTheDestinationStopsTheRun) {
     exchangeBasin();
     const std::int32_t k = exchange();
