@@ -65,6 +65,27 @@ TEST_F(Carrpl, TheReservoirReleasesWhatTheCarrierDivertsUpstream) {
              return k;
          },
          4, 2 * fac, 0, {0, 2, 2, 4, 4}, 2},
+        // A carrier rule with a diversion limit of 2 cfs left (122.977 af)
+        // on a right of the structure at N1: 2, and its limit is used up.
+        {"a carrier rule's diversion limit",
+         [](C& t) {
+             const std::int32_t k = t.rule();
+             opr2.ityopr(t.l2opr) = 14;
+             opr2.iopsou(1, t.l2opr) = -t.ditchRight(opr2.iopsou(1, t.l2opr), 99);
+             repx.iopdesr(t.l2opr) = 1;
+             opr2.divopr(t.l2opr) = 2 * fac;
+             return k;
+         },
+         2, 2 * fac, 0, {2, 2, 2, 4, 4}, 4},
+        // The river below the reservoir may carry 0.0005 cfs more: so
+        // little moves nothing and counts for nothing.
+        {"a release limit of 0.0005 cfs",
+         [](C& t) {
+             const std::int32_t k = t.rule();
+             rs1.flomax(t.nr) = 4.0005f;
+             return k;
+         },
+         0, 0, 9, {4, 4, 4, 4, 4}, 4},
         {"an account under 1 af", [](C& t) { return t.rule(0.5f); }, 0, 0, 8, {4, 4, 4, 4, 4}, 4},
         {"the month's switch is off",
          [](C& t) {
@@ -95,7 +116,18 @@ TEST_F(Carrpl, TheReservoirReleasesWhatTheCarrierDivertsUpstream) {
         EXPECT_NEAR(sy2b.avail(at("N4")), c.availN4, 1e-3) << c.what;
         EXPECT_TRUE(balanced()) << c.what;
         EXPECT_TRUE(sound()) << c.what;
+        if (opr2.ityopr(l2opr) == 14) EXPECT_NEAR(opr2.divopr(l2opr), 0, 1e-2) << c.what;
     }
+}
+
+TEST_F(Carrpl, ALimitedCarrierRuleWhoseSourceIsNoRightStops) {
+    next();
+    const std::int32_t k = rule();
+    opr2.ityopr(l2opr) = 14;
+    EXPECT_EQ(stopCode([&] { serve(&carrpl, k); }), 1);
+    EXPECT_TRUE(logHas(" Carrpl; problem source is not a water right\n"));
+    EXPECT_TRUE(logHas("    Stopped in Carrpl\n"));
+    EXPECT_TRUE(near(river(), {4, 4, 4, 4, 4}, 1e-3f));
 }
 
 }  // namespace
