@@ -130,5 +130,18 @@ TEST_F(Carrpl, ALimitedCarrierRuleWhoseSourceIsNoRightStops) {
     EXPECT_TRUE(near(river(), {4, 4, 4, 4, 4}, 1e-3f));
 }
 
+// A carrier rule that carries a reservoir's storage right has no headgate
+// to divert at by exchange: the run stops rather than read the storage
+// right as a diversion right.
+TEST_F(Carrpl, ACarrierRuleOfAStorageRightStops) {
+    next();
+    const std::int32_t k = rule();
+    opr2.iopsou(1, l2opr) = -storageRightOf(nr, 100);
+    repx.iopdesr(l2opr) = -1;
+    EXPECT_EQ(stopCode([&] { serve(&carrpl, k); }), 1);
+    EXPECT_TRUE(logHas("          its carrier rule CAR1         carries a reservoir right"));
+    EXPECT_TRUE(logHas("    Stopped in Carrpl\n"));
+}
+
 }  // namespace
 }  // namespace tav
