@@ -89,6 +89,15 @@ TEST_F(Direct, TheExchangeSplitsTheRightAndTheSourceUsesWhatTheExchangeLeft) {
              return k;
          },
          10, 0, 10, 10, 0, 0, {20, 20, 3, 13, 13}},
+        // A month's volume limit of 1 cfs: 1 exchanged, the source uses
+        // the other 4 of the exchanged half.
+        {"the month's volume limit",
+         [](D& t) {
+             const std::int32_t k = t.exchange();
+             opr2.oprmaxM(k) = fac;
+             return k;
+         },
+         10, 1, 10, 0, 1, 1, {20, 20, 2, 13, 13}},
         {"nothing exchanged", [](D& t) { return t.exchange(0); }, 10, 0, 10, 12, 0, 0, {20, 20, 3, 13, 13}},
         // Everything by exchange: 3 at T1, the source uses the other 7.
         {"everything exchanged", [](D& t) { return t.exchange(100); }, 10, 3, 10, 0, 1, 1, {20, 20, 0, 13, 13}},
@@ -149,6 +158,8 @@ TEST_F(Direct, TheExchangeSplitsTheRightAndTheSourceUsesWhatTheExchangeLeft) {
         EXPECT_TRUE(balanced()) << c.what;
         EXPECT_TRUE(sound()) << c.what;
         EXPECT_TRUE(sharesAdd(k)) << c.what;
+        // Only the exchanged volume counts against the volume limits.
+        EXPECT_NEAR(opr2.oprmaxA(k), 99999 - c.exchanged * fac, 0.05) << c.what;
     }
 }
 
