@@ -53,6 +53,8 @@ run: $(RUN_BUILD)/build.ninja
 	  tail -n 1 kestranr.log | grep -q "Successful Termination"
 	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestrant -sim && \
 	  tail -n 1 kestrant.log | grep -q "Successful Termination"
+	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestranx -sim && \
+	  tail -n 1 kestranx.log | grep -q "Successful Termination"
 	cd examples/kestrane-cu && ../../$(RUN_BUILD)/bin/drumlex kestrane
 	cd examples/kestrane-cu && for b in kestrane-d3 kestrane-d4 kestrane-d5 kestrane-w1 kestrane-w2 \
 	  kestrane-ws kestrane-gw kestrane-pa; do ../../$(RUN_BUILD)/bin/drumlex $$b || exit 1; done

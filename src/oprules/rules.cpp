@@ -4,6 +4,10 @@
 
 #include "common/common.h"
 #include "input/oprtbl.h"
+#include "oprules/carrpl.h"
+#include "oprules/directex.h"
+#include "oprules/directfs.h"
+#include "oprules/divalt.h"
 #include "oprules/divcar.h"
 #include "oprules/divcar1.h"
 #include "oprules/divcar2.h"
@@ -17,6 +21,7 @@
 #include "oprules/ifrrigx.h"
 #include "oprules/intersup.h"
 #include "oprules/oopbook2.h"
+#include "oprules/oopdiv.h"
 #include "oprules/powres.h"
 #include "oprules/powsea.h"
 #include "oprules/replace.h"
@@ -59,18 +64,22 @@ void ruleHandlers(HandlerTable& t) {
     t.rule[4] = &divrpl;
     t.rule[5] = &resrpl;
     t.rule[6] = &rsrspu;
+    t.rule[7] = &carrpl;
     t.rule[8] = &oopbook2;
     t.rule[9] = &powsea;
     t.rule[11] = &divcar;
     t.rule[13] = &ifrrigx;
     t.rule[14] = &divcar1;
     t.rule[15] = &intersupRule;
+    t.rule[16] = &directfs;
     t.rule[17] = &rgrgRule;
     t.rule[18] = &rgrgRule;
     t.rule[19] = &divcar2;
+    t.rule[20] = &sjrip;
     t.rule[21] = &spruse;
     t.rule[22] = &soilm;
-    t.rule[20] = &sjrip;
+    t.rule[24] = &directex;
+    t.rule[25] = &directby;
     t.rule[29] = &powseap;
     t.rule[30] = &resrg1p;
     t.rule[31] = &divcarr;
@@ -78,11 +87,13 @@ void ruleHandlers(HandlerTable& t) {
     t.rule[35] = &divimpr;
     t.rule[36] = &divrigs;
     t.rule[37] = &welaugp;
+    t.rule[38] = &oopdiv;
+    t.rule[39] = &divalt;
     t.rule[40] = &ifrrigsp;
     t.rule[41] = &resrgp;
+    t.rule[42] = &powsear;
     t.rule[43] = &welprity;
     t.rule[44] = &welrech;
-    t.rule[42] = &powsear;
     t.rule[45] = &divcarl;
     t.downstreamCall = &ifrdown;
 }

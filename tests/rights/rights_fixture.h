@@ -127,6 +127,24 @@ protected:
         sy2b.divreq(nd) = demand;
         return nd;
     }
+    // A structure at a node with its user's demand (cfs), its efficiency
+    // (percent) and its capacity (cfs).
+    std::int32_t structure(std::string_view at, float demand = 0, float eff = 100, float cap = 9999) {
+        const std::int32_t nd = ditch("S" + std::to_string(ind.numdiv + 1), at, eff, demand);
+        dv1.divcap(nd) = cap;
+        return nd;
+    }
+    // Its returns: pct percent at a node, all within the step.
+    void returnsAt(std::int32_t nd, std::string_view at, float pct = 100) {
+        b.returns(nd, {{at, pct, b.delay({100})}});
+    }
+    // A reservoir at a node with one account of the given capacity (af),
+    // its capacity and target that much too, switched on.
+    std::int32_t reservoirAt(std::string_view at, float capacity) {
+        const std::int32_t nr = b.reservoir("R" + std::string(at), at, {capacity});
+        rs1.tarmax(nr) = capacity;
+        return nr;
+    }
     // A diversion right on structure nd, named after it.
     std::int32_t ditchRight(std::int32_t nd, float decree) {
         const std::int32_t l = ++ind.numdvr;

@@ -948,7 +948,7 @@ TEST_F(Walk, ARuleTypeNotYetOperatedStopsNamingTheTypeAndTheRule) {
         const char* line;
     };
     const Case cases[] = {
-        {24, "          is of type 24 (Direct Flow Exchange), which cannot be operated yet"},
+        {40, "          is of type 40 (South Platte Compact), which cannot be operated yet"},
         {44, "          is of type 44, which cannot be operated yet"},
         {13, "          is of type 13 (Instream by Index Flow), which cannot be operated yet"},
     };
