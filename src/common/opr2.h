@@ -60,6 +60,10 @@ struct Opr2 {
     Arr1<float> oprmaxA{maxopr};  // remaining annual limit, af
     Arr1<float> divdS{maxopr};    // types 24, 25: used in the step of the source share
     Arr1<float> divdE{maxopr};    // types 24, 25: used in the step of the exchanged share
+    // Type 5: the destination room and the source supply (af) of the last
+    // call that reached them, which the detail rows of later calls show.
+    float stoalo5 = 0;
+    float rplalo5 = 0;
 };
 
 TAVI_BLOCK(Opr2, opr2)

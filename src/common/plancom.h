@@ -52,6 +52,9 @@ struct Plancom {
     // The month, for the plan results.
     Arr1<float> pstoi{maxplan};            // storage at the start of the month, af
     Arr1<float> plnperf{maxplan};          // performance value of the last month written
+    // By rule: what a rule released from a reservoir to a plan in the step
+    // and a re-diversion may still store again (cfs).
+    Arr1<float> relplan{maxopr};
     // Imports by month, cfs: the negative demands of the structure of the
     // plan's ID.
     Arr2<float> pimpmon{13, maxplan};

@@ -4,6 +4,19 @@
 
 #include "common/common.h"
 #include "input/oprtbl.h"
+#include "oprules/divcar.h"
+#include "oprules/divcar1.h"
+#include "oprules/divcar2.h"
+#include "oprules/divcarl.h"
+#include "oprules/divcarr.h"
+#include "oprules/divimpr.h"
+#include "oprules/divres.h"
+#include "oprules/divrigs.h"
+#include "oprules/divrpl.h"
+#include "oprules/oopbook2.h"
+#include "oprules/resrg1p.h"
+#include "oprules/resrgp.h"
+#include "oprules/resrpl.h"
 
 namespace tav {
 
@@ -11,6 +24,20 @@ void ruleHandlers(HandlerTable& t) {
     t.rule.fill(&ruleNotBuilt);
     t.rule1Reach = &ruleNotBuilt;
     // Each handler built takes the slot of its type here, after the fill.
+    t.rule[2] = &divres;
+    t.rule[3] = &divres;
+    t.rule[4] = &divrpl;
+    t.rule[5] = &resrpl;
+    t.rule[8] = &oopbook2;
+    t.rule[11] = &divcar;
+    t.rule[14] = &divcar1;
+    t.rule[19] = &divcar2;
+    t.rule[30] = &resrg1p;
+    t.rule[31] = &divcarr;
+    t.rule[35] = &divimpr;
+    t.rule[36] = &divrigs;
+    t.rule[41] = &resrgp;
+    t.rule[45] = &divcarl;
 }
 
 void ruleNotBuilt(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {

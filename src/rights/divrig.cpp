@@ -35,21 +35,6 @@ constexpr std::array<std::string_view, 5> whyText = {
 constexpr std::string_view detailRow = "(a12,i5,1x,a4,2i5,1x,a12,8i8,8f8.0,i5,1x,a45)";
 constexpr std::string_view problemRow = "(i5,1x,a4,1x,a12,1x,6i5,20f10.2)";
 
-// What one call found, for its booking, its report and its messages.
-struct DivCall {
-    std::int32_t iw = 0, l2 = 0, nd = 0, iuse = 0, iscd = 0, ndns = 0, ipv = 0;
-    std::int32_t imcd = -1, icase = 0, ieff = 1, iwhy = 0;
-    float fac = 0;
-    float demand = 0;   // the user's demand at entry
-    float avail0 = 0;   // avail at the headgate at entry
-    float divalo = 0;   // the demand, then the allowed diversion
-    float pavail = 0;   // what the river allows
-    float divact = 0;   // diverted
-    float divact1 = 0;  // the allowance at the start of the downstream-limited case
-    float divmore = 0;  // the second bite of variable efficiency
-    bool trace = false;
-};
-
 // ---- reports -----------------------------------------------------------------------
 
 void detailHeader(const DivCall& c) {
@@ -96,10 +81,10 @@ void traceStart(const DivCall& c) {
     logLine("  IYR  MON ID              IW   L2 IUSE iscd imcd ieff2   DIVREQ   DivAct1   DivMore    DivAct     Avail");
     logLine(columnRule({{1, 5}, {1, 5}, {1, 13}, {6, 5}, {5, 10}}));
     io::writef(ind.nlog, problemRow,
-               {sy1.iyrmo(ind.mon), charx.xmonam(ind.mon), cid.cridid(c.l2), c.iw, c.l2, c.iuse, c.iscd, c.imcd,
-                c.ieff, c.demand * f, c.divact1 * f, c.divmore * f, c.divact * f, sy2b.avail(c.imcd) * f});
-    detailHeader(c);
-    detailLine(c, "Problem");
+               {sy1.iyrmo(ind.mon), charx.xmonam(ind.mon), (*c.ways->ids)(c.l2), c.iw, c.l2, c.iuse, c.iscd,
+                c.imcd, c.ieff, c.demand * f, c.divact1 * f, c.divmore * f, c.divact * f, sy2b.avail(c.imcd) * f});
+    c.ways->header(c);
+    c.ways->line(c, "Problem");
     stopSeeLog("Divrig");
 }
 
@@ -138,7 +123,7 @@ void book(const DivCall& c) {
     }
     dv1.divusr(iuse) += divact;
     dv1.divmon(nd) += divact;
-    dv3.divd(c.l2) += divact;
+    dv3.divd(c.ndr) += divact;
     sy3.qdiv(dv2.irturn(iuse) == 4 ? qdPriorityTmtn : qdRiverPriority, c.iscd) += divact;
 }
 
@@ -148,17 +133,18 @@ void book(const DivCall& c) {
 // structure that is not transmountain.
 bool serve(DivCall& c, std::int32_t& ishort) {
     const std::int32_t nd = c.nd, iuse = c.iuse, iscd = c.iscd;
+    const DivWays& w = *c.ways;
     if (dv1.idvon(nd) == 0) {
-        c.iwhy = 1;
+        c.iwhy = w.off;
         return false;
     }
     c.demand = wel.idemtyp <= 3 ? sy2b.divreq(iuse) : sy2b.divreqx(iuse);
     c.divalo = c.demand;
     if (c.trace) traceStart(c);
-    const float decree = dv4.dcrdiv(c.l2) - dv3.divd(c.l2);
+    const float decree = dv4.dcrdiv(c.ndr) - dv3.divd(c.ndr);
     const float room = dv1.divcap(nd) - dv1.divmon(nd);
     if (c.divalo < small || decree <= small || room <= small) {
-        c.iwhy = 2;
+        c.iwhy = c.divalo < small ? w.demand : decree <= small ? w.decree : w.capacity;
         return false;
     }
 
@@ -167,7 +153,7 @@ bool serve(DivCall& c, std::int32_t& ishort) {
     const std::int32_t irturn = dv2.irturn(iuse);
     if (avtemp(iscd) <= small) {
         if (irturn <= 3) ishort = 1;
-        c.iwhy = 3;
+        c.iwhy = w.dry;
         return false;
     }
 
@@ -199,6 +185,7 @@ bool serve(DivCall& c, std::int32_t& ishort) {
         // Limited downstream: the structure's own returns that come back
         // above the limiting node in this step let it take more.
         rtnmax(1, iuse, nb, ne, iscd, c.ndns, small, c.pavail, c.ieff);
+        if (w.seasonal) trace(c, " Divrig; Step 6c pavail = ", c.pavail);
         if (c.divalo <= c.pavail) {
             c.icase = 3;
             c.divact = c.divalo;
@@ -208,11 +195,12 @@ bool serve(DivCall& c, std::int32_t& ishort) {
             c.icase = 4;
             c.divact1 = c.pavail;
             if (c.pavail < small) {
-                c.iwhy = 4;
+                c.iwhy = w.downstream;
                 return true;
             }
             c.divact = c.pavail;
             divert(c, c.divact);
+            if (w.seasonal) trace(c, " Divrig; Step 6e divact = ", c.divact);
             if (effmaxc.ieffmax == 1) {
                 // Variable efficiency: water still left below may be taken
                 // again, counted as coming back but for what the structure
@@ -246,36 +234,63 @@ bool serve(DivCall& c, std::int32_t& ishort) {
     return true;
 }
 
+// The right's own gates, reasons and report.
+const DivWays rightWays = {.off = 1,
+                           .demand = 2,
+                           .decree = 2,
+                           .capacity = 2,
+                           .dry = 3,
+                           .downstream = 4,
+                           .why = whyText,
+                           .ichk = 203,
+                           .ids = &cid.cridid,
+                           .header = &detailHeader,
+                           .line = &detailLine,
+                           .entry = nullptr,
+                           .seasonal = false};
+
 }  // namespace
 
 void divrig(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
+    if (ind.ichk == 4) logLine(" DivRig; Entering");
+    divrigWith(iw, l2, {.ndr = l2, .nd = dv4.idivco(1, l2), .shut = 0, .shutWhy = {}}, rightWays, a);
+}
+
+void divrigWith(std::int32_t iw, std::int32_t l2, const DivServe& s, const DivWays& w, HandlerArgs& a) {
     std::int32_t& ishort = a.ishort;
     float& divact = a.divact;
     DivCall c;
     c.iw = iw;
     c.l2 = l2;
+    c.ndr = s.ndr;
+    c.ways = &w;
     c.fac = stepFac();
     c.pavail = -1.0f / c.fac;
     divact = 0;
     ishort = 0;
-    if (ind.ichk == 4) logLine(" DivRig; Entering");
     chekavaEntry(chekavaCode, ind.numsta, sy2b.avail);
 
-    c.nd = dv4.idivco(1, l2);
-    c.iuse = dv1.iusbeg(c.nd) + dv4.idivco(2, l2) - 1;
-    c.iscd = dv1.idvsta(c.nd);
+    c.nd = s.nd;
+    c.iuse = dv1.iusbeg(c.nd) + dv4.idivco(2, s.ndr) - 1;
+    c.iscd = dv1.idvsta(dv4.idivco(1, s.ndr));
     c.ndns = sy2.ndnnod(c.iscd);
     c.ipv = dv1.idvcod(c.nd) / 10000;
     c.avail0 = sy2b.avail(c.iscd);
     c.trace = traceWanted(c.iscd);
 
-    const bool limited = serve(c, ishort);
+    const bool detail = detailWanted(w.ichk, (*w.ids)(l2));
+    if (detail && w.entry != nullptr) {
+        if (a.ncallx == 0) w.header(c);
+        w.entry(c);
+    }
+    c.iwhy = s.shut;
+    const bool limited = s.shut == 0 && serve(c, ishort);
     divact = c.divact;
 
-    if (detailWanted(203, cid.cridid(l2))) {
-        if (a.ncallx == 0) detailHeader(c);
+    if (detail) {
+        if (a.ncallx == 0 && w.entry == nullptr) w.header(c);
         ++a.ncallx;
-        detailLine(c, whyText[std::size_t(c.iwhy)]);
+        w.line(c, s.shut != 0 ? s.shutWhy : w.why[std::size_t(c.iwhy)]);
     }
     if (divact > small) dv2.ireopr = 1;
     if (limited && c.divalo > divact + small) ishort = 1;

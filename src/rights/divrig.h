@@ -1,8 +1,13 @@
-// A direct-flow diversion right.
+// A direct-flow diversion right, and the code by which an operating rule
+// serves one the same way.
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string_view>
 
+#include "common/array.h"
+#include "io/text.h"
 #include "rights/calls.h"
 
 namespace tav {
@@ -22,5 +27,56 @@ namespace tav {
 // restart (ireopr).  a.ncallx counts the detail reports of diversion
 // rights.
 void divrig(std::int32_t iw, std::int32_t l2, HandlerArgs& a);
+
+struct DivWays;
+
+// What one call found, for its booking, its report and its messages.
+struct DivCall {
+    std::int32_t iw = 0, l2 = 0, nd = 0, iuse = 0, iscd = 0, ndns = 0, ipv = 0;
+    std::int32_t ndr = 0;  // the diversion right (l2 itself for divrig)
+    std::int32_t imcd = -1, icase = 0, ieff = 1, iwhy = 0;
+    float fac = 0;
+    float demand = 0;   // the user's demand at entry
+    float avail0 = 0;   // avail at the headgate at entry
+    float divalo = 0;   // the demand, then the allowed diversion
+    float pavail = 0;   // what the river allows
+    float divact = 0;   // diverted
+    float divact1 = 0;  // the allowance at the start of the downstream-limited case
+    float divmore = 0;  // the second bite of variable efficiency
+    bool trace = false;
+    const DivWays* ways = nullptr;
+};
+
+// How a handler that diverts as divrig does tells its calls apart: the
+// reason each gate ends a call with, the reason texts by code, its detail
+// report (wanted when ichk is its switch and ids(l2) the call ID: the
+// header once, a line at the end of every call and on the stop for
+// negative flow, and when entry is given a line as each call starts, the
+// header before the first), and two more trace lines of the seasonal rule.
+struct DivWays {
+    std::int32_t off, demand, decree, capacity, dry, downstream;
+    std::span<const std::string_view> why;
+    std::int32_t ichk;
+    const Arr1<io::Text<12>>* ids;
+    void (*header)(const DivCall& c);
+    void (*line)(const DivCall& c, std::string_view cwhy);
+    void (*entry)(const DivCall& c);
+    bool seasonal;
+};
+
+// The right a handler serves, the structure it diverts to, and a gate of
+// the handler's own that ends the call before divrig's (an operating
+// rule's switches): its reason and text, 0 while open.
+struct DivServe {
+    std::int32_t ndr = 0, nd = 0;
+    std::int32_t shut = 0;
+    std::string_view shutWhy;
+};
+
+// Entry iw (index l2 of its type) serves diversion right s.ndr at
+// structure s.nd as divrig serves its right: the same limits, river
+// take, returns, bookings, owners, call location and restart request,
+// with the gates, reasons and report of w.  a as for divrig.
+void divrigWith(std::int32_t iw, std::int32_t l2, const DivServe& s, const DivWays& w, HandlerArgs& a);
 
 }  // namespace tav

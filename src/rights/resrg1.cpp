@@ -54,13 +54,7 @@ struct ResCall {
 };
 
 void detailHeader(const ResCall& c) {
-    logLine(rule72());
-    logLine("  ResRg1; Standard Reservoir Storage ");
-    io::writef(ind.nlog,
-               "('          Reservoir Right ID = ',a12,' Destination Type = ',a,' Source Type = ',a,"
-               "' Carrier (Y/N) = ',a,' Reuse Plan (Y/N) = ',a)",
-               {cid.crrsid(c.l2), "Reservoir", "Priority", "No", "No"});
-    logLine("");
+    storageHeader("  ResRg1; Standard Reservoir Storage ", "          Reservoir Right ID = ", cid.crrsid(c.l2));
     logLine(
         " ResRg1;   In  iyr  mon  idy iter cstaid        iressw      iw  nwrord      l2      nr  irsord    iown    imcd"
         "  VolMax  CurSto  CapRem  TarMax  TarCon PaperFi RitRem1  RitRem   Cursa  StoAlo  Avail1  AvailX      NA   ACTAF"
@@ -79,10 +73,7 @@ void detailLine(const ResCall& c, std::string_view label) {
 }
 
 // The free space of the accounts the right fills.
-void accountSpace(ResCall& c) {
-    c.cursa = 0;
-    for (std::int32_t k = c.iown; k < c.iown + rs1.nrown(c.l2); ++k) c.cursa += rs1.ownmax(k) - rs1.curown(k);
-}
+void accountSpace(ResCall& c) { c.cursa = freeSpace(c.iown, rs1.nrown(c.l2)); }
 
 // From the free space of the accounts and the reservoir, what the right
 // may store.
@@ -137,32 +128,57 @@ void store(ResCall& c, bool detail) {
     }
     if (detail) detailLine(c, "  In");
 
-    dnmfso(sy2b.avail, iscd, c.ndns, c.imcd);
-    const float divact = std::min(sy2b.avail(c.imcd), c.stoalo / fac);
+    const float divact = storableFlow(iscd, c.ndns, c.stoalo, fac, c.imcd);
     c.availx = sy2b.avail(c.imcd) * fac;
     if (divact < small) {
         c.iwhy = 8;
         return;
     }
-    takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, divact, c.ndns, iscd, 2);
-    std::int32_t least = iscd;
-    dnmfso(sy2b.avail, iscd, c.ndns, least);
-    if (sy2b.avail(least) < -small) {
+    if (sy2b.avail(takeStored(iscd, c.ndns, divact)) < -small) {
         detailLine(c, " XXX");
         stopSeeLog("Resrg1");
     }
 
     c.actaf = divact * fac;
-    if (divact > small) {
-        rs1.ritrem(l2) -= c.actaf + c.paperfi;
-        rs1.cursto(nr) += c.actaf;
-        sy3.qres(qrRiverPriority, nr) += c.actaf;
-        accou(nr, rs1.ownmon, rs1.curown, account.accr, qrRiverPriority, rs1.ownmax, c.iown, rs1.nrown(l2), c.cursa,
-              c.actaf, bySpace);
-    }
+    if (divact > small) bookStored(nr, l2, c.actaf + c.paperfi, c.iown, rs1.nrown(l2), c.cursa, c.actaf, bySpace);
 }
 
 }  // namespace
+
+void storageHeader(std::string_view title, std::string_view idLabel, const io::Text<12>& id) {
+    logLine(rule72());
+    logLine(title);
+    io::writef(ind.nlog,
+               "(a,a12,' Destination Type = ',a,' Source Type = ',a,' Carrier (Y/N) = ',a,' Reuse Plan (Y/N) = ',a)",
+               {idLabel, id, "Reservoir", "Priority", "No", "No"});
+    logLine("");
+}
+
+float freeSpace(std::int32_t iown, std::int32_t n) {
+    float cursa = 0;
+    for (std::int32_t k = iown; k < iown + n; ++k) cursa += rs1.ownmax(k) - rs1.curown(k);
+    return cursa;
+}
+
+float storableFlow(std::int32_t iscd, std::int32_t ndns, float stoalo, float fac, std::int32_t& imcd) {
+    dnmfso(sy2b.avail, iscd, ndns, imcd);
+    return std::min(sy2b.avail(imcd), stoalo / fac);
+}
+
+std::int32_t takeStored(std::int32_t iscd, std::int32_t ndns, float divact) {
+    takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, divact, ndns, iscd, 2);
+    std::int32_t least = iscd;
+    dnmfso(sy2b.avail, iscd, ndns, least);
+    return least;
+}
+
+void bookStored(std::int32_t nr, std::int32_t l, float charge, std::int32_t iown, std::int32_t n, float cursa,
+                float actaf, std::int32_t icx) {
+    if (l > 0) rs1.ritrem(l) -= charge;
+    rs1.cursto(nr) += actaf;
+    sy3.qres(qrRiverPriority, nr) += actaf;
+    accou(nr, rs1.ownmon, rs1.curown, account.accr, qrRiverPriority, rs1.ownmax, iown, n, cursa, actaf, icx);
+}
 
 void resrg1(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
     ResCall c;

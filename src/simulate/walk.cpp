@@ -9,6 +9,7 @@
 #include "input/rigsor.h"
 #include "io/console.h"
 #include "io/format.h"
+#include "oprules/divcarl.h"
 #include "oprules/rules.h"
 #include "rights/handler.h"
 #include "river/roundof.h"
@@ -172,7 +173,8 @@ void reportLine(const Walk& w, std::string_view reason, std::int32_t type, float
 
 // The walk starts again from the most senior right on the river the pass
 // left.  A restart for an amount also clears the request of the
-// reoperation rules and the monthly limits of the carriers with losses.
+// reoperation rules.  Every restart forgets the flows the carriers with
+// losses found to share: the river they were found on has changed.
 void restart(Walk& w, bool amount) {
     w.iw = 0;
     ++ind.iter;
@@ -180,10 +182,7 @@ void restart(Walk& w, bool amount) {
     dv2.ireop = 0;
     w.idcdone = false;
     for (std::int32_t i = 1; i <= ind.numsta; ++i) callcom.icallo(i) = -1;
-    if (amount)
-        for (std::int32_t k = 1; k <= ind.numopr; ++k)
-            if (opr2.ityopr(k) == 45)
-                for (std::int32_t m = 1; m <= 12; ++m) opr1.oprmax(k, m) = -1;
+    divcarlReset();
     w.chgsum = 0;
 }
 
@@ -282,6 +281,7 @@ Then serveRule(Walk& w) {
             ++ind.iter;
             dv2.ireopr = 0;
             dv2.ireop = 0;
+            divcarlReset();
         }
         return Then::tail;
     case 23:
@@ -414,6 +414,8 @@ std::int32_t walkRights(float fac, WalkRun& run, const HandlerTable& h) {
     Walk w{fac, run, h};
     ind.iter = 1;
     dv2.ireopr = 0;
+    // The shared flows of the carriers with losses are found anew each step.
+    divcarlReset();
     run.rgidx = run.coidx = 0;
     run.rgres = run.cores = 0;
     if (reportOn()) reportHead();

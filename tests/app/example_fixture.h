@@ -26,12 +26,10 @@ protected:
              std::filesystem::directory_iterator(std::filesystem::path(TAVI_SOURCE_DIR) / "examples" / folder)) {
             const std::string ext = f.path().extension().string();
             const std::string name = f.path().filename().string();
-            // (The well reader's free-format copies of kestrane.wes,
-            // kestranv.wes, kestrand.wes and kestranb.wes are outputs too,
-            // and so are a simulation's binary results.)
-            const bool copy = (name.starts_with("kestrane.") || name.starts_with("kestranv.") ||
-                               name.starts_with("kestrann.") || name.starts_with("kestrans.") ||
-                               name.starts_with("kestrand.") || name.starts_with("kestranb.")) &&
+            // (The well reader's free-format copies of the fixed-format well
+            // files are outputs too, and so are a simulation's binary
+            // results; kestranf's free-format well files are its input.)
+            const bool copy = name.starts_with("kestran") && !name.starts_with("kestranf.") &&
                               (ext == ".wst" || ext == ".wef" || ext == ".wrf" || ext == ".wde");
             const bool binary = ext.size() == 4 && ext[1] == 'b' && std::isdigit(static_cast<unsigned char>(ext[2])) &&
                                 std::isdigit(static_cast<unsigned char>(ext[3]));

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/dataset_fixture.h"
 #include "app/tavile.h"
 #include "app/water_balance.h"
 #include "common/common.h"
@@ -28,24 +29,9 @@ namespace {
 namespace fs = std::filesystem;
 using testkit::readFile;
 
-class SmallBasin : public testkit::IoTest {
+class SmallBasin : public DataSetTest {
 protected:
-    SmallBasin() {
-        for (const auto& f : fs::directory_iterator(testkit::dataFile("simbasin")))
-            fs::copy_file(f.path(), f.path().filename());
-        io::fixClock({2026, 12, 31, 23, 59, 59, 99});
-        io::fixTimer(90.0);
-    }
-    ~SmallBasin() override {
-        io::releaseClock();
-        resetModel();
-    }
-    int run(const char* line) {
-        io::setCommandLine(line);
-        const int code = tavile();
-        screen = console.screen();
-        return code;
-    }
+    SmallBasin() : DataSetTest("simbasin") {}
     // The control file with one of its values changed.
     static void control(const std::string& key, const std::string& value) {
         std::string ctl = readFile("basin.ctl");
@@ -56,7 +42,6 @@ protected:
         testkit::writeFile("basin.ctl", ctl);
     }
     bool logHas(const std::string& text) const { return readFile("basin.log").find(text) != std::string::npos; }
-    std::string screen;
 };
 
 const std::string u72(72, '_');

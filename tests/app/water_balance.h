@@ -1,7 +1,7 @@
 // The water of every month of a simulation, read back from its binary
 // result files: what came into the river, what left the basin at its
-// outlets, what the structures took from it and what the reservoirs kept
-// and lost, in acre-feet.
+// outlets, what the structures took from it (and from the reservoirs
+// through carriers) and what the reservoirs kept and lost, in acre-feet.
 #pragma once
 
 #include <array>
@@ -25,13 +25,15 @@ struct MonthWater {
     double depletion = 0;    // wells' stream depletion, of this month's pumping and earlier
     double outflow = 0;      // at the outlets
     double diverted = 0;     // taken from the river by the structures (reservoirs aside)
+    double carried = 0;      // taken by the structures from reservoirs through carriers, outside the river
     double storage = 0;      // change of reservoir contents
     double evaporation = 0;
     double seepage = 0;
     // What came in less what went out: 0 when the month's water is all
     // accounted for.
     double residual() const {
-        return inflow + returns + groundWater - depletion - outflow - diverted - storage - evaporation - seepage;
+        return inflow + returns + groundWater - depletion - outflow - diverted - carried - storage - evaporation -
+               seepage;
     }
 };
 
@@ -84,12 +86,19 @@ inline std::vector<MonthWater> basinWater() {
                 w.groundWater += at(sToFromGw) * af;
                 w.depletion += (at(sWellDepletion) + at(sRiverByWell)) * af;
                 if (sy2.idncod(is) == 0) w.outflow += at(sRiverOutflow) * af;
+                w.carried += at(sFromCarrier) * af;
                 // A reservoir's intake is its change of storage and its
                 // losses, below.  What the node of a plan took is the
-                // river's own balance there; any other node's diversion
-                // holds the water its instream rights kept in the river.
+                // river's own balance there.  Any other node took what it
+                // diverted from the river by priority, from storage or by
+                // exchange, less the water its instream rights kept in the
+                // river; its River_Divert would count again the water a
+                // carrier only carries past it.
                 if (balance::reservoirAt(is)) continue;
-                w.diverted += (at(sRiverDivert) - (balance::planAt(is) ? 0.0 : at(sForInstream))) * af;
+                if (balance::planAt(is))
+                    w.diverted += at(sRiverDivert) * af;
+                else
+                    w.diverted += (at(sRiverPriority) + at(sRiverStorage) + at(sRiverExchange) - at(sForInstream)) * af;
             }
             std::int32_t k = 1;
             for (std::int32_t nr = 1; nr <= ind.numres; ++nr) {
@@ -97,6 +106,9 @@ inline std::vector<MonthWater> basinWater() {
                 const auto v = balance::record(res, ind.numtop, iyr, mon, ind.nrsact + ind.numown, k);
                 auto at = [&v](std::int32_t j) { return double(v[std::size_t(j - 1)]); };
                 w.storage += (at(rEom) - at(rInitial)) * af;
+                // What a carrier brought into storage was diverted at its
+                // source, and is counted as storage here.
+                w.diverted -= at(rFromCarrier) * af;
                 w.evaporation += at(rEvap) * af;
                 w.seepage += at(rSeep) * af;
                 k += 1 + rs1.nowner(nr + 1) - rs1.nowner(nr);
@@ -109,10 +121,12 @@ inline std::vector<MonthWater> basinWater() {
 }
 
 // Every month of the result files of the data set just simulated closes
-// its water balance to tol acre-feet: what came into the river (base flows,
-// returns, ground water) is what left it (depletion, outflow, diversions,
-// storage, evaporation, seepage); the water the structures took and did not
-// consume comes back as returns, now or in a later month.  Fails naming
+// its water balance to tol acre-feet: what came into the river and the
+// reservoirs (base flows, returns, ground water) is what left them
+// (depletion, outflow, diversions, water carried from storage to the
+// structures outside the river, storage, evaporation, seepage); the water
+// the structures took and did not consume comes back as returns, now or in
+// a later month.  Fails naming
 // each month that does not close, and for result files of no month.
 inline ::testing::AssertionResult basinBalances(double tol = 0.01) {
     const std::vector<MonthWater> months = basinWater();
@@ -123,9 +137,53 @@ inline ::testing::AssertionResult basinBalances(double tol = 0.01) {
         if (r) r = ::testing::AssertionFailure();
         r << "\n" << w.year << " month " << w.mon << ": off by " << w.residual() << " af (in " << w.inflow
           << ", returns " << w.returns << ", ground water " << w.groundWater << ", depletion " << w.depletion
-          << ", out " << w.outflow << ", diverted " << w.diverted << ", stored " << w.storage << ", evaporated "
-          << w.evaporation << ", seeped " << w.seepage << ")";
+          << ", out " << w.outflow << ", diverted " << w.diverted << ", carried " << w.carried << ", stored "
+          << w.storage << ", evaporated " << w.evaporation << ", seeped " << w.seepage << ")";
     }
+    return r;
+}
+
+// Every month's reservoir and account records of the result files of the
+// data set just simulated close to tol acre-feet: start + supply - release
+// - evaporation - seepage and spill = end of month, for the reservoir and
+// for each account; and the accounts' values add up to the reservoir's.
+// Fails naming each record that does not.
+inline ::testing::AssertionResult reservoirsClose(double tol = 0.01) {
+    const ResultFile& res = resultFile(44);
+    EXPECT_TRUE(openres(res, io::Open::old));
+    ::testing::AssertionResult r = ::testing::AssertionSuccess();
+    std::int32_t records = 0;
+    const auto fail = [&r](std::int32_t iyr, std::int32_t mon, std::int32_t nr, const char* what, double off) {
+        if (r) r = ::testing::AssertionFailure();
+        r << "\n" << iyr << " month " << mon << ", reservoir " << nr << ": " << what << " off by " << off << " af";
+    };
+    for (std::int32_t iyr = ind.iystr0; iyr <= ind.iyend0; ++iyr)
+        for (std::int32_t mon = 1; mon <= 12; ++mon) {
+            const double af = double(ind.factor) * sy1.mthday(mon);
+            const std::int32_t n = ind.nrsact + ind.numown;
+            std::int32_t k = 1;
+            for (std::int32_t nr = 1; nr <= ind.numres; ++nr) {
+                if (rs1.iressw(nr) == 0) continue;
+                const std::int32_t accounts = rs1.nowner(nr + 1) - rs1.nowner(nr);
+                std::array<double, 6> total{}, sum{};
+                for (std::int32_t j = 0; j <= accounts; ++j) {
+                    const auto v = balance::record(res, ind.numtop, iyr, mon, n, k + j);
+                    auto at = [&v, af](std::int32_t c) { return double(v[std::size_t(c - 1)]) * af; };
+                    const double off = at(rInitial) + at(rTotalSupply) - at(rTotalRelease) - at(rEvap) -
+                                       at(rSeepSpill) - at(rEom);
+                    if (std::abs(off) > tol) fail(iyr, mon, nr, j == 0 ? "its record" : "an account's record", off);
+                    const std::array<double, 6> vals = {at(rInitial), at(rTotalSupply), at(rTotalRelease),
+                                                        at(rEvap),    at(rSeepSpill),   at(rEom)};
+                    for (std::size_t c = 0; c < vals.size(); ++c) (j == 0 ? total : sum)[c] += vals[c];
+                    ++records;
+                }
+                for (std::size_t c = 0; c < total.size(); ++c)
+                    if (std::abs(total[c] - sum[c]) > tol) fail(iyr, mon, nr, "the accounts' sum", sum[c] - total[c]);
+                k += 1 + accounts;
+            }
+        }
+    io::close(res.unit);
+    if (records == 0) return ::testing::AssertionFailure() << "the result files hold no reservoir record";
     return r;
 }
 

@@ -2,13 +2,15 @@
 // basin (tests/river/basin.h), rights on its structures, and the water
 // balance of a step.
 //
-// The balance of a monthly step, in cfs-days: what entered the nodes (the
+// The balance of a step, in cfs-days: what entered the nodes (the
 // outlet flow before the rights took any), what was pumped from ground
-// water and what ground water made up at short nodes, equals what leaves at
-// the outlet, plus what was consumed, stored (in reservoirs or a ditch's
-// soil), lost by a return pattern, taken from the river by a well's
-// depletion in the step, and what waits in the later slots of the return
-// rings.
+// water, what ground water made up at short nodes and what was imported
+// under the import plans, equals what leaves at the outlet, plus what was
+// consumed, stored (in reservoirs or a ditch's soil), lost by a return
+// pattern, taken from the river by a well's depletion in the step, what
+// waits in the later slots of the return rings, and what returned to a
+// reuse plan instead of the river (its supply of the step and the later
+// slots of its supply ring).
 #pragma once
 
 #include <cmath>
@@ -28,10 +30,16 @@ namespace tav {
 
 // The totals of the model that the balance compares, cfs-days.
 struct Ledger {
-    double outlet = 0, pumped = 0, ground = 0, consumed = 0, stored = 0, lost = 0, depleted = 0, waiting = 0;
+    // A plan that keeps the returns given to it out of the river (the
+    // recharge and other plans only account for water that is there).
+    static bool reusePlan(std::int32_t np) { return plancom.iplntyp(np) >= 3 && plancom.iplntyp(np) <= 6; }
+
+    double outlet = 0, pumped = 0, ground = 0, consumed = 0, stored = 0, lost = 0, depleted = 0, waiting = 0,
+           reused = 0, imported = 0;
 
     static Ledger take() {
-        const double days = sy1.mthday(ind.mon);
+        // Flows over the step: the month's days, or one day.
+        const double days = daycom.iday == 0 ? sy1.mthday(ind.mon) : 1;
         Ledger l;
         for (std::int32_t is = 1; is <= ind.numsta; ++is) {
             if (sy2.idncod(is) == 0) l.outlet += sy2b.river(is) * days;
@@ -49,14 +57,34 @@ struct Ledger {
             l.lost += wel.rtnstrw(nw) * days;
         }
         for (std::int32_t nr = 1; nr <= ind.numres; ++nr) l.stored += rs1.cursto(nr) / ind.factor;
-        // The later slots of the monthly return rings, each a flow over the
-        // days of its own month.
-        const std::int32_t len = monthRingLength();
-        for (std::int32_t k = 1; k < len; ++k) {
-            const std::int32_t slot = ringSlot(ind.imo, k, len);
-            const double d = sy1.mthday((ind.mon + k - 1) % 12 + 1);
-            for (std::int32_t iord = 1; iord <= ind.nstrnd; ++iord)
-                l.waiting += (sy3.retur(slot, iord, 1) + sy3.retur(slot, iord, 2)) * d;
+        // The later slots of the return rings (and of the reuse plans'
+        // credit rings): the monthly ones each a flow over the days of its
+        // own month, the daily one a flow of a day.
+        if (daycom.iday == 0) {
+            const std::int32_t len = monthRingLength();
+            for (std::int32_t k = 1; k < len; ++k) {
+                const std::int32_t slot = ringSlot(ind.imo, k, len);
+                const double d = sy1.mthday((ind.mon + k - 1) % 12 + 1);
+                for (std::int32_t iord = 1; iord <= ind.nstrnd; ++iord)
+                    l.waiting += (sy3.retur(slot, iord, 1) + sy3.retur(slot, iord, 2)) * d;
+                for (std::int32_t np = 1; np <= plancom.nplan; ++np)
+                    if (reusePlan(np)) l.reused += plancom.pcredm(slot, np) * d;
+            }
+        } else {
+            const std::int32_t len = dayRingLength();
+            for (std::int32_t k = 1; k < len; ++k) {
+                const std::int32_t slot = ringSlot(daycom.idcyc, k, len);
+                for (std::int32_t iord = 1; iord <= ind.nstrnd; ++iord) l.waiting += sy3.retd(slot, iord);
+                for (std::int32_t np = 1; np <= plancom.nplan; ++np)
+                    if (reusePlan(np)) l.reused += plancom.pcredd(slot, np);
+            }
+        }
+        for (std::int32_t np = 1; np <= plancom.nplan; ++np) {
+            l.imported += plancom.pimpdiv(np) * days;
+            if (reusePlan(np)) l.reused += plancom.psuply(np) * days;
+            // What a reservoir reuse plan holds in storage is counted as
+            // stored already.
+            if (plancom.iplntyp(np) == 3 || plancom.iplntyp(np) == 5) l.reused -= plancom.psto2(np) / ind.factor;
         }
         return l;
     }
@@ -170,15 +198,19 @@ protected:
     void open() { start = Ledger::take(); }
     ::testing::AssertionResult balanced(double tol = 1e-2) const {
         const Ledger e = Ledger::take();
-        const double in = start.outlet + (e.pumped - start.pumped) + (e.ground - start.ground);
+        const double in = start.outlet + (e.pumped - start.pumped) + (e.ground - start.ground) +
+                          (e.imported - start.imported);
         const double out = e.outlet + (e.consumed - start.consumed) + (e.stored - start.stored) +
-                           (e.lost - start.lost) + (e.depleted - start.depleted) + (e.waiting - start.waiting);
+                           (e.lost - start.lost) + (e.depleted - start.depleted) + (e.waiting - start.waiting) +
+                           (e.reused - start.reused);
         if (std::abs(in - out) <= tol) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "in " << in << " cfs-days, out " << out << " (outlet " << e.outlet
                                              << ", consumed " << e.consumed - start.consumed << ", stored "
                                              << e.stored - start.stored << ", lost " << e.lost - start.lost
                                              << ", depleted " << e.depleted - start.depleted << ", waiting "
-                                             << e.waiting - start.waiting << ")";
+                                             << e.waiting - start.waiting << ", imported "
+                                             << e.imported - start.imported << ", reused " << e.reused - start.reused
+                                             << ")";
     }
 
     // The flows of the nodes, in order.

@@ -4,6 +4,7 @@
 // adds its case to the table, with the flows it leaves worked out by hand.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -25,8 +26,12 @@ namespace {
 //   - a well at U, 50 percent efficient, asking for 10 cfs: it depletes
 //     the river at M, 60 percent in the month and 40 the next, and its
 //     returns come back at L in the month.
+// The operating rules of a case are listed as it makes them; a rule that
+// exercises a right stands in its place.
 class WalkBalance : public RightsTest {
 public:
+    using RightsTest::b;
+    using RightsTest::ditch;
     static constexpr std::int32_t U = 1, M = 2, R = 3, L = 4;
 
     WalkBalance() { build(); }
@@ -71,6 +76,138 @@ public:
         welr.idvrsww(l) = 1;
         tav::right.rdvnkw(l) = rank();
         listed(++ind.ntorig, rightWell, l);
+    }
+
+    // The operating rules, each carrying to a ditch at L that consumes
+    // what it gets and asks for `demand`, from the structure at U or its
+    // right, listed junior to what came before.
+    std::int32_t listRule(std::int32_t type, std::int32_t source, std::int32_t dest) {
+        const std::int32_t k = b.rule("OPR" + std::to_string(ind.numopr + 1), type);
+        b.ruleSource(k, source).ruleDestination(k, dest, 1);
+        opr2.OprLimit(k) = 9999;
+        opr1.OprPct(k) = 100;
+        tav::right.roprnk(k) = rank();
+        listed(++ind.ntorig, rightOperating, k);
+        return k;
+    }
+    std::int32_t toL(float demand) { return ditch("L" + std::to_string(ind.numdiv + 1), "L", 100, demand); }
+    // 11: the structure at U has 20 free; 15 asked.
+    void carrier() {
+        const std::int32_t s = ditch("C", "U", 100, 0);
+        dv1.divcap(s) = 20;
+        listRule(11, s, toL(15));
+    }
+    // 45: a tenth lost on the way, which comes back at M: 18 asked, 20
+    // taken.
+    void carrierWithLosses() {
+        const std::int32_t s = ditch("C", "U", 100, 0);
+        b.returns(s, {{"M", 100, b.delay({100})}});
+        opr2.OprLoss(listRule(45, s, toL(18))) = 10;
+    }
+    // 14: 300 af left of the rule's limit, 300 / 61.4885 = 4.879 cfs.
+    void carrierWithLimit() {
+        const std::int32_t k = listRule(14, -ditchRight(ditch("C", "U", 100, 0), 99), toL(10));
+        repx.iopdesr(k) = 1;
+        opr2.iopsou(2, k) = 2;
+        opr2.divopr(k) = 300;
+    }
+    // 19: the water of the right at U, taken at the split point M.
+    void splitChannel() {
+        const std::int32_t l = ditchRight(ditch("C", "U", 100, 0), 99);
+        const std::int32_t k = listRule(19, -l, toL(10));
+        opr2.iopsou(5, k) = ditch("P", "M", 100, 0);
+    }
+    // 31: the right at U carried to L; the walk starts again after it.
+    void carrierWithReuse() { listRule(31, ditchRight(ditch("C", "U", 100, 0), 99), toL(10)); }
+
+    // Reservoir LAKE at R holding 3000 af (48.8 cfs) in its one account,
+    // for the rules that release from it.
+    std::int32_t lake() {
+        const std::int32_t nr = b.reservoir("LAKE", "R", {3000});
+        b.contents(nr, {3000});
+        rs1.tarmax(nr) = 3000;
+        rs1.flomax(nr) = 9999;
+        return nr;
+    }
+    // A rule of a type from LAKE's account to destination des (account or
+    // user dacc), listed junior to what is listed.
+    void releaseRule(std::int32_t type, std::int32_t des, std::int32_t dacc) {
+        const std::int32_t nr = lake();
+        const std::int32_t k = b.rule("LAKE." + std::to_string(type), type);
+        b.ruleSource(k, nr, 1).ruleDestination(k, des, dacc);
+        opr2.iExPoint(k) = R;
+        tav::right.roprnk(k) = rank();
+        listed(++ind.ntorig, rightOperating, k);
+    }
+    // A ditch at L asking for 30 cfs, 50 percent efficient, whose returns
+    // are lost.
+    std::int32_t lowDitch() { return ditch("D2", "L", 50, 30); }
+
+    // ---- operating rules ----
+    void rule(std::int32_t k) {
+        tav::right.roprnk(k) = rank();
+        listed(++ind.ntorig, rightOperating, k);
+    }
+    // The ditch's right, exercised by a seasonal rule on in January.
+    void seasonal() {
+        const std::int32_t nd = ditch("D", "M", 50, 40);
+        b.returns(nd, {{"L", 100, b.delay({50, 50})}});
+        const std::int32_t l = ditchRight(nd, 9999);
+        const std::int32_t k = b.rule("SEAS", 36);
+        b.ruleDestination(k, nd, 1).ruleSource(k, l, 1).ruleMonths(k, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        rule(k);
+    }
+    // The reservoir's right exercised within an out-of-priority plan of
+    // 500 af.
+    void specialLimits() {
+        const std::int32_t nr = b.reservoir("RES", "R", {1000});
+        rs1.tarmax(nr) = 1000;
+        const std::int32_t l = storageRightOf(nr, 1000);
+        const std::int32_t p = b.plan("OOP", "R", 9);
+        plancom.psto2(p) = 500;
+        const std::int32_t k = b.rule("LIM", 41);
+        b.ruleDestination(k, nr, 1).ruleSource(k, l, 1);
+        opr2.intern(k, 1) = p;
+        rule(k);
+    }
+    // 5 cfs imported at U for the ditch at M.
+    void import() {
+        const std::int32_t nd = ditch("D", "M", 50, 40);
+        b.returns(nd, {{"L", 100, b.delay({50, 50})}});
+        const std::int32_t p = b.plan("IMP", "U", 7);
+        plancom.pimport(p) = 5;
+        const std::int32_t k = b.rule("IMPORT", 35);
+        b.ruleDestination(k, nd, 1).ruleSource(k, p);
+        rule(k);
+    }
+    // 300 af held out of priority at R, where the senior right has 200 af
+    // of room: 100 booked from account 1 to account 2.
+    void bookover() {
+        const std::int32_t nr = b.reservoir("RES", "R", {1000, 1000});
+        b.contents(nr, {400, 400});
+        const std::int32_t senior = storageRightOf(nr, 200);
+        rs1.dcrres(senior) = 1000;
+        const std::int32_t p = b.plan("OOP", "R", 9);
+        plancom.psto2(p) = 300;
+        const std::int32_t k = b.rule("BOOK", 8);
+        b.ruleDestination(k, nr, 2).ruleSource(k, nr, 1).ruleSource2(k, senior);
+        opr2.intern(k, 1) = senior;
+        opr1.ireuse(k) = p;
+        rule(k);
+    }
+    // An earlier rule released 2 cfs from the reservoir's account to a
+    // plan; the re-diversion stores them again.
+    void rediversion() {
+        const std::int32_t nr = b.reservoir("RES", "R", {1000});
+        const std::int32_t p = b.plan("TC", "L", 1);
+        const std::int32_t j = b.rule("REL", 26);
+        b.ruleDestination(j, -p).ruleSource(j, nr, 1);
+        opr2.ioprsw(j) = 0;
+        plancom.relplan(j) = 2;
+        rule(j);
+        const std::int32_t k = b.rule("REDIV", 30);
+        b.ruleDestination(k, nr, 1).ruleSource(k, j).ruleSource2(k, p);
+        rule(k);
     }
 
     // One step: its pass count.
@@ -121,6 +258,39 @@ TEST_F(WalkBalance, EveryStepOfTheRealHandlersClosesItsBalance) {
         // The ditch finds 80 below it (the instream right keeps 20 at L)
         // and takes its 40; the reservoir then finds 60 at R and 50 at L,
         // and stores its 1000 af; the well last.
+        // LAKE releases 30 cfs down the river to the ditch at L; the second
+        // pass finds its demand met.
+        {"a release down the river", [](W& t) { t.releaseRule(2, t.lowDitch(), 1); }, {100, 100, 130, 100}, 2},
+        // The same through a carrier at U, outside the river.
+        {"a release by carrier",
+         [](W& t) {
+             const std::int32_t d = t.lowDitch();
+             const std::int32_t c = t.ditch("C", "U", 100, 0);
+             t.releaseRule(3, d, 1);
+             t.b.ruleCarriers(ind.numopr, {{c, 0}});
+         },
+         {100, 100, 100, 100},
+         2},
+        // The ditch at M takes its 40 while LAKE releases 40 at R: M and
+        // the reach above R carry 40 less, and 10 of the ditch's returns
+        // come back at L now.
+        {"a release by exchange",
+         [](W& t) {
+             const std::int32_t nd = t.ditch("D", "M", 50, 40);
+             t.b.returns(nd, {{"L", 100, t.b.delay({50, 50})}});
+             t.releaseRule(4, nd, 1);
+         },
+         {100, 60, 100, 110},
+         2},
+        // A reservoir at U stores 500 af (8.1315 cfs) by exchange with LAKE.
+        {"a reservoir to reservoir exchange",
+         [](W& t) {
+             const std::int32_t up = t.b.reservoir("UP", "U", {500});
+             rs1.tarmax(up) = 500;
+             t.releaseRule(5, up, 1);
+         },
+         {100 - 500 / fac, 100 - 500 / fac, 100, 100},
+         2},
         {"all four in one step",
          [](W& t) {
              t.instream();
@@ -130,6 +300,29 @@ TEST_F(WalkBalance, EveryStepOfTheRealHandlersClosesItsBalance) {
          },
          {100, 54, 60 - stored - 6, 70 - stored - 6 + 5},
          2},
+        {"a carrier", [](W& t) { t.carrier(); }, {85, 85, 85, 85}, 1},
+        // 2 of the 20 taken at U come back at M.
+        {"a carrier with losses", [](W& t) { t.carrierWithLosses(); }, {80, 82, 82, 82}, 1},
+        {"a carrier with a diversion limit", [](W& t) { t.carrierWithLimit(); },
+         {100 - 300 / fac, 100 - 300 / fac, 100 - 300 / fac, 100 - 300 / fac}, 1},
+        {"a split channel", [](W& t) { t.splitChannel(); }, {100, 90, 90, 90}, 1},
+        // The 10 it moved start the walk again; the second pass moves
+        // nothing more.
+        {"a carrier with reuse", [](W& t) { t.carrierWithReuse(); }, {90, 90, 90, 90}, 2},
+        // As the ditch's own right: the rule's amount is not tested.
+        {"a seasonal rule", [](W& t) { t.seasonal(); }, {100, 60, 60, 70}, 1},
+        // 500 af, 8.1316 cfs.
+        {"storage with special limits", [](W& t) { t.specialLimits(); }, {100, 100, 100 - stored / 2, 100 - stored / 2},
+         1},
+        // 5 cfs in at U and out at M; of the 2.5 that return, 1.25 reach L
+        // in the month.  The import asks for a second pass, in which none
+        // is left.
+        {"an import", [](W& t) { t.import(); }, {105, 100, 100, 101.25f}, 2},
+        // On paper: the river stays; the 100 af ask for a second pass.
+        {"a bookover", [](W& t) { t.bookover(); }, {100, 100, 100, 100}, 2},
+        // The release's earlier rule is off: the re-diversion finds what it
+        // left.
+        {"a re-diversion", [](W& t) { t.rediversion(); }, {100, 100, 98, 98}, 1},
     };
     for (const StepCase& c : cases) {
         next();
@@ -156,6 +349,38 @@ TEST_F(WalkBalance, ASeniorWhoseReturnComesBackAboveItsHeadgateStartsTheWalkAgai
     EXPECT_NEAR(dv1.divmon(senior), 40, 1e-3);
     EXPECT_NEAR(dv1.divmon(junior), 80, 1e-3);
     EXPECT_TRUE(near(river(), {40, 0, 0, 0}, 1e-3f));
+    EXPECT_TRUE(closes());
+}
+
+TEST_F(WalkBalance, SharedWaterIsFoundAnewEachStep) {
+    // A lead owning 60 percent of the structure at U shares it with a rule
+    // owning 40.  In January 2000 the lead finds 100 cfs and takes 60, and
+    // the other its 40; a year later, in the same month, the river brings
+    // 20: the lead takes 12 of what it finds then, not 60 of what it found
+    // a year before, and the other 8.
+    const std::int32_t s = ditch("C", "U", 100, 0);
+    const std::int32_t lead = listRule(45, s, toL(100));
+    const std::int32_t other = listRule(45, s, toL(100));
+    tav::right.roprnk(other) = tav::right.roprnk(lead);
+    opr1.OprPct(lead) = 60;
+    opr1.OprPct(other) = 40;
+    opr2.iopsou(5, lead) = lead;
+    opr2.iopsou(5, other) = lead;
+    EXPECT_EQ(walk(), 1);
+    EXPECT_NEAR(dv1.divusr(opr2.iopdes(1, lead)), 60, 1e-3);
+    EXPECT_NEAR(dv1.divusr(opr2.iopdes(1, other)), 40, 1e-3);
+    EXPECT_TRUE(closes());
+
+    ind.iyr = 2001;
+    b.inflow("U", 20).settle();
+    for (std::int32_t nd = 1; nd <= ind.numdiv; ++nd) {
+        dv1.divusr(nd) = dv1.divmon(nd) = 0;
+        sy2b.divreq(nd) = 100;
+    }
+    EXPECT_EQ(walk(), 1);
+    EXPECT_NEAR(dv1.divusr(opr2.iopdes(1, lead)), 12, 1e-3);
+    EXPECT_NEAR(dv1.divusr(opr2.iopdes(1, other)), 8, 1e-3);
+    EXPECT_TRUE(near(river(), {0, 0, 0, 0}, 1e-3f));
     EXPECT_TRUE(closes());
 }
 

@@ -378,32 +378,56 @@ TEST_F(Walk, TheWaterOfADiversionRightItselfNeverRestartsTheWalk) {
     EXPECT_EQ(seen, "D1 D2 ");
 }
 
-TEST_F(Walk, ARestartClearsTheCallLocationsAndTheLossCarriersMonthlyLimits) {
-    const std::int32_t k = ruleOf(24);
-    const std::int32_t k45 = ruleOf(45);
-    const std::int32_t r = diversionRight();
-    for (std::int32_t m = 1; m <= 13; ++m) opr1.oprmax(k45, m) = 100;
+TEST_F(Walk, EveryRestartClearsTheSharedFlowsOfTheCarriersWithLosses) {
+    // The lead of a shared source keeps the flow it found (100 cfs) in the
+    // first pass; whatever starts the walk again, the carriers with losses
+    // find the river anew.  A restart by amount or by return flow also
+    // clears the call locations.
     struct Case {
         const char* what;
-        bool amount;  // by amount, else by return flow
+        std::int32_t restart;  // 1 by amount, 2 by return flow, 3 at the reoperation rule
     };
-    for (const Case c : {Case{"by amount", true}, Case{"by return flow", false}}) {
+    const Case cases[] = {{"by amount", 1}, {"by return flow", 2}, {"at the reoperation rule", 3}};
+    for (const Case& c : cases) {
+        next();
+        const std::int32_t k45 = ruleOf(45);
+        const std::int32_t k = ruleOf(24);
+        const std::int32_t r = diversionRight();
+        ruleOf(12);
+        opr1.oprmax(k45, 13) = 100;  // the annual slot holds no shared flow
         for (std::int32_t i = 1; i <= 3; ++i) callcom.icallo(i) = 2;
-        for (std::int32_t m = 1; m <= 13; ++m) opr1.oprmax(k45, m) = 100;
-        clear();
         act = [&](std::int32_t l1, std::int32_t l2) {
             Effect e;
             if (ind.iter > 1) return e;
-            if (c.amount && l1 == 5 && l2 == k) e.divact = 1;
-            if (!c.amount && l1 == 3 && l2 == r) e.ireop = 1;
+            if (l1 == 5 && l2 == k45)
+                for (std::int32_t m = 1; m <= 12; ++m) opr1.oprmax(k45, m) = 100;
+            if (c.restart == 1 && l1 == 5 && l2 == k) e.divact = 1;
+            if (c.restart == 2 && l1 == 3 && l2 == r) e.ireop = 1;
+            if (c.restart == 3 && l1 == 3 && l2 == r) e.ireopr = true;
             return e;
         };
         EXPECT_EQ(walk(), 2) << c.what;
-        for (std::int32_t i = 1; i <= 3; ++i) EXPECT_EQ(callcom.icallo(i), -1) << c.what;
-        for (std::int32_t m = 1; m <= 12; ++m) EXPECT_EQ(opr1.oprmax(k45, m), c.amount ? -1 : 100) << c.what;
+        if (c.restart != 3)
+            for (std::int32_t i = 1; i <= 3; ++i) EXPECT_EQ(callcom.icallo(i), -1) << c.what;
+        for (std::int32_t m = 1; m <= 12; ++m) EXPECT_EQ(opr1.oprmax(k45, m), -1) << c.what;
         EXPECT_EQ(opr1.oprmax(k45, 13), 100) << c.what;
         EXPECT_EQ(opr1.oprmax(k, 1), 0) << c.what;
     }
+}
+
+TEST_F(Walk, EachStepStartsWithoutTheSharedFlowsOfAnEarlierStep) {
+    // What a lead found in the same month a year before, or the reader's
+    // -1, is forgotten before the first pass.
+    const std::int32_t k45 = ruleOf(45);
+    for (std::int32_t m = 1; m <= 13; ++m) opr1.oprmax(k45, m) = 100;
+    std::vector<float> found;
+    act = [&](std::int32_t l1, std::int32_t) {
+        if (l1 == 5) found.push_back(opr1.oprmax(k45, 1));
+        return Effect{};
+    };
+    EXPECT_EQ(walk(), 1);
+    EXPECT_EQ(found, std::vector<float>{-1});
+    EXPECT_EQ(opr1.oprmax(k45, 13), 100);
 }
 
 // ---- restarts by return flow ------------------------------------------------------------

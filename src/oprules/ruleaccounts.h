@@ -1,0 +1,17 @@
+// The accounts of a reservoir that an operating rule's account field names.
+#pragma once
+
+#include <cstdint>
+
+namespace tav {
+
+struct RuleAccounts {
+    std::int32_t first = 0;  // the first account
+    std::int32_t count = 0;  // how many from it
+};
+
+// Field n of reservoir nr: n > 0 the one account nowner(nr) + n - 1, n < 0
+// the -n accounts from nowner(nr); 0 names none.
+RuleAccounts ruleAccounts(std::int32_t nr, std::int32_t n);
+
+}  // namespace tav
