@@ -39,6 +39,8 @@ run: $(RUN_BUILD)/build.ninja
 	cd examples/kestrane-cal && ../../$(RUN_BUILD)/bin/tavilent kestrane -check
 	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestranb -baseflow && \
 	  tail -n 1 kestranb.log | grep -q "Successful Termination"
+	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestrany -baseflow && \
+	  tail -n 1 kestrany.log | grep -q "Successful Termination"
 	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestrans -sim && \
 	  tail -n 1 kestrans.log | grep -q "Successful Termination"
 	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestrann -sim && \

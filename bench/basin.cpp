@@ -6,7 +6,9 @@
 #include <cstdarg>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <set>
+#include <utility>
 #include <stdexcept>
 #include <vector>
 
@@ -433,6 +435,12 @@ BasinCounts writeBasin(const fs::path& dir, const std::string& base, const Basin
         for (double& x : gain) x = rng.between(1500, 6000);
         File f(path(".rim"));
         header(f, "Natural flows at the stream gages (acre-feet per month)", "ACFT");
+        // The historic gaged flows of a base-flow estimate: the same totals.
+        std::unique_ptr<File> h;
+        if (size.historic != 0) {
+            h = std::make_unique<File>(path(".rih"));
+            header(*h, "Historic gaged flows at the stream gages (acre-feet per month)", "ACFT");
+        }
         for (std::int32_t y = y1; y <= y2; ++y) {
             std::vector<std::array<double, 12>> total(gages.size());
             for (std::size_t g = 0; g < gages.size(); ++g) {
@@ -444,12 +452,21 @@ BasinCounts writeBasin(const fs::path& dir, const std::string& base, const Basin
                     if (gageAt[std::size_t(is)] >= 0)
                         for (int m = 0; m < 12; ++m) total[std::size_t(gageAt[std::size_t(is)])][std::size_t(m)] += own[std::size_t(m)];
             }
-            for (std::size_t g = 0; g < gages.size(); ++g) f.text(seriesRow(y, id[gages[g]], total[g], "%7.0f."));
+            for (std::size_t g = 0; g < gages.size(); ++g) {
+                f.text(seriesRow(y, id[gages[g]], total[g], "%7.0f."));
+                if (h) h->text(seriesRow(y, id[gages[g]], total[g], "%7.0f."));
+            }
         }
     }
     {
         File f(path(".ddm"));
         header(f, "Diversion demands (acre-feet per month)", "ACFT");
+        // The historic diversions of a base-flow estimate: the demands.
+        std::unique_ptr<File> h;
+        if (size.historic != 0) {
+            h = std::make_unique<File>(path(".ddh"));
+            header(*h, "Historic diversions (acre-feet per month)", "ACFT");
+        }
         for (std::int32_t y = y1; y <= y2; ++y)
             for (std::size_t k = 0; k < div.size(); ++k) {
                 const std::string sid = tag("DV%04zu", k + 1);
@@ -458,11 +475,18 @@ BasinCounts writeBasin(const fs::path& dir, const std::string& base, const Basin
                 for (int m = 0; m < 12; ++m)
                     v[std::size_t(m)] = std::round(div[k].demand * irrigation[std::size_t(m)] * dry * rng.between(0.9, 1.1));
                 f.text(seriesRow(y, sid, v, "%7.0f."));
+                if (h) h->text(seriesRow(y, sid, v, "%7.0f."));
             }
     }
     {
         File f(path(".wem"));
         header(f, "Well demands (acre-feet per month)", "ACFT");
+        // The historic pumping of a base-flow estimate: the demands.
+        std::unique_ptr<File> h;
+        if (size.historic != 0) {
+            h = std::make_unique<File>(path(".weh"));
+            header(*h, "Historic pumping (acre-feet per month)", "ACFT");
+        }
         for (std::int32_t y = y1; y <= y2; ++y)
             for (std::size_t k = 0; k < wel.size(); ++k) {
                 const std::string sid = tag("WL%03zu", k + 1);
@@ -470,6 +494,7 @@ BasinCounts writeBasin(const fs::path& dir, const std::string& base, const Basin
                 for (int m = 0; m < 12; ++m)
                     v[std::size_t(m)] = std::round(wel[k].demand * (0.2 + irrigation[std::size_t(m)]) * rng.between(0.9, 1.1));
                 f.text(seriesRow(y, sid, v, "%7.0f."));
+                if (h) h->text(seriesRow(y, sid, v, "%7.0f."));
             }
     }
     {
@@ -518,15 +543,98 @@ BasinCounts writeBasin(const fs::path& dir, const std::string& base, const Basin
             }
         }
     }
+    const bool daily = size.historic == 2;
+    if (size.historic != 0) {
+        // The end-of-month contents: between 40 and 90 % of the capacity,
+        // fullest after the spring runoff.
+        {
+            File f(path(".eom"));
+            header(f, "Historic end-of-month contents (acre-feet)", "ACFT");
+            for (std::int32_t y = y1; y <= y2; ++y)
+                for (std::size_t k = 0; k < res.size(); ++k) {
+                    std::array<double, 12> v{};
+                    for (int m = 0; m < 12; ++m)
+                        v[std::size_t(m)] =
+                            std::round(res[k].capacity * (0.65 + 0.25 * std::sin(6.2831853 * double(m - 5) / 12.0)));
+                    f.text(seriesRow(y, tag("RS%03zu", k + 1), v, "%7.0f."));
+                }
+        }
+        // The gages of the estimate, with their daily IDs: each its own
+        // daily record in a daily run.
+        {
+            File f(path(".rig"));
+            f.text("# River gages: gage ID, name, river node, daily ID");
+            for (std::int32_t g : gages) {
+                const std::string name = "Gage " + id[g];
+                f.line("%-12s%-24s%-12s %-12s", id[g].c_str(), name.c_str(), id[g].c_str(), daily ? id[g].c_str() : "0");
+            }
+        }
+        // Estimates at ungaged nodes of the tributaries: the head gage, and
+        // a share of the gain between the head and the middle gage.
+        {
+            File f(path(".rib"));
+            f.text("# Estimates at ungaged nodes: node, first list; proration factor, gain list");
+            const std::int32_t per = std::max(1, (size.estimates + size.tributaries - 1) / size.tributaries);
+            std::int32_t written = 0;
+            for (std::int32_t t = 0; t < size.tributaries && written < size.estimates; ++t) {
+                const std::string& head = id[std::size_t(t * size.reach + 1)];
+                const std::string& middle = id[std::size_t(t * size.reach + size.reach / 2)];
+                for (std::int32_t j = 0; j < per && written < size.estimates; ++j) {
+                    std::int32_t k = 2 + j * (size.reach - 3) / per;
+                    if (k == size.reach / 2) ++k;  // the middle gage's own node
+                    const std::int32_t is = t * size.reach + k;
+                    f.line("%-12s%8s%8d%8.2f %-12s", id[std::size_t(is)].c_str(), "", 1, 1.0, head.c_str());
+                    f.line("%12s%8.2f%8d%8.2f %-12s%8.2f %-12s", "", 0.3, 2, 1.0, middle.c_str(), -1.0, head.c_str());
+                    ++written;
+                }
+            }
+        }
+    }
+    if (daily) {
+        // Each gage's daily record: a weekly shape, scaled to its month.
+        File f(path(".riy"));
+        f.text("# Daily historic gaged flows (cfs), a shape the months are scaled to");
+        f.text("# MoB  YrB       MoE  YrE Unit YTyp");
+        f.line("%5d/%4d  -  %5d/%4d%5s%5s", 10, y1 - 1, 9, y2, "CFS", "WYR");
+        for (std::int32_t y = y1; y <= y2; ++y)
+            for (std::int32_t m = 0; m < 12; ++m) {
+                const std::int32_t cal = m < 3 ? m + 10 : m - 2;
+                const std::int32_t year = m < 3 ? y - 1 : y;
+                for (std::int32_t g : gages) {
+                    std::string rec = tag("%4d%4d %-12s", year, cal, id[std::size_t(g)].c_str());
+                    for (std::int32_t d = 1; d <= 31; ++d) rec += tag("%8.2f", 10.0 + double(d % 7));
+                    f.text(rec);
+                }
+            }
+    }
+    if (daily) {
+        // The daily delay tables of the monthly ones' IDs: a quick return,
+        // one over a month and one over three.
+        File f(path(".dld"));
+        f.text("# Daily delay tables: table ID, number of values, percent of the water reaching the river");
+        for (const auto& [table, days] : {std::pair{1, 10}, std::pair{2, 30}, std::pair{3, 90}}) {
+            std::string line = tag("%2d %3d", table, days);
+            for (std::int32_t d = 1; d <= days; ++d) {
+                line += tag(" %.4f", 100.0 / double(days));
+                if (d % 10 == 0 && d < days) {
+                    f.text(line);
+                    line = "      ";
+                }
+            }
+            f.text(line);
+        }
+    }
     {
         File f(path(".ctl"));
         f.text("# Control file of the synthetic basin");
         f.text("Title_1                = Synthetic basin");
-        f.line("Title_2                = %d nodes, %d rights, %d-%d, monthly", nodes, n.rights(), y1, y2);
+        f.line("Title_2                = %d nodes, %d rights, %d-%d, %s", nodes, n.rights(), y1, y2,
+               daily ? "daily" : "monthly");
         f.line("Starting_Year          = %d", y1);
         f.line("Ending_Year            = %d", y2);
+        f.text(daily ? "Time_Step              = 1" : "Time_Step              = 0");
         for (const char* l :
-             {"Time_Step              = 0", "Year_Type              = WYR", "Output_Units           = 2",
+             {"Year_Type              = WYR", "Output_Units           = 2",
               "Streamflow_Type        = 1", "Demand_Type            = 1", "Reoperation_Control    = 0",
               "Detailed_Output        = 0", "Call_Switch            = 0"})
             f.text(l);
@@ -563,6 +671,18 @@ BasinCounts writeBasin(const fs::path& dir, const std::string& base, const Basin
             {"Well_Demand_Monthly", ".wem"},
         };
         for (const auto& [key, ext] : entries) f.line("%-24s = %s%s", key, base.c_str(), ext);
+        if (size.historic != 0) {
+            const std::pair<const char*, const char*> historic[] = {
+                {"StreamGage_Historic_Monthly", ".rih"}, {"RiverGage_Structure", ".rig"},
+                {"StreamEstimate_Coefficients", ".rib"}, {"Diversion_Historic_Monthly", ".ddh"},
+                {"Well_Historic_Monthly", ".weh"},       {"Reservoir_Historic_Monthly", ".eom"},
+            };
+            for (const auto& [key, ext] : historic) f.line("%-24s = %s%s", key, base.c_str(), ext);
+        }
+        if (daily) {
+            f.line("%-24s = %s%s", "DelayTable_Daily", base.c_str(), ".dld");
+            f.line("%-24s = %s%s", "StreamGage_Historic_Daily", base.c_str(), ".riy");
+        }
     }
     return n;
 }

@@ -23,6 +23,11 @@ struct BasinSize {
     std::int32_t years = 60;
     std::int32_t firstYear = 1950;   // water years
     std::uint64_t seed = 18;
+    // The historic series of a base-flow estimate too: 1 a monthly run, 2 a
+    // daily one (the control file's daily time step, the gages' daily
+    // records and the daily delay tables).  0 none.
+    std::int32_t historic = 0;
+    std::int32_t estimates = 112;  // estimate nodes of the historic data set
 };
 
 // What a data set holds, as the readers count it.

@@ -1,8 +1,11 @@
 // Writes the synthetic basin of the benchmarks as a data set, to run the
 // programs on it by hand or under a profiler:
 //
-//   tavi_basin <directory> [base [seed [years]]]
+//   tavi_basin <directory> [base [seed [years [historic]]]]
 //   cd <directory> && tavilent <base> -sim
+//
+// historic 1 adds the historic series of a monthly base-flow estimate
+// (tavilent <base> -baseflow), 2 those of a daily one.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -12,13 +15,14 @@
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s directory [base [seed [years]]]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s directory [base [seed [years [historic]]]]\n", argv[0]);
         return 2;
     }
     const std::string base = argc > 2 ? argv[2] : "basin";
     tavbench::BasinSize size;
     if (argc > 3) size.seed = std::strtoull(argv[3], nullptr, 10);
     if (argc > 4) size.years = std::atoi(argv[4]);
+    if (argc > 5) size.historic = std::atoi(argv[5]);
     try {
         const tavbench::BasinCounts n = tavbench::writeBasin(argv[1], base, size);
         std::printf("%s/%s.rsp: %d nodes, %d gages, %d diversions, %d reservoirs, %d wells, %d instream flows, "

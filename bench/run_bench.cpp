@@ -11,12 +11,20 @@
 //   BM_Run/SimulateNoReports  the simulation without the standard reports
 //                             (-simx): the binary result files and the call
 //                             report are still written every month
+//   BM_BaseFlow/Monthly       the base-flow mode (-baseflow) on the same basin
+//                             with its historic series (flows, diversions,
+//                             pumping, contents) and 112 estimate nodes
+//   BM_BaseFlow/Daily         the same day by day, from the gages' daily
+//                             historic records and daily delay tables
 //
 // Counters of the simulations: the seconds spent in the writers, measured
 // in the run itself (the linker hands their calls to the wrappers below,
 // see CMakeLists.txt): `results_s` the month's binary records and call
 // lines (outmon, outcallr), `reports_s` the standard reports at the end
-// (outstd), and `writing_share` both of them over the whole run.
+// (outstd), and `writing_share` both of them over the whole run.  Of the
+// base-flow runs: `scratch_s` the writes of the scratch records,
+// `summaries_s` the end-of-run summaries that read them back, and
+// `scratch_share` both over the whole run.
 //
 // The data set is written once, to a scratch directory of the process
 // (removed at the end unless a run stopped), before the first run.  TAVI_BENCH_YEARS=n in the environment writes n years instead of 60,
@@ -27,6 +35,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstddef>
+#include <span>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -48,6 +58,7 @@ using Clock = std::chrono::steady_clock;
 // Seconds spent in the writers since the last reset.
 struct Writers {
     double results = 0, reports = 0;
+    double scratch = 0, summaries = 0;  // of a base-flow run
 };
 Writers writers;
 
@@ -70,6 +81,9 @@ extern "C" {
 void __real__ZN3tav6outmonEi(std::int32_t);
 void __real__ZN3tav8outcallrEv();
 void __real__ZN3tav6outstdERKNS_6ReaderEib(const tav::Reader&, std::int32_t, bool);
+void __real__ZN2io18writeDirectRecordsEiiSt4spanIKSt4byteLm18446744073709551615EE(int, int,
+                                                                                 std::span<const std::byte>);
+void __real__ZN3tav6viroutEiRi(std::int32_t, std::int32_t&);
 
 void __wrap__ZN3tav6outmonEi(std::int32_t maxsta) {
     const Timed t(writers.results);
@@ -82,6 +96,17 @@ void __wrap__ZN3tav8outcallrEv() {
 void __wrap__ZN3tav6outstdERKNS_6ReaderEib(const tav::Reader& r, std::int32_t seqSkip, bool afterRun) {
     const Timed t(writers.reports);
     __real__ZN3tav6outstdERKNS_6ReaderEib(r, seqSkip, afterRun);
+}
+void __wrap__ZN2io18writeDirectRecordsEiiSt4spanIKSt4byteLm18446744073709551615EE(int unit, int rec,
+                                                                                 std::span<const std::byte> buf) {
+    const Timed t(writers.scratch);
+    __real__ZN2io18writeDirectRecordsEiiSt4spanIKSt4byteLm18446744073709551615EE(unit, rec, buf);
+}
+// The summaries are mode 4 of the base-flow writer.
+void __wrap__ZN3tav6viroutEiRi(std::int32_t mode, std::int32_t& irec) {
+    if (mode != 4) return __real__ZN3tav6viroutEiRi(mode, irec);
+    const Timed t(writers.summaries);
+    __real__ZN3tav6viroutEiRi(mode, irec);
 }
 }
 
@@ -124,14 +149,32 @@ const tavbench::BasinCounts& basin() {
     return counts;
 }
 
-// Runs tavilent in the basin's directory as "basin <option>"; the screen
+// The same basin with the historic series of a base-flow estimate, monthly
+// (historic 1) or daily (2), under base names of their own.
+const char* historicBase(std::int32_t historic) { return historic == 2 ? "basind" : "basinh"; }
+const tavbench::BasinCounts& historicBasin(std::int32_t historic) {
+    static const tavbench::BasinCounts monthly = [] {
+        tavbench::BasinSize size = basinSize;
+        size.historic = 1;
+        return tavbench::writeBasin(basinDir(), historicBase(1), size);
+    }();
+    if (historic == 1) return monthly;
+    static const tavbench::BasinCounts daily = [] {
+        tavbench::BasinSize size = basinSize;
+        size.historic = 2;
+        return tavbench::writeBasin(basinDir(), historicBase(2), size);
+    }();
+    return daily;
+}
+
+// Runs tavilent in the basin's directory as "<base> <option>"; the screen
 // lines are dropped.  Returns the exit code.
-int runTavilent(const char* option) {
+int runTavilent(const char* option, const char* base = "basin") {
     const fs::path home = fs::current_path();
     fs::current_path(basinDir());
     std::ostringstream screen;
     io::setScreen(&screen);
-    io::setCommandLine(std::string("basin ") + option);
+    io::setCommandLine(std::string(base) + " " + option);
     const int code = tav::tavile();
     io::setScreen(nullptr);
     fs::current_path(home);
@@ -163,8 +206,35 @@ void BM_Run(benchmark::State& state, const char* option) {
         state.counters["writing_share"] = (writers.results + writers.reports) / total;
     }
 }
+// One base-flow run a loop, monthly (historic 1) or daily (2).
+void BM_BaseFlow(benchmark::State& state, std::int32_t historic) {
+    const tavbench::BasinCounts& n = historicBasin(historic);
+    writers = {};
+    double total = 0;
+    for (auto _ : state) {
+        const Timed t(total);
+        if (runTavilent("-baseflow", historicBase(historic)) != 0) {
+            scratch.keep();
+            state.SkipWithError("the run stopped; see its log in the scratch directory");
+            break;
+        }
+    }
+    state.counters["nodes"] = n.nodes;
+    state.counters["gages"] = n.gages;
+    state.counters["s_per_year"] = benchmark::Counter(
+        double(basinSize.years), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    if (state.iterations() > 0 && total > 0) {
+        const double runs = double(state.iterations());
+        state.counters["scratch_s"] = writers.scratch / runs;
+        state.counters["summaries_s"] = writers.summaries / runs;
+        state.counters["scratch_share"] = (writers.scratch + writers.summaries) / total;
+    }
+}
+
 BENCHMARK_CAPTURE(BM_Run, DataCheck, "-check")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Run, Simulate, "-sim")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Run, SimulateNoReports, "-simx")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BaseFlow, Monthly, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BaseFlow, Daily, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -1,12 +1,15 @@
-// What the base-flow steps share: a term carried down the river, and the
-// mark of a value without data.
+// What the base-flow steps share: a term carried down the river, the
+// fourteen components of the information tables, and the mark of a value
+// without data.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "common/common.h"
 #include "frame/downstream.h"
 #include "input/getflow.h"
+#include "river/lagring.h"
 
 namespace tav {
 
@@ -17,16 +20,44 @@ void carryDown(std::int32_t k, F&& f) {
     walkToOutletChecked("Vircom", k, f);
 }
 
-// The base flow of node is in the step has no data: -999 acre-feet over
-// the step (fac af per cfs).
-inline void markNoData(std::int32_t is, float fac) {
-    vir1.qvir(is) = missingFlow / fac;
-    vir1.nodata(is) = 1;
+// The river nodes in network order (vir3.iorder): a node above another
+// has the longer way to its outlet.  Once a run, after the network is read
+// (the first cumulation of a run without one lays it out).
+void networkOrder();
+
+// The sums of own over each node and every node above it, in vir3.qcum:
+// one pass over the nodes in network order, each node's sum handed on to
+// the node below it.  The same sums as a term carried down from each node
+// (carryDown), but for the order of the additions.
+void cumulate(const Arr1<float>& own);
+
+// The fourteen components of the step (vir2), in the order of the columns
+// of the information tables.
+inline std::array<Arr1<float>*, numComponents> components() {
+    return {&vir2.qgauge, &vir2.qimport, &vir2.qdivert, &vir2.qreturn, &vir2.qwdep,   &vir2.qdsto, &vir2.qevap,
+            &vir2.qtotal, &vir2.qnoneg,  &vir2.qtosoil, &vir2.qfrsoil, &vir2.qcu,     &vir2.qloss, &vir2.qpump};
 }
 
-// Whether gage i has no record for the month: its measured flow is the
+// Whether a daily run.
+inline bool dailyRun() { return daycom.iday == 1; }
+
+// The measured flow of gage i in the step, cfs: of the month, or of the
+// day in a daily run.
+inline float measuredFlow(std::int32_t i) {
+    return dailyRun() ? daycom.virindx(daycom.idy, i) : sy2.virinx(ind.mon, i);
+}
+
+// Whether gage i has no record for the step: its measured flow is the
 // mark.  (A gage with a record whose gain is made from a gage without
 // one keeps its own measured flow.)
-inline bool gageWithoutData(std::int32_t i) { return missingValue(sy2.virinx(ind.mon, i)); }
+inline bool gageWithoutData(std::int32_t i) { return missingValue(measuredFlow(i)); }
+
+// The base flow of node is in the step has no data: -999 acre-feet over
+// the month in a monthly run, whose files hold acre-feet; -999 cfs in a
+// daily run, whose daily files hold cfs.
+inline void markNoData(std::int32_t is) {
+    vir1.qvir(is) = dailyRun() ? missingFlow : missingFlow / stepFac();
+    vir1.nodata(is) = 1;
+}
 
 }  // namespace tav

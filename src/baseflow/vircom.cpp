@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "baseflow/carry.h"
@@ -14,6 +15,7 @@
 #include "frame/calendar.h"
 #include "frame/messages.h"
 #include "frame/textutil.h"
+#include "input/dayest.h"
 #include "io/console.h"
 #include "io/format.h"
 #include "io/units.h"
@@ -38,9 +40,9 @@ bool standard() { return ind.ioptio == 1; }
 
 // ---- the headers of *.xbi -----------------------------------------------------
 
-void yearHeader() {
-    for (int k = 0; k < 3; ++k) io::writeLine(xbiUnit, "");
-    io::writef(xbiUnit, "(' Naturalized Flow Estimate Information From ',i5,1x,a4,' To ',i5,1x,a4)",
+void yearHeader(std::int32_t unit) {
+    for (int k = 0; k < 3; ++k) io::writeLine(unit, "");
+    io::writef(unit, "(' Naturalized Flow Estimate Information From ',i5,1x,a4,' To ',i5,1x,a4)",
                {sy1.iyrmo(1), charx.xmonam(1), sy1.iyrmo(12), charx.xmonam(12)});
     for (const char* l : {" Note: Annual Average Naturalized Flows have negatives set to zero",
                           "       Divert includes diversion from stream by all sources (priority, storage, exchange)",
@@ -49,7 +51,7 @@ void yearHeader() {
                           "       Note: Ground Water storage to maintain streamflow at or greater than zero "
                           "(To_From_GW_Stor) is not included",
                           ""})
-        io::writeLine(xbiUnit, l);
+        io::writeLine(unit, l);
 }
 
 void monthHeader(std::int32_t unit, std::string_view label) {
@@ -61,10 +63,7 @@ void monthHeader(std::int32_t unit, std::string_view label) {
                             "      Flow       (-)       (+)       (-)   Dep (+)" +
                             "   Sto (+)   Evp (+) Base Flow Base Flow" + " |" +
                             "   ToSoilM   FrSoilM        CU      Loss   Pumping" + " River Name");
-    std::array<std::int32_t, 15> columns{};
-    for (std::int32_t c = 1; c <= 15; ++c) columns[std::size_t(c - 1)] = c;
-    io::writef(unit, "(27x,9(6x,'(',i2,')'),' |',5(6x,'(',i2,')'),' (',i2,')')", {io::seq(columns.data(), 15)});
-    io::writef(unit, "('____ ____ ____ ____________',9(' _________'),' |',5(' _________'),1x,24('_'))", {});
+    columnNumbers(unit);
 }
 
 // ---- the terms of a step --------------------------------------------------------
@@ -74,23 +73,28 @@ void monthHeader(std::int32_t unit, std::string_view label) {
 // its own measured flow, the gages above it first.
 void gageFlows() {
     std::vector<std::int32_t> repaired;
+    // What the gages measure at their nodes, carried down.
+    Arr1<float>& own = vir3.qown;
+    own.fill(0);
     for (std::int32_t i = 1; i <= ind.numrun; ++i) {
         const float g = vir1.qgage(i);
         if (missingValue(g)) {
             if (!gageWithoutData(i)) repaired.push_back(i);
             continue;
         }
-        carryDown(sy2.irusta(i), [g](std::int32_t is) {
-            vir1.qvir(is) += g;
-            vir2.qgauge(is) = vir1.qvir(is);
-        });
+        own(sy2.irusta(i)) += g;
+    }
+    cumulate(own);
+    for (std::int32_t is = 1; is <= ind.numsta; ++is) {
+        vir1.qvir(is) += vir3.qcum(is);
+        vir2.qgauge(is) = vir1.qvir(is);
     }
     // A gage above another has the longer way down.
     std::stable_sort(repaired.begin(), repaired.end(), [](std::int32_t a, std::int32_t b) {
         return sy2.ndnnod(sy2.irusta(a)) > sy2.ndnnod(sy2.irusta(b));
     });
     for (std::int32_t i : repaired) {
-        const float g = sy2.virinx(ind.mon, i) - vir1.qvir(sy2.irusta(i));
+        const float g = measuredFlow(i) - vir1.qvir(sy2.irusta(i));
         carryDown(sy2.irusta(i), [g](std::int32_t is) {
             vir1.qvir(is) += g;
             vir2.qgauge(is) = vir1.qvir(is);
@@ -109,14 +113,15 @@ void diversions() {
         else
             vir1.impnod(is) -= x;
     }
-    for (std::int32_t k = 1; k <= ind.numsta; ++k) {
-        const float d = vir1.divnod(k), m = vir1.impnod(k);
-        if (d == 0 && m == 0) continue;
-        carryDown(k, [d, m](std::int32_t is) {
-            vir2.qdivert(is) += d;
-            vir2.qimport(is) += m;
-            vir1.qvir(is) += d - m;
-        });
+    cumulate(vir1.divnod);
+    for (std::int32_t is = 1; is <= ind.numsta; ++is) {
+        vir2.qdivert(is) += vir3.qcum(is);
+        vir1.qvir(is) += vir3.qcum(is);
+    }
+    cumulate(vir1.impnod);
+    for (std::int32_t is = 1; is <= ind.numsta; ++is) {
+        vir2.qimport(is) += vir3.qcum(is);
+        vir1.qvir(is) -= vir3.qcum(is);
     }
 }
 
@@ -193,22 +198,30 @@ void pumpingReturns() {
     }
 }
 
-// The ring slot of the month emptied into what arrives: rtnnod, or qdepst.
+// The ring slot of the step emptied into what arrives: rtnnod, or qdepst.
+// The monthly return ring has two planes, the daily one one.
 void arriving(Arr1<float>& arrived, bool returns) {
-    const std::int32_t imo = ind.imo;
+    const std::int32_t slot = currentSlot();
+    const bool daily = dailyRun();
+    Arr1<float>& own = vir3.qown;
+    own.fill(0);
     for (std::int32_t j = 1; j <= ind.nstrnd; ++j) {
         float v = 0;
         if (returns) {
-            v = sy3.retur(imo, j, 1) + sy3.retur(imo, j, 2);
-            sy3.retur(imo, j, 1) = 0;
-            sy3.retur(imo, j, 2) = 0;
+            for (std::int32_t ipv = 1; ipv <= (daily ? 1 : 2); ++ipv) {
+                float& r = returnRing(slot, j, ipv);
+                v += r;
+                r = 0;
+            }
         } else {
-            v = sy3.depl(imo, j);
-            sy3.depl(imo, j) = 0;
+            float& d = depletionRing(slot, j);
+            v = d;
+            d = 0;
         }
-        if (v == 0) continue;
-        carryDown(sy2.istrnd(j), [&arrived, v](std::int32_t is) { arrived(is) += v; });
+        own(sy2.istrnd(j)) += v;
     }
+    cumulate(own);
+    for (std::int32_t is = 1; is <= ind.numsta; ++is) arrived(is) += vir3.qcum(is);
 }
 
 void returnsAndDepletions() {
@@ -239,14 +252,17 @@ void reservoirs(float fac) {
         rs1.cursto(nr) = vir1.eomres(nr);
     }
     evasec();
-    for (std::int32_t nr = 1; nr <= ind.numres; ++nr) {
-        if (rs1.iressw(nr) == 0) continue;
-        const float e = rs1.evap(nr) / fac, d = vir1.dstor(nr);
-        carryDown(rs1.irssta(nr), [e, d](std::int32_t is) {
-            vir1.qvir(is) += e + d;
-            vir2.qevap(is) += e;
-            vir2.qdsto(is) += d;
-        });
+    Arr1<float>& own = vir3.qown;
+    for (const bool storage : {false, true}) {
+        own.fill(0);
+        for (std::int32_t nr = 1; nr <= ind.numres; ++nr)
+            if (rs1.iressw(nr) != 0) own(rs1.irssta(nr)) += storage ? vir1.dstor(nr) : rs1.evap(nr) / fac;
+        cumulate(own);
+        Arr1<float>& column = storage ? vir2.qdsto : vir2.qevap;
+        for (std::int32_t is = 1; is <= ind.numsta; ++is) {
+            column(is) += vir3.qcum(is);
+            vir1.qvir(is) += vir3.qcum(is);
+        }
     }
 }
 
@@ -276,14 +292,10 @@ void information(float fac) {
     }
     for (std::int32_t nr = 1; nr <= ind.numres; ++nr)
         if (rs1.iressw(nr) > 0) vir1.cunod(rs1.irssta(nr)) += rs1.evap(nr) / fac;
-    for (std::int32_t k = 1; k <= ind.numsta; ++k) {
-        const float c = vir1.cunod(k), l = vir1.lossnod(k), p = vir1.pumnod(k);
-        if (c == 0 && l == 0 && p == 0) continue;
-        carryDown(k, [c, l, p](std::int32_t is) {
-            vir2.qcu(is) += c;
-            vir2.qloss(is) += l;
-            vir2.qpump(is) += p;
-        });
+    for (auto [own, column] : {std::pair{&vir1.cunod, &vir2.qcu}, std::pair{&vir1.lossnod, &vir2.qloss},
+                               std::pair{&vir1.pumnod, &vir2.qpump}}) {
+        cumulate(*own);
+        for (std::int32_t is = 1; is <= ind.numsta; ++is) (*column)(is) += vir3.qcum(is);
     }
 }
 
@@ -293,7 +305,7 @@ void gageResults(float fac) {
     for (std::int32_t i = 1; i <= ind.numrun; ++i) {
         const std::int32_t n = sy2.irusta(i);
         float& q = vir1.qvir(n);
-        if (gageWithoutData(i)) markNoData(n, fac);
+        if (gageWithoutData(i)) markNoData(n);
         vir2.qtotal(n) = vir2.qnoneg(n) = q;
         if (vir1.nodata(n) != 0) continue;
         if (q < negative) {
@@ -317,9 +329,18 @@ void step(float fac) {
         soilMoisture();
         information(fac);
     }
+    // The day's rows show the base flow its terms make, before the gage
+    // results floor it.
+    if (dailyRun()) virout(5, vir3.irec);
     gageResults(fac);
     virnod();
     if (ind.iopflo == 2) virgain();
+}
+
+void progressLine() {
+    const std::int32_t mon = ind.mon;
+    io::progress(" Vircom; Year " + i5(sy1.iyrmo(mon)) + " Month  " + text(charx.xmonam(mon)) + " Day " +
+                 i5(daycom.idy));
 }
 
 void month() {
@@ -327,28 +348,58 @@ void month() {
     const float fac = ind.factor * float(sy1.mthday(mon));
     virset(0);
     daycom.idy = 1;
-    io::progress(" Vircom; Year " + i5(sy1.iyrmo(mon)) + " Month  " + text(charx.xmonam(mon)) + " Day " +
-                 i5(daycom.idy));
+    progressLine();
     if (++daycom.idcyc > dayRingLength()) daycom.idcyc = 1;
     if (++ind.imo > monthRingLength()) ind.imo = 1;
     step(fac);
     monthHeader(xbiUnit, "ACFT");
-    virout(1);
+    virout(1, vir3.irec);
     virset(4);
+}
+
+// A month of a daily run, day by day.  The daily rings turn every day; the
+// monthly ring slot once a month, as in the simulation.
+void dailyMonth(std::int32_t nf) {
+    const std::int32_t imd = sy1.mthday(ind.mon);
+    dayest(nf, 12);
+    monthHeader(xbxUnit, " CFS");
+    monthHeader(xbiUnit, "ACFT");
+    for (daycom.idy = 1; daycom.idy <= imd; ++daycom.idy) {
+        progressLine();
+        if (++daycom.idcyc > dayRingLength()) daycom.idcyc = 1;
+        virset(1);
+        if (daycom.idy == 1 && ++ind.imo > monthRingLength()) ind.imo = 1;
+        step(ind.factor);
+        virset(2);
+    }
+    daycom.idy = imd;
+    virset(3);
+    virset(5);
+    virout(3, vir3.irec);
+    virout(1, vir3.irec);
 }
 
 }  // namespace
 
-void vircom() {
+void vircom(std::int32_t nf) {
     if (ind.iyr == ind.iystr) {
         vir2.nneg.fill(0);
         vir2.sneg.fill(0);
+        vir3.irec = 0;
+        networkOrder();
     }
     year(ind.iyr, sy1.iyrmo, sy1.imomo, names.cyr1);
-    yearHeader();
-    for (ind.mon = 1; ind.mon <= 12; ++ind.mon) month();
+    yearHeader(xbiUnit);
+    if (dailyRun()) yearHeader(xbxUnit);
+    for (ind.mon = 1; ind.mon <= 12; ++ind.mon) {
+        if (dailyRun())
+            dailyMonth(nf);
+        else
+            month();
+    }
     ind.mon = 12;
-    virout(2);
+    virout(2, vir3.irec);
+    if (ind.iyr == ind.iyend) virout(4, vir3.irec);
 }
 
 }  // namespace tav

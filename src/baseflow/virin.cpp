@@ -310,6 +310,14 @@ void gages(const IdIndex& nodes) {
 
 // ---- the end-of-month contents (*.eom) --------------------------------------------
 
+// The content of reservoir nr at the end of the year before: its last
+// month with a record, else the content before that year.
+float lastContent(std::int32_t nr) {
+    for (std::int32_t m = 12; m >= 1; --m)
+        if (!missingValue(rs1.reseomm(m, nr))) return rs1.reseomm(m, nr);
+    return rs1.reseom(nr);
+}
+
 void contents() {
     if (!reservoirs()) return;
     io::Text<256>& filena = charx.filena;
@@ -348,7 +356,7 @@ void contents() {
                       yearLine});
             stopVirin();
         }
-        rs1.reseom(nr) = firstYear ? rs1.cursto(nr) : rs1.reseomm(12, nr);
+        rs1.reseom(nr) = firstYear ? rs1.cursto(nr) : lastContent(nr);
         // A month without a record keeps the mark, unscaled.
         for (std::int32_t m = 1; m <= 12; ++m) rs1.reseomm(m, nr) = missingValue(xrow(m)) ? missingFlow : f * xrow(m);
     }

@@ -27,7 +27,8 @@ namespace tav {
 // rs1.reseomm, times the factor of the file's units unless that is below
 // 0.001 (a month without a record keeps the mark -999), and the content
 // before the year into rs1.reseom (the storage of the data set in the
-// first year, else the last month of the year before).
+// first year, else the last month of the year before that has a record,
+// or the content before that year when none has).
 // Any other iin does nothing.  nf is the open response file; its next
 // records name the files in the old sequential form.
 void virin(std::int32_t iin, std::int32_t nf);

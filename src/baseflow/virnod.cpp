@@ -71,7 +71,7 @@ void virnod() {
         }
         vir1.nodata(k) = 0;
         if (none) {
-            markNoData(k, fac);
+            markNoData(k);
             continue;
         }
         if (q < negative) {
@@ -83,7 +83,6 @@ void virnod() {
 }
 
 void virgain() {
-    const float fac = stepFac();
     for (std::int32_t is = 1; is <= ind.numsta; ++is) {
         vir1.qgain(is) = 0;
         vir1.nodatag(is) = 0;
@@ -94,22 +93,27 @@ void virgain() {
         vir1.qgage(n) = vir1.qvir(n);
         vir1.qvir(n) = 0;
     }
-    // What the estimates carry at and below their nodes.
-    for (std::int32_t k = 1; k <= ind.numsta; ++k) {
-        if (sy2.irunod(k) != 0) continue;
-        const float v = vir1.qvir(k);
-        const bool none = vir1.nodata(k) != 0;
-        if (v == 0 && !none) continue;
-        carryDown(k, [v, none](std::int32_t is) {
-            vir1.qgain(is) += v;
-            if (none) vir1.nodatag(is) = 1;
-        });
+    // What the estimates carry at and below their nodes, and where one
+    // without data lies above.
+    Arr1<float>& own = vir3.qown;
+    for (const bool none : {false, true}) {
+        for (std::int32_t k = 1; k <= ind.numsta; ++k) {
+            const bool estimate = sy2.irunod(k) == 0;
+            own(k) = !estimate ? 0.0f : none ? float(vir1.nodata(k) != 0) : vir1.qvir(k);
+        }
+        cumulate(own);
+        for (std::int32_t is = 1; is <= ind.numsta; ++is) {
+            if (!none)
+                vir1.qgain(is) += vir3.qcum(is);
+            else if (vir3.qcum(is) > 0)
+                vir1.nodatag(is) = 1;
+        }
     }
     for (std::int32_t i = 1; i <= ind.numrun; ++i) {
         const std::int32_t n = sy2.irusta(i);
         const bool none = vir1.nodata(n) != 0 || vir1.nodatag(n) != 0;
         if (none)
-            markNoData(n, fac);
+            markNoData(n);
         else
             vir1.qvir(n) = vir1.qgage(n) - vir1.qgain(n);
         const float v = vir1.qvir(n);

@@ -1,5 +1,6 @@
 #include "baseflow/virset.h"
 
+#include "baseflow/carry.h"
 #include "common/common.h"
 #include "input/getflow.h"
 #include "river/seteff.h"
@@ -14,10 +15,71 @@ void clearStep() {
         t->fill(0);
     vir1.nodata.fill(0);
     vir1.nodatag.fill(0);
-    for (Arr1<float>* t : {&vir2.qgauge, &vir2.qimport, &vir2.qdivert, &vir2.qreturn, &vir2.qwdep, &vir2.qdsto,
-                           &vir2.qevap, &vir2.qtotal, &vir2.qnoneg, &vir2.qtosoil, &vir2.qfrsoil, &vir2.qcu,
-                           &vir2.qloss, &vir2.qpump})
-        t->fill(0);
+    for (Arr1<float>* t : components()) t->fill(0);
+}
+
+// Day idy of the month: the day's values of the daily input.  A content
+// without data for the day is taken as unchanged, as a month's is.
+void loadDay(std::int32_t idy) {
+    for (std::int32_t i = 1; i <= ind.numrun; ++i) vir1.qgage(i) = daycom.virind(idy, i);
+    // The daily input spreads the diversions and requirements by structure.
+    for (std::int32_t nd = 1; nd <= ind.numdiv; ++nd) {
+        const float iwr = daycom.diwrd(idy, nd);
+        vir1.divhis(nd) = daycom.diverd(idy, nd);
+        vir1.diwrhis(nd) = iwr;
+        effmaxc.dIwrSF(nd) = iwr * tsfilec.AreaSF(nd);
+        effmaxc.dIwrSS(nd) = iwr * tsfilec.AreaSS(nd);
+        effmaxc.dIwrGF(nd) = iwr * tsfilec.AreaGF(nd);
+        effmaxc.dIwrGS(nd) = iwr * tsfilec.AreaGS(nd);
+        soilc.soilx(nd) = 0;
+        soilc.soilx2(nd) = 0;
+    }
+    for (std::int32_t nw = 1; nw <= wel.numdivw; ++nw) {
+        const float iwr = daycom.diwrwd(idy, nw);
+        vir1.pumhis(nw) = daycom.diverwd(idy, nw);
+        vir1.diwrhisw(nw) = iwr;
+        effmaxc.dIwrGFw(nw) = iwr * tsfilec.AreaGFw(nw);
+        effmaxc.dIwrGSw(nw) = iwr * tsfilec.AreaGSw(nw);
+        soilc.soilxw(nw) = 0;
+        soilc.soilx2w(nw) = 0;
+    }
+    for (std::int32_t nr = 1; nr <= ind.numres; ++nr) {
+        const float eod = daycom.tarmxd(idy, nr);
+        vir1.eomres(nr) = missingValue(eod) ? rs1.cursto(nr) : eod;
+    }
+}
+
+// The day's components into the month's sums, and the day's base flows
+// kept: a day without data counted, not summed.
+void addDay(std::int32_t idy) {
+    const auto comp = components();
+    for (std::int32_t is = 1; is <= ind.numsta; ++is) {
+        for (std::int32_t c = 1; c <= numComponents; ++c) vir3.qmonth(c, is) += (*comp[std::size_t(c - 1)])(is);
+        const float q = vir1.qvir(is);
+        vir3.qvird(idy, is) = q;
+        if (vir1.nodata(is) != 0)
+            ++vir3.nodatad(is);
+        else
+            vir3.qvird(32, is) += q;
+    }
+    for (std::int32_t i = 1; i <= ind.numrun; ++i)
+        if (gageWithoutData(i)) ++vir3.nogage(i);
+}
+
+// The month's sums over its imd days turned into averages: of the
+// components, and of the base flow, which has no data (-999 acre-feet over
+// the month) when a day had none.
+void monthAverages(std::int32_t imd) {
+    const auto comp = components();
+    const float days = float(imd);
+    for (std::int32_t is = 1; is <= ind.numsta; ++is) {
+        for (std::int32_t c = 1; c <= numComponents; ++c) {
+            float& m = vir3.qmonth(c, is);
+            m /= days;
+            (*comp[std::size_t(c - 1)])(is) = m;
+        }
+        vir3.qvird(32, is) = vir3.nodatad(is) > 0 ? missingFlow / ind.faf(ind.mon) : vir3.qvird(32, is) / days;
+    }
 }
 
 void loadMonth(std::int32_t mon) {
@@ -96,8 +158,30 @@ void virset(std::int32_t mode) {
             loadMonth(mon);
             resetAccounts();
             return;
+        case 1:
+            // The month starts from nothing, every day slot included, so
+            // that the days after the month's last hold 0.
+            if (daycom.idy == 1) {
+                vir3.qmonth.fill(0);
+                vir3.qvird.fill(0);
+                vir3.nodatad.fill(0);
+                vir3.nogage.fill(0);
+            }
+            clearStep();
+            loadDay(daycom.idy);
+            resetAccounts();
+            return;
+        case 2:
+            addDay(daycom.idy);
+            return;
+        case 3:
+            monthAverages(sy1.mthday(mon));
+            return;
         case 4:
             for (std::int32_t is = 1; is <= ind.numsta; ++is) vir2.qyear(mon, is) = vir1.qvir(is);
+            return;
+        case 5:
+            for (std::int32_t is = 1; is <= ind.numsta; ++is) vir2.qyear(mon, is) = vir3.qvird(32, is);
             return;
         default:
             return;

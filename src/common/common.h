@@ -52,6 +52,7 @@
 #include "common/tsfilec.h"
 #include "common/vir1.h"
 #include "common/vir2.h"
+#include "common/vir3.h"
 #include "common/wel.h"
 #include "common/welc.h"
 #include "common/welr.h"

@@ -34,6 +34,9 @@ struct Daycom {
     // wells, the demand of each instream station, and the maximum target
     // (or, in the base-flow modes, the historic content) of each reservoir, af.
     Arr2<float> virind{32, maxrun};
+    // The base-flow modes' historic gage flows of the month by day before
+    // the gain rule, cfs (-999: no data that day).
+    Arr2<float> virindx{32, maxrun};
     Arr2<float> divertd{32, maxuse};
     Arr2<float> diverirtd{32, maxuse};
     Arr2<float> ifrdemd{32, maxifr};

@@ -9,6 +9,7 @@
 #include "frame/idfind.h"
 #include "frame/messages.h"
 #include "frame/textutil.h"
+#include "input/getflow.h"
 #include "io/format.h"
 #include "io/units.h"
 
@@ -38,6 +39,13 @@ constexpr std::array<std::string_view, 16> labels = {
 constexpr std::int32_t historicDiversions = 12;
 constexpr float acftPerCfsDay = 1.9835f;
 
+// The historic series of the base-flow modes: their months and days may
+// have no data (-999).
+bool historic(std::int32_t ityp) { return ityp == 11 || ityp == 12 || ityp == 14 || ityp == 16; }
+// Of those, the diversions and the pumping: a day without data is no
+// diversion, as a month without a record is.
+bool noneIsNothing(std::int32_t ityp) { return ityp == 12 || ityp == 16; }
+
 io::Text<55> label(std::int32_t ityp) { return io::Text<55>(distributionLabel(ityp)); }
 
 // The factor that scales a shape of average `ave` to the monthly value q:
@@ -51,9 +59,10 @@ float ratioTo(float q, float ave, std::int32_t ityp) {
 
 // Day values of code 4 for days 1..nd of month mon: lines through the
 // mid-points of the month before (p), this month and the month after (n),
-// each within the year.
+// each within the year.  With marks, a month before or after without data
+// stands at this month's value.
 void midPoints(std::int32_t mon, const Arr1<std::int32_t>& mthday, const Arr2<float>& qm, std::int32_t k,
-               std::array<float, 31>& q) {
+               bool marks, std::array<float, 31>& q) {
     const std::int32_t nd = mthday(mon);
     const std::int32_t h = nd / 2;
     const std::int32_t p = std::max(mon - 1, 1), n = std::min(mon + 1, 12);
@@ -61,11 +70,38 @@ void midPoints(std::int32_t mon, const Arr1<std::int32_t>& mthday, const Arr2<fl
     const float xp = -float(mthday(p)) / 2.0f;
     const float xn = float(nd) + float(mthday(n)) / 2.0f;
     const float qc = qm(mon, k);
+    const auto known = [&](std::int32_t m) { return marks && missingValue(qm(m, k)) ? qc : qm(m, k); };
+    const float qp = known(p), qn = known(n);
     for (std::int32_t d = 1; d <= std::min(nd, 31); ++d) {
         const float x = float(d);
-        q[std::size_t(d - 1)] = d <= h ? qc + (qm(p, k) - qc) * (x - xm) / (xp - xm)
-                                       : qc + (qm(n, k) - qc) * (x - xm) / (xn - xm);
+        q[std::size_t(d - 1)] = d <= h ? qc + (qp - qc) * (x - xm) / (xp - xm)
+                                       : qc + (qn - qc) * (x - xm) / (xn - xm);
     }
+}
+
+// The average of the days of record j that have data, over days 1..imd:
+// the record's own average (qdx(32, j)) when none is missing.
+float knownAverage(const Arr2<float>& qdx, std::int32_t j, std::int32_t imd) {
+    float sum = 0;
+    std::int32_t n = 0;
+    for (std::int32_t d = 1; d <= imd; ++d) {
+        if (missingValue(qdx(d, j))) continue;
+        sum += qdx(d, j);
+        ++n;
+    }
+    if (n == imd) return qdx(32, j);
+    return n > 0 ? sum / float(n) : 0.0f;
+}
+
+// The content before month mon of a line between month ends with marks:
+// the last end of month of the year with data before it, else the content
+// before the year, else the month's own end (q).
+float knownStart(const Arr2<float>& qm, std::int32_t mon, std::int32_t k, float q) {
+    for (std::int32_t m = mon - 1; m >= 1; --m)
+        if (!missingValue(qm(m, k))) return qm(m, k);
+    float v = 0;
+    geteomx(k, v);
+    return missingValue(v) ? q : v;
 }
 
 [[noreturn]] void noMethod(std::int32_t ityp, std::int32_t iyr, std::int32_t imo, std::int32_t k, std::int32_t nrec,
@@ -121,14 +157,23 @@ void daydist(std::int32_t iout, std::int32_t ityp, std::int32_t iyr, std::int32_
         logLine(std::string(60, '_'));
         logLine("  Daydist; " + text(label(ityp)));
     }
+    const bool marks = historic(ityp);
     for (std::int32_t k = 1; k <= num; ++k) {
         for (std::int32_t d = 1; d <= 32; ++d) qd(d, k) = 0;
         const std::int32_t code = icode(k);
         const float q = qm(mon, k);
         const std::string head =
             io::formatf("('  Daydist; Type ',i5,' Estimating # ',i5,1x,a12)", {code, k, cownid(k)});
-        switch (code) {
+        // A historic month without data has none on any of its days,
+        // unless the daily records control.
+        const bool noMonth = marks && code != 3 && missingValue(q);
+        if (noMonth) {
+            for (std::int32_t d = 1; d <= imd; ++d) qd(d, k) = missingFlow;
+            if (iout == 1) logLine(head + " without data for the month.");
+        }
+        switch (noMonth && code >= -1 && code <= 5 ? 0 : code) {
             case 0:
+                if (noMonth) break;
                 for (std::int32_t d = 1; d <= imd; ++d) qd(d, k) = q;
                 if (iout == 1) logLine(head + " to Average. Monthly data controls.");
                 break;
@@ -141,9 +186,12 @@ void daydist(std::int32_t iout, std::int32_t ityp, std::int32_t iyr, std::int32_
             case 3: {
                 const std::int32_t j = records.first(cdaily(k));
                 if (j == 0) noMethod(ityp, iyr, imo, k, nrec, cdaily, ids);
-                const float ave = qdx(32, j);
+                // The days of a historic record without data keep the
+                // mark; a shape's ratio comes from the days it has.
+                const float ave = marks ? knownAverage(qdx, j, imd) : qdx(32, j);
                 const float r = code == 3 ? 1.0f : ratioTo(q, ave, ityp);
-                for (std::int32_t d = 1; d <= imd; ++d) qd(d, k) = code == 3 ? qdx(d, j) : r * qdx(d, j);
+                for (std::int32_t d = 1; d <= imd; ++d)
+                    qd(d, k) = code == 3 || (marks && missingValue(qdx(d, j))) ? qdx(d, j) : r * qdx(d, j);
                 if (code != 3 && r == 0 && q != 0) lostMonth(ityp, iyr, imo, k, cownid(k), cdaily(k), q);
                 if (iout == 1) {
                     logLine(head + io::formatf("(' using # ',i5,1x,a12)", {j, ids(j)}) +
@@ -154,7 +202,7 @@ void daydist(std::int32_t iout, std::int32_t ityp, std::int32_t iyr, std::int32_
             }
             case 4: {
                 std::array<float, 31> line{};
-                midPoints(mon, mthday, qm, k, line);
+                midPoints(mon, mthday, qm, k, marks, line);
                 const std::int32_t nd = std::min(mthday(mon), 31);
                 float sum = 0;
                 for (std::int32_t d = 1; d <= nd; ++d) sum += line[std::size_t(d - 1)];
@@ -174,15 +222,25 @@ void daydist(std::int32_t iout, std::int32_t ityp, std::int32_t iyr, std::int32_
                 float s = 0;
                 if (mon > 1) s = qm(mon - 1, k);
                 else geteomx(k, s);
+                if (marks && missingValue(s)) s = knownStart(qm, mon, k, q);
                 for (std::int32_t d = 1; d <= imd; ++d) qd(d, k) = s + (q - s) * float(d) / float(nd);
                 if (iout == 1) logLine(head + " to End of Month data. Monthly data controls.");
                 break;
             }
             default: noMethod(ityp, iyr, imo, k, nrec, cdaily, ids);
         }
+        // A historic day without data is no diversion or pumping; of the
+        // flows and contents it keeps the mark, and so does their month.
+        bool missing = false;
+        if (marks)
+            for (std::int32_t d = 1; d <= imd; ++d) {
+                if (!missingValue(qd(d, k))) continue;
+                if (noneIsNothing(ityp)) qd(d, k) = 0;
+                else missing = true;
+            }
         float sum = 0;
         for (std::int32_t d = 1; d <= imd; ++d) sum += qd(d, k);
-        qd(32, k) = sum / float(imd);
+        qd(32, k) = missing ? missingFlow : sum / float(imd);
         if (code != 5) qm(mon, k) = qd(32, k);
     }
     if (iout == 1) {

@@ -40,6 +40,17 @@ std::string_view distributionLabel(std::int32_t ityp);
 // code outside the table, or a daily ID without a record this month,
 // stops the run listing the records held.  iout 1 writes the detail to the
 // log.  maxn is the columns the tables hold.
+//
+// The historic kinds of the base-flow modes (11 flows, 12 diversions, 14
+// contents, 16 pumping) carry the mark of no data (-999): a month without
+// data has none on any day unless its daily record controls (code 3); a
+// record's day without data has none (codes 1, 2 and 3; a shape's ratio
+// comes from its days with data); a neighbour month without data stands at
+// the month's value in code 4's lines; code 5 starts from the last end of
+// month with data (the content before the year, rs1.reseom, in January).
+// Then a day without data of a diversion or pumping is none (0); a flow's
+// or content's keeps the mark, and its month's element 32 is the mark too.
+// The other kinds are spread as they stand.
 void daydist(std::int32_t iout, std::int32_t ityp, std::int32_t iyr, std::int32_t imo, std::int32_t mon,
              std::int32_t imd, const Arr1<std::int32_t>& mthday, std::int32_t maxn, std::int32_t num,
              std::int32_t nrec, const Arr1<std::int32_t>& icode, Arr2<float>& qm, const Arr2<float>& qdx,

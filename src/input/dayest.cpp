@@ -18,6 +18,7 @@
 #include "input/daydata.h"
 #include "input/daydist.h"
 #include "input/getdly.h"
+#include "input/getflow.h"
 #include "io/format.h"
 #include "io/units.h"
 
@@ -303,15 +304,27 @@ void gages(const Month& m) {
             io::writef(xtpUnit, dailyVolumeRecord,
                        {m.iyr, m.imo, cid.crisid(k), q.seq1(1, 31, k), ind.faf(m.mon) * q(32, k)});
     // The gain rule: each gage keeps its flow less the flows of the gages
-    // directly above it.
+    // directly above it.  The historic flows of the base-flow modes keep
+    // their totals too, and a gain made from a day without data has none.
     if (ind.iopflo != 1 && sim) return;
+    if (!sim)
+        for (std::int32_t k = 1; k <= ind.numrun; ++k)
+            for (std::int32_t d = 1; d <= 32; ++d) daycom.virindx(d, k) = q(d, k);
     Arr2<float> gain(32, std::max(ind.numrun, 1));
     for (std::int32_t k = 1; k <= ind.numrun; ++k)
         for (std::int32_t d = 1; d <= 32; ++d) gain(d, k) = q(d, k);
     for (std::int32_t k = 1; k <= ind.numrun; ++k) {
         const std::int32_t down = sy2.irudn(k);
         if (down == 0) continue;
-        for (std::int32_t d = 1; d <= 32; ++d) gain(d, down) -= q(d, k);
+        for (std::int32_t d = 1; d <= 32; ++d) {
+            if (sim) {
+                gain(d, down) -= q(d, k);
+            } else if (missingValue(q(d, k)) || missingValue(q(d, down))) {
+                gain(d, down) = missingFlow;
+            } else if (!missingValue(gain(d, down))) {
+                gain(d, down) -= q(d, k);
+            }
+        }
     }
     for (std::int32_t k = 1; k <= ind.numrun; ++k)
         for (std::int32_t d = 1; d <= 32; ++d) q(d, k) = gain(d, k);

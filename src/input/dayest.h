@@ -16,7 +16,9 @@
 // daycom (virind, diverd, diverird, diwrd, divertd, diverirtd, ifrdemd,
 // diverwd, diverirwd, diwrwd, tarmxd); puts the month's averages back into
 // the monthly arrays; and reads the administration numbers of the
-// downstream call of each day into dcallc.dcalld.
+// downstream call of each day into dcallc.dcalld.  In the base-flow modes
+// the historic gage flows keep their totals in virindx before the gain
+// rule, whose gain made from a day without data (-999) has none.
 //
 // With an old sequential response file (unit iin) the names are its next
 // records, one for each file opened, in the order of the first call.

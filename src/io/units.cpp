@@ -472,10 +472,10 @@ int recordLength(int unit) {
     return u && u->kind == Kind::direct ? u->recl : 0;
 }
 
-Status readDirect(int unit, int rec, std::span<std::byte> buf) {
-    Unit* p = find(unit);
-    if (!p || p->kind == Kind::text || p->kind == Kind::stream) return Status::error;
-    Unit& u = directUnit(unit, rec, buf.size(), "read of");
+namespace {
+
+// Reads buf.size() bytes of unit u from record rec on.
+Status readAt(Unit& u, int rec, std::span<std::byte> buf) {
     if (u.kind == Kind::null) return Status::end;
     const long long at = (long long)(rec - 1) * u.recl;
     if (at >= u.size) return Status::end;
@@ -493,6 +493,24 @@ Status readDirect(int unit, int rec, std::span<std::byte> buf) {
     // missing is no value of any kind, so the record is past the end.
     if (got < buf.size()) return Status::end;
     return Status::ok;
+}
+
+}  // namespace
+
+Status readDirect(int unit, int rec, std::span<std::byte> buf) {
+    Unit* p = find(unit);
+    if (!p || p->kind == Kind::text || p->kind == Kind::stream) return Status::error;
+    return readAt(directUnit(unit, rec, buf.size(), "read of"), rec, buf);
+}
+
+Status readDirectRecords(int unit, int rec, std::span<std::byte> buf) {
+    Unit* p = find(unit);
+    if (!p || p->kind == Kind::text || p->kind == Kind::stream) return Status::error;
+    Unit& u = directUnit(unit, rec, 0, "read of");
+    if (u.kind == Kind::direct && (buf.empty() || buf.size() % std::size_t(u.recl) != 0))
+        throw Error("read of unit " + std::to_string(unit) + ": " + std::to_string(buf.size()) +
+                    " bytes are not a whole number of its " + std::to_string(u.recl) + "-byte records");
+    return readAt(u, rec, buf);
 }
 
 void writeDirect(int unit, int rec, std::span<const std::byte> buf) {

@@ -117,6 +117,9 @@ void writeDirect(int unit, int rec, std::span<const std::byte> buf);
 // Writes records rec, rec + 1, ... in one write: buf holds a whole number
 // of records (a month's block of results, say), one after the other.
 void writeDirectRecords(int unit, int rec, std::span<const std::byte> buf);
+// Reads records rec, rec + 1, ... in one read into buf, a whole number of
+// records; end as readDirect's when the file does not hold them all.
+Status readDirectRecords(int unit, int rec, std::span<std::byte> buf);
 
 // ---- binary byte streams ----------------------------------------------------
 

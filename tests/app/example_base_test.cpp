@@ -96,6 +96,58 @@ TEST_F(Example, BaseFlowsOfTheExample) {
     EXPECT_TRUE(has(xbi, "1951 SEP    30 09153000          429.        0.        0.        0.        0.     -170."));
 }
 
+// The 31 days and the month total of node id in calendar month mo of a
+// daily file.
+std::vector<float> days(const std::string& file, int mo, const std::string& id) {
+    for (const std::string& l : records(file)) {
+        std::int32_t year = 0, month = 0;
+        io::Text<12> node;
+        std::vector<float> v(32);
+        EXPECT_TRUE(io::parsef(l, "(i4,i4,1x,a12,31f8.2,f8.0)", {year, month, node, io::seq(v.data(), 32)}).ok());
+        if (month == mo && node == id) return v;
+    }
+    ADD_FAILURE() << "no record " << mo << " " << id;
+    return std::vector<float>(32);
+}
+
+TEST_F(Example, DailyBaseFlowsOfTheExample) {
+    ASSERT_EQ(run("kestrany -baseflow"), 0);
+    const std::string screen = console.screen();
+    EXPECT_TRUE(screen.ends_with("   Daily Base flow at stream estimates:    *.xey\n\n Virgen; Successful Termination\n"
+                                 "  Tavile; See detailed messages in file: kestrany.log\nStop 0\n"))
+        << screen;
+    // The five gages and two estimate nodes, every month of the water year.
+    EXPECT_EQ(records("kestrany.xby").size(), 84u);
+    EXPECT_EQ(records("kestrany.xgy").size(), 60u);
+    EXPECT_EQ(records("kestrany.xey").size(), 24u);
+    // Pine Creek at Gage (code 3) has nothing above it: its records.
+    EXPECT_EQ(days("kestrany.xby", 10, "09151000")[0], 2.93f);
+    // Head, October 1949: its 800 af are 13.0107 cfs, over its own shape
+    // of 11, 12, ... averaging 400 / 31: day 1 11 x 13.0107 / 12.9032.
+    EXPECT_NEAR(days("kestrany.xby", 10, "09150500")[0], 11.09f, 0.005f);
+    // Elk Creek takes Head's shape for its 300 af (4.1592 cfs on day 1),
+    // and Elk Lake at its node rises on a line from 2500 af to October's
+    // 2600 (1.6263 cfs a day) and evaporates 0.16 ft over the month from
+    // its 150 acres (0.39 cfs a day).
+    EXPECT_NEAR(days("kestrany.xby", 10, "09153000")[0], 6.18f, 0.01f);
+    // Pine Creek has no record for 10 May 1950: neither it nor the
+    // estimates made from it have a base flow that day, nor a May or a
+    // year; Stateline keeps its own.
+    for (const char* id : {"09151000", "09151500", "09153500"}) {
+        EXPECT_EQ(days("kestrany.xby", 5, id)[9], -999.0f) << id;
+        EXPECT_EQ(days("kestrany.xby", 5, id)[31], -999.0f) << id;
+        EXPECT_EQ(value("kestrany.xbm", 1950, id, 8), -999.0f) << id;
+        EXPECT_EQ(value("kestrany.xbm", 1950, id, 13), -999.0f) << id;
+    }
+    EXPECT_GT(days("kestrany.xby", 5, "09155000")[9], 0.0f);
+    EXPECT_GT(value("kestrany.xbm", 1950, "09155000", 13), 0.0f);
+    // The days after the last of February: zeros.
+    for (int d = 29; d <= 31; ++d) EXPECT_EQ(days("kestrany.xby", 2, "09155000")[std::size_t(d - 1)], 0.0f);
+    // The averages of the one year are its months.
+    EXPECT_TRUE(has(readFile("kestrany.xbi"), " Base Flow Estimate Information  ACFT From  1950 OCT  To  1950 SEP \n"));
+    EXPECT_TRUE(has(readFile("kestrany.log"), "  Virout; Negative Flows at GAGE Summary  ACFT/day\n"));
+}
+
 TEST_F(Example, ASimulationTakesTheBaseFlowsOfTheExample) {
     ASSERT_EQ(run("kestranb -baseflow"), 0);
     resetModel();

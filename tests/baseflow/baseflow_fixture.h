@@ -155,6 +155,70 @@ protected:
         append("chain.rsp", "IrrigationPractice_Yearly = chain.ipy\nConsumptiveWaterRequirement_Monthly = chain.ddc\n");
     }
 
+    // A daily record: calendar year and month, ID, days 1 to 31 in cfs.
+    static std::string daily(int year, int month, const std::string& id, const std::vector<float>& v) {
+        std::vector<float> d = v;
+        d.resize(31, 0.0f);
+        return io::formatf("(i4,i4,1x,a12,31f8.2)",
+                           {std::int32_t(year), std::int32_t(month), io::Text<12>(id), io::seq(d.data(), 31)});
+    }
+    static std::vector<float> days(int n, float v) { return std::vector<float>(std::size_t(n), v); }
+    // A daily file of 1990: its header (calendar years, units) and, for
+    // each month, the records dayOf(month, id) gives for the ids.
+    template <class F>
+    static void dailyFile(const std::string& file, const char* units, const std::vector<std::string>& ids,
+                          F&& dayOf) {
+        static constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        std::string text = "# MoB  YrB       MoE  YrE Unit YTyp\n    1/1990  -     12/1990" + std::string(units) +
+                           "  CYR\n";
+        for (int m = 1; m <= 12; ++m)
+            for (const std::string& id : ids) text += daily(1990, m, id, dayOf(m, id, lengths[m - 1])) + "\n";
+        testkit::writeFile(file, text);
+    }
+
+    // The chain made daily, over 1990 alone: the daily records (code 3,
+    // "daily data controls") of every month give G2 100 cfs and G4 150 cfs
+    // every day, D3 diverting 50 cfs a day (its daily table {60, 40}, the
+    // monthly one's), and R3 2000 + 20 d af at the end of day d of
+    // January, 2620 af from then on.  D1 diverts its monthly nothing every
+    // day.  The monthly historic files stay as they are (read, and spread
+    // by the daily records).
+    static void dailyChain() {
+        control("Time_Step", "1");
+        control("Ending_Year", "1990");
+        testkit::writeFile("chain.rig", "# The historic gages, daily code 3\n"
+                                        "N2          Gage 2                  N2           3\n"
+                                        "N4          Gage 4                  N4           3\n");
+        replace("chain.dds", "D3 ", "D3          Ditch 3                 N3                 1    100.       1       0 3");
+        replace("chain.res", "R3 ", "R3          Lake 3                  N3                 1      0. 3");
+        dailyFile("chain.riy", "  CFS", {"N2", "N4"},
+                  [](int, const std::string& id, int n) { return days(n, id == "N2" ? 100.0f : 150.0f); });
+        dailyFile("chain.ddy", "  CFS", {"D3"}, [](int, const std::string&, int n) { return days(n, 50.0f); });
+        dailyFile("chain.eoy", " ACFT", {"R3"}, [](int m, const std::string&, int n) {
+            std::vector<float> v = days(n, 2620.0f);
+            if (m == 1)
+                for (int d = 1; d <= n; ++d) v[std::size_t(d - 1)] = 2000.0f + 20.0f * float(d);
+            return v;
+        });
+        testkit::writeFile("chain.dld", "# Daily delay tables\n 1  2  60.0  40.0\n 2  1 100.0\n");
+        append("chain.rsp", "DelayTable_Daily = chain.dld\nStreamGage_Historic_Daily = chain.riy\n"
+                            "Diversion_Historic_Daily = chain.ddy\nReservoir_Historic_Daily = chain.eoy\n");
+    }
+    // The 31 days and the month total of node id in month `month` of a
+    // daily file (*.xby, *.xgy, *.xey).
+    static std::vector<float> dayRecord(const std::string& file, int month, const std::string& id) {
+        for (const std::string& l : testkit::lines(testkit::readFile(file))) {
+            if (l.size() < 21 || l[0] == '#' || l[0] == ' ') continue;
+            std::int32_t year = 0, mo = 0;
+            io::Text<12> node;
+            std::vector<float> v(32);
+            EXPECT_TRUE(io::parsef(l, "(i4,i4,1x,a12,31f8.2,f8.0)", {year, mo, node, io::seq(v.data(), 32)}).ok()) << l;
+            if (mo == month && node == id) return v;
+        }
+        ADD_FAILURE() << "no daily record " << month << " " << id << " in " << file;
+        return std::vector<float>(32);
+    }
+
     bool shows(const std::string& text) const { return screen.find(text) != std::string::npos; }
 
     static constexpr std::int32_t rspUnit = 20;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "baseflow/baseflow_fixture.h"
+#include "baseflow/virout.h"
 #include "common/common.h"
 #include "frame/messages.h"
 #include "testkit/testkit.h"
@@ -34,7 +35,9 @@ TEST_F(Virgen, AMonthlyRunWritesItsFourFilesAndListsThem) {
     EXPECT_TRUE(screen.ends_with(end)) << screen;
     EXPECT_TRUE(log().ends_with(end)) << log();
     for (const char* f : {"chain.xbi", "chain.xbg", "chain.xbm", "chain.xbe"}) EXPECT_TRUE(fs::exists(f)) << f;
-    for (const char* f : {"chain.xby", "chain.xbx", "chain.xgy"}) EXPECT_FALSE(fs::exists(f)) << f;
+    for (const char* f : {"chain.xby", "chain.xbx", "chain.xgy", "chain.xey"}) EXPECT_FALSE(fs::exists(f)) << f;
+    // The scratch records are gone with the run.
+    EXPECT_FALSE(io::isOpen(scratchUnit));
     // The progress line of every month.
     EXPECT_TRUE(shows(" Vircom; Year  1991 Month  DEC  Day     1"));
     // Without detailed output no trace.
@@ -72,6 +75,22 @@ TEST_F(Virgen, DetailedOutputFourTracesTheCalls) {
     }
 }
 
+TEST_F(Virgen, ADailyRunCallsTheDailyInputAfterTheBaseFlowInput) {
+    dailyChain();
+    control("Detailed_Output", "4");
+    ASSERT_EQ(run(), -1) << log();
+    const std::string log = this->log();
+    std::size_t at = 0;
+    for (const char* line : {" Virgen; Calling Virin(0)\n", "\n   Virgen; Calling dayest iin, i12 20 0\n",
+                             " Virgen; Calling DayEst\n", " Dayest; Opening Daily Return Data (*.dld)\n",
+                             " Dayest; Opening daily historic  streamflow (*.riy)\n",
+                             " Virgen; Calling Mdainp(12)\n"}) {
+        const std::size_t k = log.find(line, at);
+        ASSERT_NE(k, std::string::npos) << line;
+        at = k + 1;
+    }
+}
+
 TEST_F(Virgen, ARunOfOneYear) {
     control("Ending_Year", "1990");
     ASSERT_EQ(run(), -1) << log();
@@ -88,13 +107,19 @@ TEST_F(Virgen, StopsOfTheMode) {
         std::string screen;  // its end
         std::string log;     // its end
     } cases[] = {
-        {"a daily data set", [] { control("Time_Step", "1"); },
+        // A daily run takes its gages' daily codes from the river-gage file.
+        {"a daily data set without its river gages",
+         [] {
+             dailyChain();
+             std::string rsp = testkit::readFile("chain.rsp");
+             rsp.erase(rsp.find("RiverGage_Structure"), rsp.find('\n', rsp.find("RiverGage_Structure")) -
+                                                                 rsp.find("RiverGage_Structure") + 1);
+             testkit::writeFile("chain.rsp", rsp);
+         },
+         "  Stopped in Virin, see the log file (*.log)\nStop 1\n",
          "\n" + u72 +
-             "\n  Virgen; Problem the control file asks for a daily time step,\n"
-             "          but the daily base flow mode is not available yet in this version.\n"
-             "          Run the data set with a monthly time step.\n"
-             "  Stopped in Virgen, see the log file (*.log)\nStop 1\n",
-         "          Run the data set with a monthly time step.\n  Stopped in Virgen\n"},
+             "\n Virin; Problem Daily Baseflow\nCalculations require a RiverGage Structure file (*.rig)\n"
+             "  Stopped in Virin\n"},
         // Soil moisture with variable efficiency needs an operation the
         // mode does not have yet.
         {"soil moisture",
@@ -121,6 +146,8 @@ TEST_F(Virgen, StopsOfTheMode) {
         EXPECT_EQ(run(), 1);
         EXPECT_TRUE(screen.ends_with(c.screen)) << screen;
         EXPECT_TRUE(log().ends_with(c.log)) << log();
+        // A stop leaves no scratch file behind.
+        EXPECT_FALSE(io::isOpen(scratchUnit));
     }
 }
 

@@ -196,6 +196,80 @@ TEST_F(Spread, EndPointLinesRunFromLastMonthsContent) {
     EXPECT_NEAR(qd(31, 1), 0.0f, 1e-3f);
 }
 
+TEST_F(Spread, TheHistoricSeriesCarryTheMarkOfNoData) {
+    const float x = -999;
+    Days shape = constant(30, 5), scaled = constant(30, 10);
+    for (Days* d : {&shape, &scaled}) (*d)[1] = (*d)[2] = x;
+    // April, of 30 days.
+    struct Case {
+        const char* what;
+        int kind, code;
+        float monthly;
+        Days rec;       // the record of station S1 (none when empty)
+        Days expect;    // days 1..30
+        float average;  // element 32, and the month's value afterwards
+    } cases[] = {
+        {"flows: a month without data has none on any day", 11, 0, x, {}, constant(30, x), x},
+        {"flows: nor has it by its own shape", 11, 1, x, constant(30, 5), constant(30, x), x},
+        {"flows: the daily record controls", 11, 3, x, constant(30, 4), constant(30, 4), 4},
+        // Days 2 and 3 without data; the others average 5 against a month
+        // of 10.
+        {"flows: a shape's days without data", 11, 1, 10, shape, scaled, x},
+        {"flows: a record's days without data", 11, 3, 10, {5, x, 5}, {5, x, 5}, x},
+        {"contents: a day without data", 14, 3, 1000, {1000, x}, {1000, x}, x},
+        // A day without a diversion or pumping record is none.
+        {"diversions: a day without data", 12, 3, 10, {5, x, 5}, {5, 0, 5}, 10.0f / 30},
+        {"pumping: a month without data", 16, 0, x, {}, constant(30, 0), 0},
+        // The same days of a demand (kind 2) are taken as they stand.
+        {"demands: as they stand", 2, 3, 10, {5, x, 5}, {5, x, 5}, (10 - 999) / 30.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh();
+        records = 0;
+        qm(4, 1) = c.monthly;
+        if (!c.rec.empty()) record("S1", c.rec, 30);
+        ASSERT_EQ(spread(c.kind, 4, c.code), -1) << log();
+        Days want = c.expect;
+        want.resize(31, 0.0f);
+        EXPECT_EQ(days(), want);
+        EXPECT_NEAR(qd(32, 1), c.average, 1e-4f);
+        EXPECT_NEAR(qm(4, 1), c.average, 1e-4f);
+    }
+}
+
+TEST_F(Spread, TheHistoricLinesPassOverMonthsWithoutData) {
+    // Mid-points: a month after without data stands at this month's value,
+    // so the second half of the line is flat.
+    qm(1, 1) = 0;
+    qm(2, 1) = 30;
+    qm(3, 1) = -999;
+    mthday(2) = 30;
+    ASSERT_EQ(spread(11, 2, 4), -1);
+    EXPECT_LT(qd(1, 1), qd(15, 1));
+    EXPECT_NEAR(qd(16, 1), qd(30, 1), 1e-4f);
+    EXPECT_NEAR(qd(32, 1), 30.0f, 1e-4f);
+
+    // An end-of-month line after a month without data starts from the last
+    // end of month with data: 1000 af at the end of January, none for
+    // February, 1300 at the end of March (31 days).
+    qm(1, 1) = 1000;
+    qm(2, 1) = -999;
+    qm(3, 1) = 1300;
+    ASSERT_EQ(spread(14, 3, 5), -1);
+    EXPECT_NEAR(qd(1, 1), 1000.0f + 300.0f / 31, 1e-3f);
+    EXPECT_NEAR(qd(31, 1), 1300.0f, 1e-3f);
+    // In January of a year whose December before had no record, from the
+    // content before the year.
+    rs1.reseom(1) = 700;
+    ASSERT_EQ(spread(14, 1, 5), -1);
+    EXPECT_NEAR(qd(1, 1), 700.0f + 300.0f / 31, 1e-3f);
+    // February itself has none on any day.
+    ASSERT_EQ(spread(14, 2, 5), -1);
+    EXPECT_EQ(qd(1, 1), -999.0f);
+    EXPECT_EQ(qm(2, 1), -999.0f) << "an end-of-month content stays";
+}
+
 TEST_F(Spread, AStationWithoutItsRecordOrWithAnUnknownCodeStops) {
     record("G1", constant(31, 1), 31);
     record("G2", constant(31, 1), 31);

@@ -428,6 +428,26 @@ TEST_F(Daily, EachGageKeepsItsFlowLessTheGagesDirectlyAboveIt) {
     EXPECT_EQ(daycom.virind(1, 2), 20.0f);
 }
 
+TEST_F(Daily, ABaseFlowRunKeepsTheTotalsAndAGainOfADayWithoutDataHasNone) {
+    // A above B: A has no record on day 2, B none on day 3.
+    ind.ioptio = 1;
+    ind.iopflo = 1;
+    gage("A", "3");
+    gage("B", "3");
+    sy2.irudn(1) = 2;
+    daily(slotStreamGageHistoricDaily, "run.riy",
+          dailyLine(1950, 1, "A", {30, -999, 30}) + dailyLine(1950, 1, "B", {50, 50, -999}));
+    ASSERT_EQ(first(), -1) << log();
+    ASSERT_EQ(month(1), -1) << log();
+    EXPECT_EQ(days(daycom.virindx, 1, 3), (Days{30, -999, 30}));
+    EXPECT_EQ(days(daycom.virindx, 2, 3), (Days{50, 50, -999}));
+    EXPECT_EQ(days(daycom.virind, 1, 3), (Days{30, -999, 30}));
+    EXPECT_EQ(days(daycom.virind, 2, 3), (Days{20, -999, -999}));
+    // The month of a gage with a day without data has none either.
+    EXPECT_EQ(daycom.virind(32, 2), -999.0f);
+    EXPECT_EQ(sy2.virinx(1, 2), -999.0f);
+}
+
 TEST_F(Daily, EachReservoirSpreadsItsOwnTargets) {
     // Target records in the order R2, R1, with maxima 800 and 500.
     ind.numres = 2;
