@@ -21,7 +21,7 @@ using testkit::readFile;
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-TEST_F(Example, TheDailyTwinRunsDayByDayAndBalancesEveryMonth) {
+TEST_F(Example, TheDailyTwinRunsDayByDayAndBalancesEveryDayAndMonth) {
     ASSERT_EQ(run("kestrand -sim"), 0) << console.screen();
     EXPECT_TRUE(console.screen().ends_with("  Execut; Successful Termination\n"
                                            "  Tavile; See detailed messages in file: kestrand.log\nStop 0\n"));
@@ -38,6 +38,7 @@ TEST_F(Example, TheDailyTwinRunsDayByDayAndBalancesEveryMonth) {
     ASSERT_EQ(basinWater().size(), 12u);
     EXPECT_TRUE(basinBalances());
     ASSERT_EQ(basinWater(true).size(), 365u);
+    EXPECT_TRUE(basinBalances(0.01, true));
     EXPECT_TRUE(reservoirsClose());
 
     // Each month's node records are the means of its days'.

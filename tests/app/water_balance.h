@@ -101,8 +101,10 @@ inline void stepWater(const ResultFile& nodes, const ResultFile& res, MonthWater
         auto at = [&v](std::int32_t j) { return double(v[std::size_t(j - 1)]); };
         w.storage += (at(rEom) - at(rInitial)) * af;
         // What a carrier brought into storage was diverted at its
-        // source, and is counted as storage here.
-        w.diverted -= at(rFromCarrier) * af;
+        // source, and is counted as storage here.  (The day's record
+        // holds another value in that column: the carriers' priority and
+        // storage water are the day's.)
+        w.diverted -= (idy == 0 ? at(rFromCarrier) : at(rCarrierPriority) + at(rCarrierStorage)) * af;
         w.evaporation += at(rEvap) * af;
         w.seepage += at(rSeep) * af;
         k += 1 + rs1.nowner(nr + 1) - rs1.nowner(nr);
