@@ -197,5 +197,28 @@ TEST_F(DayChain, TheDailyDemandSwitchSpendsTheMonthsPool) {
     EXPECT_TRUE(basinBalances(0.01, true));
 }
 
+// The output request, held open from the start of the run, chooses the
+// stations of the daily summaries: the ditch's pages only when it names
+// the ditch.
+TEST_F(DayChain, TheOutputRequestChoosesTheDailyPages) {
+    const std::string out = readFile("chain.out");
+    struct Case {
+        bool ditch;  // the request names the ditch as well as R
+        bool pages;
+    } cases[] = {{true, true}, {false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ditch);
+        std::string req = out;
+        if (!c.ditch) req.erase(req.find("D_D          Ditch"), req.find("R            Return") - req.find("D_D          Ditch"));
+        testkit::writeFile("chain.out", req);
+        ASSERT_EQ(run("chain -sim"), 0) << screen;
+        const std::string xdy = readFile("chain.xdy");
+        EXPECT_EQ(xdy.find("\nD_D         D            1990  JAN   1 ") != std::string::npos, c.pages);
+        EXPECT_EQ(xdy.find("\nD_D         D            1990  TOT  -1 ") != std::string::npos, c.pages);
+        EXPECT_EQ(xdy.find("\nG  "), std::string::npos);
+        resetModel();
+    }
+}
+
 }  // namespace
 }  // namespace tav
