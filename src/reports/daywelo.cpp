@@ -87,8 +87,11 @@ void daywelo() {
     outtop(nf, 1, 35);
     const Request r = request(6);
     std::int32_t pageNo = 0;
+    // The progress of every structure when there are fewer than 25, else
+    // of every 25th and the last.
+    const std::int32_t n = wel.numdivw;
     eachWell(r, [&](std::int32_t iw) {
-        progress("   Printing Diversion & Stream Summary", iw, wel.numdivw, true);
+        if (n < 25 || iw % 25 == 0 || iw == n) progress("   Printing Diversion & Stream Summary", iw, n);
         print(iw, ++pageNo);
     });
 }

@@ -149,11 +149,12 @@ void endOfMonth() {
     mean(nodeFlows(), 1, ind.numsta, days);
     for (std::int32_t is = 1; is <= ind.numsta; ++is)
         for (std::int32_t c = 1; c <= maxacc; ++c) sy3.qdiv(c, is) = daysum.qdiv(c, is) / days;
-    // The returns and depletions that arrived, as those of a month: all of
-    // them in the plane that also counts as inflow at the node.
+    // The returns and depletions that arrived, as those of a month: the
+    // returns in the plane that enters the river only (the month's writers
+    // read both planes), the other left empty.
     for (std::int32_t k = 1; k <= ind.nstrnd; ++k) {
-        sy3.retur(imo, k, 1) = daysum.retd(k) / days;
-        sy3.retur(imo, k, 2) = 0;
+        sy3.retur(imo, k, 1) = 0;
+        sy3.retur(imo, k, 2) = daysum.retd(k) / days;
         sy3.depl(imo, k) = daysum.depld(k) / days;
     }
     for (std::int32_t nd = 1; nd <= ind.numdiv; ++nd) {
@@ -184,6 +185,8 @@ void endOfMonth() {
                                                     : daysum.accr(c, a);
     for (std::int32_t k = 1; k <= ind.numopr; ++k) opr2.divo(k) = daysum.divo(k) / days;
     mean(planFlows(), 1, plancom.nplan, days);
+    // The plans' storage at the start of the month (pstoi) is the monthly
+    // setup's, which no day changes.
     for (std::int32_t np = 1; np <= plancom.nplan; ++np) plancom.psto1(np) = daysum.psto1(np);
 }
 

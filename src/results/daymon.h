@@ -11,10 +11,11 @@
 // clears every sum of daysum and takes its month-start copies: the storage
 // of each reservoir (cursto), its fill limit (remres, rfillim), the content
 // and fill limit of each account (accr columns qrStart and qrFillLimit as
-// the setup sets them) and each plan's psto1.  Every flow summed is the
-// day's own, cleared by the daily setup each day (the plans' pdivp and
-// plnwsrc with their pevap); the target release, which runs on over the
-// month, is taken as what it grew by in the day.
+// the setup sets them) and each plan's psto1.  The storage each plan
+// begins the month with (pstoi) is the monthly setup's; daymon leaves it.
+// Every flow summed is the day's own, cleared by the daily setup each day
+// (the plans' pdivp and plnwsrc with their pevap); the target release,
+// which runs on over the month, is taken as what it grew by in the day.
 #pragma once
 
 #include <cstdint>

@@ -208,11 +208,13 @@ TEST_F(DailySummaries, TheDiversionSummaryByDay) {
 TEST_F(DailySummaries, TheMonthLineIsAMeanWhereverTheDailyUnitIsAFlow) {
     year();
     // 12 cfs each day: in cfs (options 1, 3, 4) the month line is 12 too, in
-    // acre-feet the month's total.
+    // acre-feet the month's total; option 5 prints a flow a day too (its
+    // daily factor is 1.9835 in this data set), so its month line is the
+    // mean of the days.
     struct Case {
         std::int32_t iresop;
         double day, month;
-    } cases[] = {{1, 12.0, 12.0}, {2, 23.8, 714.1}, {3, 12.0, 12.0}, {4, 12.0, 12.0}};
+    } cases[] = {{1, 12.0, 12.0}, {2, 23.8, 714.1}, {3, 12.0, 12.0}, {4, 12.0, 12.0}, {5, 23.8, 23.8}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.iresop);
         units(c.iresop);
@@ -284,6 +286,12 @@ TEST_F(DailySummaries, TheWellSummaryByDay) {
     EXPECT_EQ(at(r[30], 38, wTotalDemand), 179);
     EXPECT_EQ(at(r[30], 38, wFromWell), 119);
     EXPECT_TRUE(text.ends_with("\n \n \n"));
+    // Fewer than 25 structures: the progress of each.
+    const std::string screen = console.screen();
+    EXPECT_TRUE(screen.starts_with(" Subroutine Daywelo\n \n")) << screen;
+    EXPECT_NE(screen.find("\r   Printing Diversion & Stream Summary    1 of     1; or     100. % Complete"),
+              std::string::npos)
+        << screen;
 }
 
 TEST_F(DailySummaries, TheOutputRequestChoosesThePages) {

@@ -13,7 +13,8 @@
 namespace tav {
 
 // Month mon of study year ind.iyr.  At its start the monthly setup's
-// resets (the month's storage volint, the target release), the daily
+// resets (the month's storage volint, the target release, the plans'
+// storage at the start of the month pstoi), the daily
 // setup's month sums cleared and its month-start copies taken; each day
 // (in the next slot of the daily rings) the step cleared, the accounts'
 // contents in their start column and their fill limits (fill, by account;
@@ -39,7 +40,10 @@ inline void dailyMonth(std::int32_t mon, std::int32_t& slot, const std::vector<f
         daysum.accrStart(a) = rs1.curown(a);
         daysum.accrFill(a) = fillOf(a);
     }
-    for (std::int32_t np = 1; np <= plancom.nplan; ++np) daysum.psto1(np) = plancom.psto1(np);
+    for (std::int32_t np = 1; np <= plancom.nplan; ++np) {
+        plancom.pstoi(np) = plancom.psto2(np);
+        daysum.psto1(np) = plancom.psto1(np);
+    }
     for (std::int32_t d = 1; d <= sy1.mthday(mon); ++d) {
         daycom.idy = d;
         daycom.idcyc = ++slot;

@@ -436,6 +436,7 @@ TEST_F(Daymon, TheEndOfTheMonthLeavesTheValuesOfAMonthlyStep) {
     plancom.nplan = 1;
     plancom.ipsta(1) = O;
     plancom.psto1(1) = 50;
+    plancom.psto2(1) = 70;
     ind.numopr = 1;
     ind.numifr = 1;
     ifr.ifrnod(1) = O;
@@ -452,13 +453,14 @@ TEST_F(Daymon, TheEndOfTheMonthLeavesTheValuesOfAMonthlyStep) {
         plancom.pdemT(1) = 4 + 4 * h;
         plancom.pdivp(1) = 1 + h;
         plancom.psto1(1) = 60 + float(d);  // the day's plan storage
+        plancom.psto2(1) = 70 + float(d);
         rs1.rfillim(1) = 700;              // the fill limit as the day left it
     });
     // Flows: the means of the days.
     EXPECT_TRUE(near(sy2b.river(O), 15));
     EXPECT_TRUE(near(sy3.qdiv(qdRiverPriority, D), 9));
-    EXPECT_TRUE(near(sy3.retur(1, 1, 1), 1.5f));  // the returns that arrived
-    EXPECT_EQ(sy3.retur(1, 1, 2), 0);
+    EXPECT_TRUE(near(sy3.retur(1, 1, 2), 1.5f));  // the returns that arrived
+    EXPECT_EQ(sy3.retur(1, 1, 1), 0);
     EXPECT_TRUE(near(sy3.depl(1, 2), 0.5f));
     EXPECT_TRUE(near(dv1.rtnstr(1), 0.75f));
     EXPECT_TRUE(near(effmaxc.cuacc2(1), 4.5f));
@@ -483,6 +485,8 @@ TEST_F(Daymon, TheEndOfTheMonthLeavesTheValuesOfAMonthlyStep) {
     EXPECT_EQ(account.accr(qrStart, 2), 300);
     EXPECT_EQ(account.accr(qrFillLimit, 1), 500);
     EXPECT_EQ(plancom.psto1(1), 50);
+    EXPECT_EQ(plancom.pstoi(1), 70);  // the storage the month began with
+    EXPECT_EQ(plancom.psto2(1), 100);  // and the last day's
     // Any other option does nothing.
     const float river = sy2b.river(O);
     daymon(2);
