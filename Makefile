@@ -45,6 +45,8 @@ run: $(RUN_BUILD)/build.ninja
 	  tail -n 1 kestrans.log | grep -q "Successful Termination"
 	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestrann -sim && \
 	  tail -n 1 kestrann.log | grep -q "Successful Termination"
+	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestrand -sim && \
+	  tail -n 1 kestrand.log | grep -q "Successful Termination"
 	cd examples/kestrane && out=$$(../../$(RUN_BUILD)/bin/tavilent kestrans -report -xwb) && echo "$$out" && \
 	  echo "$$out" | grep -q "Report; Successful Termination"
 	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestrans -report -xnm && \

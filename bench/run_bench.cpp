@@ -16,12 +16,17 @@
 //                             pumping, contents) and 112 estimate nodes
 //   BM_BaseFlow/Daily         the same day by day, from the gages' daily
 //                             historic records and daily delay tables
+//   BM_DailySim               the simulation (-simx) of that daily data set
+//                             day by day: every station takes its monthly
+//                             value every day, the returns the daily delay
+//                             tables; the daily and monthly result files
 //
 // Counters of the simulations: the seconds spent in the writers, measured
 // in the run itself (the linker hands their calls to the wrappers below,
 // see CMakeLists.txt): `results_s` the month's binary records and call
-// lines (outmon, outcallr), `reports_s` the standard reports at the end
-// (outstd), and `writing_share` both of them over the whole run.  Of the
+// lines (outmon, outcallr; in a daily run the day's records too, dayoutr),
+// `reports_s` the standard reports at the end (outstd), and
+// `writing_share` both of them over the whole run.  Of the
 // base-flow runs: `scratch_s` the writes of the scratch records,
 // `summaries_s` the end-of-run summaries that read them back, and
 // `scratch_share` both over the whole run.
@@ -84,6 +89,12 @@ void __real__ZN3tav6outstdERKNS_6ReaderEib(const tav::Reader&, std::int32_t, boo
 void __real__ZN2io18writeDirectRecordsEiiSt4spanIKSt4byteLm18446744073709551615EE(int, int,
                                                                                  std::span<const std::byte>);
 void __real__ZN3tav6viroutEiRi(std::int32_t, std::int32_t&);
+void __real__ZN3tav7dayoutrEi(std::int32_t);
+
+void __wrap__ZN3tav7dayoutrEi(std::int32_t maxsta) {
+    const Timed t(writers.results);
+    __real__ZN3tav7dayoutrEi(maxsta);
+}
 
 void __wrap__ZN3tav6outmonEi(std::int32_t maxsta) {
     const Timed t(writers.results);
@@ -231,10 +242,35 @@ void BM_BaseFlow(benchmark::State& state, std::int32_t historic) {
     }
 }
 
+// The daily data set simulated day by day, once.
+void BM_DailySim(benchmark::State& state) {
+    const tavbench::BasinCounts& n = historicBasin(2);
+    writers = {};
+    double total = 0;
+    for (auto _ : state) {
+        const Timed t(total);
+        if (runTavilent("-simx", historicBase(2)) != 0) {
+            scratch.keep();
+            state.SkipWithError("the run stopped; see its log in the scratch directory");
+            break;
+        }
+    }
+    state.counters["nodes"] = n.nodes;
+    state.counters["s_per_year"] = benchmark::Counter(
+        double(basinSize.years), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    if (state.iterations() > 0 && total > 0) {
+        state.counters["results_s"] = writers.results / double(state.iterations());
+        state.counters["writing_share"] = writers.results / total;
+        std::error_code ec;
+        state.counters["b49_GB"] = double(fs::file_size(basinDir() / "basind.b49", ec)) / 1e9;
+    }
+}
+
 BENCHMARK_CAPTURE(BM_Run, DataCheck, "-check")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Run, Simulate, "-sim")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Run, SimulateNoReports, "-simx")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BaseFlow, Monthly, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BaseFlow, Daily, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DailySim)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -95,7 +95,8 @@ void outstd(const Reader& r, std::int32_t seqSkip, bool afterRun) {
     if (daily)
         for (const Summary& s : dailies)
             if (written(s, afterRun)) open(r, s);
-    openreq(r, seqSkip, afterRun);
+    // A daily run holds its output request open from its start.
+    if (!(afterRun && daily && ind.ibinop == 1 && io::isOpen(reqUnit))) openreq(r, seqSkip, afterRun);
 
     outres();
     outdivw();

@@ -28,7 +28,8 @@ void openreq(const Reader& r, std::int32_t seqSkip, bool afterRun = false);
 // operating-rule summary (*.xdy, *.xry and *.xwy; at the end of a run
 // *.xwy only with wells).  The data set, its
 // rights and operating rules must be read.  First looks for the output
-// request (openreq); closes it and the summaries at the end.  A summary
+// request (openreq), unless at the end of a daily run, which holds its own
+// open from the start (ibinop 1); closes it and the summaries at the end.  A summary
 // that cannot be opened stops the run as r does.
 void outstd(const Reader& r, std::int32_t seqSkip, bool afterRun = false);
 

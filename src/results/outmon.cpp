@@ -7,6 +7,7 @@
 #include "common/account.h"
 #include "common/callcom.h"
 #include "common/cid.h"
+#include "common/daycom.h"
 #include "common/dv1.h"
 #include "common/dv3.h"
 #include "common/dv4.h"
@@ -49,13 +50,15 @@ void guard() {
 }
 
 // The month's demands, gains and lagged flows: the monthly series of the
-// year and the month's slot of the monthly rings (both planes).
+// year (or of the days, in a daily run) and the month's slot of the
+// monthly rings (both planes).
 const Step monthStep{
     .daily = false,
     .demand = [](std::int32_t nd) { return dv4.divert(ind.mon, nd); },
     .cuDemand = [](std::int32_t nd) { return dv4.diverirt(ind.mon, nd); },
     .instream = [](std::int32_t i) { return ifr.ifrdem(ind.mon, i); },
-    .gain = [](std::int32_t k) { return sy2.virinp(ind.mon, k); },
+    // A daily run's gain of the month is the mean of its days'.
+    .gain = [](std::int32_t k) { return daycom.iday == 0 ? sy2.virinp(ind.mon, k) : daycom.virind(32, k); },
     .returns = [](std::int32_t k) { return sy3.retur(ind.imo, k, 1) + sy3.retur(ind.imo, k, 2); },
     .depletion = [](std::int32_t k) { return sy3.depl(ind.imo, k); },
     .wellDemand = [](std::int32_t iw) { return wel.diverw(ind.mon, iw); },

@@ -20,6 +20,7 @@
 #include "river/gwsub.h"
 #include "river/roundof.h"
 #include "river/seteff.h"
+#include "simulate/stepzero.h"
 
 namespace tav {
 
@@ -40,12 +41,6 @@ struct Month {
     float facp = 0;    // the same over the month before
     bool first = false;  // the first month of the run
 };
-
-// Elements 1..n of every array set to 0: a step total that starts again.
-void zero(std::int32_t n, std::initializer_list<Arr1<float>*> arrays) {
-    for (Arr1<float>* a : arrays)
-        for (std::int32_t i = 1; i <= n; ++i) (*a)(i) = 0;
-}
 
 void trace(std::string_view line) {
     if (ind.ichk == 4) logLine(line);
