@@ -14,6 +14,7 @@
 #include "oprules/divrigs.h"
 #include "oprules/divrpl.h"
 #include "oprules/oopbook2.h"
+#include "oprules/powresp.h"
 #include "oprules/resrg1p.h"
 #include "oprules/resrgp.h"
 #include "oprules/resrpl.h"
@@ -32,6 +33,7 @@ void ruleHandlers(HandlerTable& t) {
     t.rule[11] = &divcar;
     t.rule[14] = &divcar1;
     t.rule[19] = &divcar2;
+    t.rule[26] = &powresp;
     t.rule[30] = &resrg1p;
     t.rule[31] = &divcarr;
     t.rule[35] = &divimpr;
