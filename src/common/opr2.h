@@ -64,6 +64,16 @@ struct Opr2 {
     // call that reached them, which the detail rows of later calls show.
     float stoalo5 = 0;
     float rplalo5 = 0;
+    // Type 9: the storage before the spill, the target, the volume above it
+    // and the outlet room (af) of the last call that reached them.
+    float cursto9 = 0;
+    float tarmax9 = 0;
+    float resval9 = 0;
+    float floavl9 = 0;
+    // Type 6: the limit of the second source (cfs) and the destination's
+    // room (af) of the last call that reached them.
+    float caprem6 = 0;
+    float resalo6 = 0;
 };
 
 TAVI_BLOCK(Opr2, opr2)

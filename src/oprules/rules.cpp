@@ -14,31 +14,42 @@
 #include "oprules/divrigs.h"
 #include "oprules/divrpl.h"
 #include "oprules/oopbook2.h"
+#include "oprules/powres.h"
 #include "oprules/powresp.h"
+#include "oprules/powsea.h"
 #include "oprules/resrg1p.h"
 #include "oprules/resrgp.h"
 #include "oprules/resrpl.h"
+#include "oprules/rsrspu.h"
+#include "oprules/sjrip.h"
 
 namespace tav {
 
 void ruleHandlers(HandlerTable& t) {
     t.rule.fill(&ruleNotBuilt);
-    t.rule1Reach = &ruleNotBuilt;
     // Each handler built takes the slot of its type here, after the fill.
+    t.rule[1] = &powres;
+    t.rule1Reach = &powres2;
     t.rule[2] = &divres;
     t.rule[3] = &divres;
     t.rule[4] = &divrpl;
     t.rule[5] = &resrpl;
+    t.rule[6] = &rsrspu;
     t.rule[8] = &oopbook2;
+    t.rule[9] = &powsea;
     t.rule[11] = &divcar;
     t.rule[14] = &divcar1;
     t.rule[19] = &divcar2;
+    t.rule[20] = &sjrip;
     t.rule[26] = &powresp;
+    t.rule[29] = &powseap;
     t.rule[30] = &resrg1p;
     t.rule[31] = &divcarr;
+    t.rule[34] = &rsrspup;
     t.rule[35] = &divimpr;
     t.rule[36] = &divrigs;
     t.rule[41] = &resrgp;
+    t.rule[42] = &powsear;
     t.rule[45] = &divcarl;
 }
 

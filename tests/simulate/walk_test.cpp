@@ -900,7 +900,7 @@ TEST_F(Walk, ARuleTypeNotYetOperatedStopsNamingTheTypeAndTheRule) {
     const Case cases[] = {
         {24, "          is of type 24 (Direct Flow Exchange), which cannot be operated yet"},
         {44, "          is of type 44, which cannot be operated yet"},
-        {1, "          is of type 1 (Res to Instream by River), which cannot be operated yet"},
+        {13, "          is of type 13 (Instream by Index Flow), which cannot be operated yet"},
     };
     for (const Case& c : cases) {
         next();
