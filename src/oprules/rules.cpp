@@ -11,6 +11,7 @@
 #include "oprules/divcarr.h"
 #include "oprules/divimpr.h"
 #include "oprules/divres.h"
+#include "oprules/divresp2.h"
 #include "oprules/divrigs.h"
 #include "oprules/divrpl.h"
 #include "oprules/oopbook2.h"
@@ -42,6 +43,7 @@ void ruleHandlers(HandlerTable& t) {
     t.rule[19] = &divcar2;
     t.rule[20] = &sjrip;
     t.rule[26] = &powresp;
+    t.rule[27] = &divresp2;
     t.rule[29] = &powseap;
     t.rule[30] = &resrg1p;
     t.rule[31] = &divcarr;
