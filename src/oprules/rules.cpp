@@ -12,6 +12,7 @@
 #include "oprules/divimpr.h"
 #include "oprules/divres.h"
 #include "oprules/divresp2.h"
+#include "oprules/divresr.h"
 #include "oprules/divrigs.h"
 #include "oprules/divrpl.h"
 #include "oprules/oopbook2.h"
@@ -47,6 +48,7 @@ void ruleHandlers(HandlerTable& t) {
     t.rule[29] = &powseap;
     t.rule[30] = &resrg1p;
     t.rule[31] = &divcarr;
+    t.rule[32] = &divresr;
     t.rule[34] = &rsrspup;
     t.rule[35] = &divimpr;
     t.rule[36] = &divrigs;
