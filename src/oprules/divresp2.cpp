@@ -46,13 +46,6 @@ struct P2Call : ReleaseCall {
     LimitBack back;
 };
 
-// The carriers: every filled slot of the ten, gaps skipped.
-template <class F>
-void eachCarrier(std::int32_t l2, F&& f) {
-    for (std::int32_t k = 1; k <= maxintern; ++k)
-        if (const std::int32_t n = opr2.intern(l2, k); n > 0) f(n);
-}
-
 void checkReservoir(std::int32_t iin, std::int32_t nr) {
     chekres(ind.nlog, iin, chekresCode, ind.iyr, ind.mon, nr, rs1.nowner, rs1.curown, rs1.cursto, cid.cresid);
 }
@@ -118,8 +111,7 @@ bool destination(P2Call& c) {
         const std::int32_t nrd = c.nrd;
         if (rs1.iressw(nrd) == 0) c.ioff = 3;
         c.idcd = rs1.irssta(nrd);
-        c.cursa = 0;
-        for (std::int32_t i = c.irow; i < c.irow + c.nro; ++i) c.cursa += rs1.ownmax(i) - rs1.curown(i);
+        c.cursa = accountSpace(c.irow, c.nro);
         if (c.cursa / c.fac < small) {
             c.because(7, "Available Storage in accounts (cursa) is 0");
             return false;
@@ -209,9 +201,7 @@ void deliver(P2Call& c) {
     }
 
     if (c.nd > 0) {
-        dv1.divusr(c.iuse) += divact;
-        sy2b.divreq(c.iuse) -= divact;
-        dv1.divmon(c.nd) += divact;
+        bookDiversion(c.nd, c.iuse, divact);
         // idcd is the first carrier's node when the rule has carriers.
         sy3.qdiv(qdImport, c.idcd) += divact;
         if (c.carriers) {

@@ -13,8 +13,6 @@
 #include "river/chekava.h"
 #include "river/chekres.h"
 #include "river/dnmfso.h"
-#include "river/rtnsec.h"
-#include "river/rtnsecr.h"
 #include "river/takout.h"
 
 namespace tav {
@@ -83,8 +81,7 @@ bool limits(ResrCall& c) {
             return false;
         }
     } else {
-        float space = 0;
-        for (std::int32_t i = c.irow; i < c.irow + c.nro; ++i) space += rs1.ownmax(i) - rs1.curown(i);
+        const float space = accountSpace(c.irow, c.nro);
         c.divalo1 = std::max(0.0f, reservoirRoom(c.nrd, space) / fac);
         if (c.divalo1 < small) {
             c.because(6, "Destination Res is full");
@@ -145,12 +142,7 @@ void deliver(ResrCall& c) {
 
     std::int32_t ieff2 = 1;
     if (c.nd > 0) {
-        if (c.ipUse == 0) {
-            rtnsec(type, divafL, 0, c.iuse, throughRiver, c.idcd, c.nd, ieff2);
-        } else {
-            rtnsecr(type, divafL, 0, c.iuse, throughRiver, c.idcd, c.nd, ieff2, c.ipUse);
-            reuseCredit(c.ipUse, 0, 0);
-        }
+        diversionReturns(type, divafL, c.iuse, throughRiver, c.idcd, c.nd, c.ipUse, ieff2);
     } else if (c.ipUse > 0) {
         const std::int32_t t = plancom.iplntyp(c.ipUse);
         reuseCredit(c.ipUse, divafL, t == 3 || t == 5 ? fac * divafL : 0.0f);
@@ -166,9 +158,7 @@ void deliver(ResrCall& c) {
 
     if (c.nd > 0) {
         const std::int32_t is = dv1.idvsta(c.nd);
-        dv1.divusr(c.iuse) += divact;
-        sy2b.divreq(c.iuse) -= divact;
-        dv1.divmon(c.nd) += divact;
+        bookDiversion(c.nd, c.iuse, divact);
         sy3.qdiv(qdCarrierStorage, is) += divafL;
         if (c.loss.ncar1 > 0 && c.idcd == is) {
             sy3.qdiv(qdReuseExchange, is) += divact;
@@ -179,8 +169,7 @@ void deliver(ResrCall& c) {
         // What arrives is stored, after the losses.
         const float divaf = fac * divafL;
         const std::int32_t col = c.loss.ncar1 > 0 ? qrCarrierStorage : qrRiverStorage;
-        float space = 0;
-        for (std::int32_t i = c.irow; i < c.irow + c.nro; ++i) space += rs1.ownmax(i) - rs1.curown(i);
+        const float space = accountSpace(c.irow, c.nro);
         rs1.cursto(c.nrd) += divaf;
         accou(c.nrd, rs1.ownmon, rs1.curown, account.accr, col, rs1.ownmax, c.irow, c.nro, space, divaf,
               byOwnership);

@@ -4,7 +4,9 @@
 
 #include "common/common.h"
 #include "rights/handler.h"
+#include "river/rtnsec.h"
 #include "river/rtnsecp.h"
+#include "river/rtnsecr.h"
 
 namespace tav {
 
@@ -21,6 +23,12 @@ float iwrLimit(std::int32_t l2, std::int32_t nd, std::int32_t iuse, float limit,
     return std::max(limit, 0.0f);
 }
 
+float accountSpace(std::int32_t first, std::int32_t count) {
+    float space = 0;
+    for (std::int32_t i = first; i < first + count; ++i) space += rs1.ownmax(i) - rs1.curown(i);
+    return space;
+}
+
 float reservoirRoom(std::int32_t nr, float space) {
     return std::min({space, rs1.volmax(nr) - rs1.cursto(nr), rs1.tarmax(nr) - rs1.cursto(nr)});
 }
@@ -30,6 +38,22 @@ void reuseCredit(std::int32_t ip, float cfs, float af) {
     plancom.psuplyT(ip) += cfs;
     plancom.psto2(ip) += af;
     sy3.qdiv(qdPlanSupply, plancom.ipsta(ip)) = plancom.psuplyT(ip);
+}
+
+void diversionReturns(std::int32_t icx, float divact, std::int32_t iuse, std::int32_t ipv, std::int32_t idcd,
+                      std::int32_t nd, std::int32_t ipUse, std::int32_t& ieff2) {
+    if (ipUse == 0) {
+        rtnsec(icx, divact, 0, iuse, ipv, idcd, nd, ieff2);
+        return;
+    }
+    rtnsecr(icx, divact, 0, iuse, ipv, idcd, nd, ieff2, ipUse);
+    reuseCredit(ipUse, 0, 0);
+}
+
+void bookDiversion(std::int32_t nd, std::int32_t iuse, float divact) {
+    dv1.divusr(iuse) += divact;
+    sy2b.divreq(iuse) -= divact;
+    dv1.divmon(nd) += divact;
 }
 
 void tcObligation(std::int32_t icx, std::int32_t iptc, std::int32_t iuse, float divact, bool depletion) {

@@ -1,4 +1,4 @@
-// What the plan and reuse releases share (types 27, 32): a diversion's
+// What the plan and reuse releases share (types 27, 28, 32): a diversion's
 // limit by its irrigation requirement as a rule's destination, a
 // reservoir's room, the credit of a reuse plan, and the obligation a
 // terms-and-conditions plan takes on for a delivery.
@@ -6,7 +6,17 @@
 
 #include <cstdint>
 
+#include "common/common.h"
+
 namespace tav {
+
+// Calls f with each carrier of rule l2: every filled slot of the ten, gaps
+// skipped.
+template <class F>
+void eachCarrier(std::int32_t l2, F&& f) {
+    for (std::int32_t k = 1; k <= maxintern; ++k)
+        if (const std::int32_t n = opr2.intern(l2, k); n > 0) f(n);
+}
 
 // A diversion's limit `limit` (cfs) as destination of rule l2, lowered by
 // its irrigation requirement: with the efficiency e = min(integer part of
@@ -14,6 +24,9 @@ namespace tav {
 // 100), and 0 when there is no requirement.  divMax gets that demand (left
 // as it is when the rule sets no efficiency).  Never below 0.
 float iwrLimit(std::int32_t l2, std::int32_t nd, std::int32_t iuse, float limit, float& divMax);
+
+// The free space (ownmax - curown) of the count accounts from first, af.
+float accountSpace(std::int32_t first, std::int32_t count);
 
 // What reservoir nr may still take (af): the least of space (its
 // accounts' free space), its room below capacity and below its target.
@@ -23,6 +36,17 @@ float reservoirRoom(std::int32_t nr, float space);
 // and its storage by volume af (0 for none); column qdPlanSupply at its
 // node shows the new total.
 void reuseCredit(std::int32_t ip, float cfs, float af);
+
+// The returns of divact (cfs) delivered to user iuse of diversion nd at
+// node idcd (rtnsec or rtnsecr, caller icx, plane ipv): to the river, or,
+// with reuse plan ipUse, to the plan's supply, whose new total column
+// qdPlanSupply at its node shows.
+void diversionReturns(std::int32_t icx, float divact, std::int32_t iuse, std::int32_t ipv, std::int32_t idcd,
+                      std::int32_t nd, std::int32_t ipUse, std::int32_t& ieff2);
+
+// A diversion's books of a delivery: its user's diversion and demand, its
+// used capacity.
+void bookDiversion(std::int32_t nd, std::int32_t iuse, float divact);
 
 // The return obligation of a delivery divact (cfs) under the terms and
 // conditions of plan iptc for user iuse (0 for a reservoir): (1 - the

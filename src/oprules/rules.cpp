@@ -15,6 +15,7 @@
 #include "oprules/divresr.h"
 #include "oprules/divrigs.h"
 #include "oprules/divrpl.h"
+#include "oprules/divrplp.h"
 #include "oprules/oopbook2.h"
 #include "oprules/powres.h"
 #include "oprules/powresp.h"
@@ -45,6 +46,7 @@ void ruleHandlers(HandlerTable& t) {
     t.rule[20] = &sjrip;
     t.rule[26] = &powresp;
     t.rule[27] = &divresp2;
+    t.rule[28] = &divrplp;
     t.rule[29] = &powseap;
     t.rule[30] = &resrg1p;
     t.rule[31] = &divcarr;
