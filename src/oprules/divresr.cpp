@@ -148,13 +148,7 @@ void deliver(ResrCall& c) {
         reuseCredit(c.ipUse, divafL, t == 3 || t == 5 ? fac * divafL : 0.0f);
     }
 
-    // The operating loss is lost on the way: to the first carrier, or to
-    // the destination diversion.
-    const float opLoss = divact * c.loss.OprLost;
-    if (c.loss.ncar1 > 0)
-        dv1.rtnstr(c.loss.ncar1) += opLoss;
-    else if (c.nd > 0)
-        dv1.rtnstr(c.nd) += opLoss;
+    loseOnTheWay(c.loss.ncar1, c.nd, divact, c.loss.OprLost);
 
     if (c.nd > 0) {
         const std::int32_t is = dv1.idvsta(c.nd);
@@ -185,15 +179,8 @@ void deliver(ResrCall& c) {
     }
     setqdivc(type, l2, c.loss, c.iscd, 0, divact, throughRiver);
 
-    rs1.cursto(c.nr) -= released;
-    rs1.curown(c.iown) -= released;
-    rs1.relres(c.nr) -= c.relact;
-    sy3.qres(qrToDiversion, c.nr) += released;
-    account.accr(qrToDiversion, c.iown) += released;
 
-    const std::int32_t ip = c.iplan, t = plancom.iplntyp(ip);
-    plancom.psuply(ip) = std::max(0.0f, plancom.psuply(ip) + c.relact);
-    if (t == 3 || t == 5) plancom.psto2(ip) = std::max(0.0f, plancom.psto2(ip) - released);
+    bookPlanRelease(c.nr, c.iown, c.iplan, c.relact, fac);
 }
 
 void detailHeader(const ResrCall& c) {

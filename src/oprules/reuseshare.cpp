@@ -56,6 +56,26 @@ void bookDiversion(std::int32_t nd, std::int32_t iuse, float divact) {
     dv1.divmon(nd) += divact;
 }
 
+void bookPlanRelease(std::int32_t nr, std::int32_t iown, std::int32_t iplan, float relact, float fac) {
+    const float released = -fac * relact;
+    rs1.cursto(nr) -= released;
+    rs1.curown(iown) -= released;
+    rs1.relres(nr) -= relact;
+    sy3.qres(qrToDiversion, nr) += released;
+    account.accr(qrToDiversion, iown) += released;
+    const std::int32_t t = plancom.iplntyp(iplan);
+    plancom.psuply(iplan) = std::max(0.0f, plancom.psuply(iplan) + relact);
+    if (t == 3 || t == 5) plancom.psto2(iplan) = std::max(0.0f, plancom.psto2(iplan) - released);
+}
+
+void loseOnTheWay(std::int32_t ncar1, std::int32_t nd, float divact, float OprLost) {
+    const float lost = divact * OprLost;
+    if (ncar1 > 0)
+        dv1.rtnstr(ncar1) += lost;
+    else if (nd > 0)
+        dv1.rtnstr(nd) += lost;
+}
+
 void tcObligation(std::int32_t icx, std::int32_t iptc, std::int32_t iuse, float divact, bool depletion) {
     const float eff = plancom.peff(ind.mon, iptc) / 100;
     const float cuf = depletion && eff > 0 ? eff : 1.0f;

@@ -48,6 +48,18 @@ void diversionReturns(std::int32_t icx, float divact, std::int32_t iuse, std::in
 // used capacity.
 void bookDiversion(std::int32_t nd, std::int32_t iuse, float divact);
 
+// The books of a release relact (cfs, negative) from account iown of
+// reservoir nr within the supply of plan iplan (types 32 and 33): the
+// storage, the account and the release of the step, the storage use
+// (qrToDiversion), and the plan's supply (and, for plan types 3 and 5, its
+// storage), floored at 0.
+void bookPlanRelease(std::int32_t nr, std::int32_t iown, std::int32_t iplan, float relact, float fac);
+
+// A rule's operating loss on divact (cfs, the fraction OprLost) is lost on
+// the way: the first carrier's loss (ncar1), or the destination
+// diversion's (nd) without carriers.
+void loseOnTheWay(std::int32_t ncar1, std::int32_t nd, float divact, float OprLost);
+
 // The return obligation of a delivery divact (cfs) under the terms and
 // conditions of plan iptc for user iuse (0 for a reservoir): (1 - the
 // plan's efficiency of the month) x divact / cuf, spread by rtnsecp (caller

@@ -16,6 +16,7 @@
 #include "oprules/divrigs.h"
 #include "oprules/divrpl.h"
 #include "oprules/divrplp.h"
+#include "oprules/divrplr.h"
 #include "oprules/oopbook2.h"
 #include "oprules/powres.h"
 #include "oprules/powresp.h"
@@ -51,6 +52,7 @@ void ruleHandlers(HandlerTable& t) {
     t.rule[30] = &resrg1p;
     t.rule[31] = &divcarr;
     t.rule[32] = &divresr;
+    t.rule[33] = &divrplr;
     t.rule[34] = &rsrspup;
     t.rule[35] = &divimpr;
     t.rule[36] = &divrigs;
