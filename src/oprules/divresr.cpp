@@ -95,7 +95,7 @@ bool limits(ResrCall& c) {
         c.because(7, "Supply Res is empty");
         return false;
     }
-    c.alocfsP = std::max(0.0f, plancom.psto2(c.iplan) / fac + plancom.psuply(c.iplan));
+    c.alocfsP = planAllows(c.iplan, fac);
     if (c.alocfsP < small) {
         c.because(8, "Plan Supply equals 0");
         return false;

@@ -71,7 +71,7 @@ bool limits(RplrCall& c) {
     }
     // A plan is on above 0.001.
     if (plancom.pon(c.iplan) <= small) c.ioff = 1;
-    c.alocfsP = std::max(0.0f, plancom.psto2(c.iplan) / fac + plancom.psuply(c.iplan));
+    c.alocfsP = planAllows(c.iplan, fac);
     if (c.alocfsP <= small) {
         c.because(4, "Plan Supply = 0");
         return false;
@@ -155,11 +155,15 @@ void deliver(RplrCall& c) {
         std::int32_t ieff2 = 1;
         diversionReturns(type, divafL, c.iuse, plane, c.idcd, c.nd, c.ipUse, ieff2);
         bookDiversion(c.nd, c.iuse, divact);
-        sy3.qdiv(qdCarrierStorage, dv1.idvsta(c.nd)) += divafL;
         if (c.loss.ncar1 > 0) {
+            sy3.qdiv(qdCarrierStorage, dv1.idvsta(c.nd)) += divafL;
             sy3.qdiv(qdReuseExchange, c.idcd) += divact;
             sy3.qdiv(qdCarried, c.idcd) += divafL;
             sy3.qdiv(qdRiverLoss, c.idcd) += lost;
+        } else {
+            // Taken from the river at the headgate: reservoir water by
+            // exchange, which the node's record counts as such.
+            sy3.qdiv(qdStorageExchange, c.idcd) += divact;
         }
     } else {
         if (c.ipUse > 0) {

@@ -56,6 +56,10 @@ void bookDiversion(std::int32_t nd, std::int32_t iuse, float divact) {
     dv1.divmon(nd) += divact;
 }
 
+float planAllows(std::int32_t iplan, float fac) {
+    return std::max({0.0f, plancom.psto2(iplan) / fac, plancom.psuply(iplan)});
+}
+
 void bookPlanRelease(std::int32_t nr, std::int32_t iown, std::int32_t iplan, float relact, float fac) {
     const float released = -fac * relact;
     rs1.cursto(nr) -= released;

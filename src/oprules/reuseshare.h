@@ -48,6 +48,12 @@ void diversionReturns(std::int32_t icx, float divact, std::int32_t iuse, std::in
 // used capacity.
 void bookDiversion(std::int32_t nd, std::int32_t iuse, float divact);
 
+// What plan iplan (a reuse reservoir plan, type 3 or 5) allows to be
+// released in the step (cfs): its storage as a flow of the step, or its
+// supply when larger.  The begin of each month carries such a plan's
+// supply over from its storage, so the two are one water, counted once.
+float planAllows(std::int32_t iplan, float fac);
+
 // The books of a release relact (cfs, negative) from account iown of
 // reservoir nr within the supply of plan iplan (types 32 and 33): the
 // storage, the account and the release of the step, the storage use

@@ -117,6 +117,20 @@ TEST_F(Divresr, APlansStorageInAThirtyDayMonth) {
     EXPECT_TRUE(closes());
 }
 
+TEST_F(Divresr, AReuseReservoirPlansSupplyAndStorageAreOneWater) {
+    // The begin of the month carried the plan's 1 cfs of storage over as
+    // its supply: it allows 1 cfs, not 2.
+    plancom.iplntyp(pl) = 3;
+    plancom.psuply(pl) = 1;
+    plancom.psto2(pl) = fac;
+    open();
+    EXPECT_NEAR(serve().divact, 1, 1e-5);
+    EXPECT_NEAR(plancom.psuply(pl), 0, 1e-5);
+    EXPECT_NEAR(plancom.psto2(pl), 0, 1e-2);
+    EXPECT_FLOAT_EQ(serve().divact, 0);
+    EXPECT_TRUE(closes());
+}
+
 struct ResrCase {
     const char* what;
     std::function<void(Divresr&)> set;

@@ -71,6 +71,9 @@ TEST_F(Divrplr, AFullExchangeMovesWaterOnlyAboveTheExchangePoint) {
     EXPECT_NEAR(sy3.qres(qrToDiversion, r1), 614.885, 1e-2);
     EXPECT_NEAR(rs1.relres(r1), 10, 1e-4);
     EXPECT_NEAR(plancom.psuply(pl), 10, 1e-4);
+    // Reservoir water taken by exchange at the headgate.
+    EXPECT_NEAR(sy3.qdiv(qdStorageExchange, N2), 10, 1e-4);
+    EXPECT_FLOAT_EQ(sy3.qdiv(qdCarrierStorage, N2), 0);
     // The headgate and the node below lose it; the reservoir's node, the
     // exchange point, and the nodes below are as they were.
     EXPECT_TRUE(near(avail(), {30, 20, 30, 30, 30}, 1e-4f));
