@@ -170,6 +170,38 @@ TEST_F(Divresp2, AReuseReservoirDestinationCreditsThePlan) {
     EXPECT_TRUE(accountsAddUp());
 }
 
+TEST_F(Divresp2, AReservoirSourceThroughACarrierBooksTheRelease) {
+    oprc.CdivTyp(k) = "Diversion";
+    const std::int32_t nr = reservoirSource(614.885f);
+    const std::int32_t c1 = ditch("C1", "N2", 100, 0);
+    opr2.intern(k, 1) = c1;
+    open();
+    EXPECT_NEAR(serve().divact, 10, 1e-4);
+    // Carrier use and storage use, both the 10 cfs released.
+    EXPECT_NEAR(sy3.qres(qrToCarrier, nr), 614.885, 1e-2);
+    EXPECT_NEAR(sy3.qres(qrToDiversion, nr), 614.885, 1e-2);
+    EXPECT_NEAR(account.accr(qrToCarrier, 1), 614.885, 1e-2);
+    EXPECT_NEAR(account.accr(qrToDiversion, 1), 614.885, 1e-2);
+    EXPECT_FLOAT_EQ(sy3.qres(qrToInstream, nr), 0);
+    EXPECT_TRUE(closes());
+    EXPECT_TRUE(accountsAddUp());
+}
+
+TEST_F(Divresp2, AReservoirDestinationOwesNothingWhereItHasNoReturns) {
+    oprc.CdivTyp(k) = "Diversion";
+    const std::int32_t nr = lake("RD", "N3", {1000}, {0});
+    b.ruleDestination(k, -nr, 1);
+    const std::int32_t tc = b.plan("TC", "N4", 1);
+    plancom.peff(1, tc) = 60;
+    opr2.iopsou(3, k) = tc;
+    open();
+    EXPECT_NEAR(serve().divact, 10, 1e-4);
+    EXPECT_FLOAT_EQ(plancom.pdem(tc), 0);
+    EXPECT_NEAR(plancom.pdivp(tc), 10, 1e-4);
+    EXPECT_TRUE(closes());
+    EXPECT_TRUE(accountsAddUp());
+}
+
 struct P2Case {
     const char* what;
     std::function<void(Divresp2&)> set;
