@@ -15,14 +15,19 @@
 #include "oprules/divcarr.h"
 #include "oprules/divimpr.h"
 #include "oprules/divres.h"
+#include "oprules/divresp2.h"
+#include "oprules/divresr.h"
 #include "oprules/divrigs.h"
 #include "oprules/divrpl.h"
+#include "oprules/divrplp.h"
+#include "oprules/divrplr.h"
 #include "oprules/ifrdown.h"
 #include "oprules/ifrrigx.h"
 #include "oprules/intersup.h"
 #include "oprules/oopbook2.h"
 #include "oprules/oopdiv.h"
 #include "oprules/powres.h"
+#include "oprules/powresp.h"
 #include "oprules/powsea.h"
 #include "oprules/replace.h"
 #include "oprules/resrg1p.h"
@@ -80,9 +85,14 @@ void ruleHandlers(HandlerTable& t) {
     t.rule[22] = &soilm;
     t.rule[24] = &directex;
     t.rule[25] = &directby;
+    t.rule[26] = &powresp;
+    t.rule[27] = &divresp2;
+    t.rule[28] = &divrplp;
     t.rule[29] = &powseap;
     t.rule[30] = &resrg1p;
     t.rule[31] = &divcarr;
+    t.rule[32] = &divresr;
+    t.rule[33] = &divrplr;
     t.rule[34] = &rsrspup;
     t.rule[35] = &divimpr;
     t.rule[36] = &divrigs;

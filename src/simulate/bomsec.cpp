@@ -271,6 +271,8 @@ void rightsAndRules(const Month& m) {
     zero(ind.numdvr, {&dv3.divd});
     zero(welr.numdvrw, {&welr.divdw});
     zero(ind.numopr, {&opr2.divo, &opr2.divdS, &opr2.divdE, &opr2.divopl});
+    // What a rule released to a plan is the amount of the step.
+    zero(ind.numopr, {&plancom.relplan});
     for (std::int32_t k = 1; k <= ind.numopr; ++k) {
         opr2.oprmaxM(k) = opr1.oprmax(k, m.mon);
         if (m.mon == 1) opr2.oprmaxA(k) = opr1.oprmax(k, 13);
