@@ -45,12 +45,18 @@ run: $(RUN_BUILD)/build.ninja
 	  tail -n 1 kestrans.log | grep -q "Successful Termination"
 	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestrann -sim && \
 	  tail -n 1 kestrann.log | grep -q "Successful Termination"
+	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestrand -sim && \
+	  tail -n 1 kestrand.log | grep -q "Successful Termination"
 	cd examples/kestrane && out=$$(../../$(RUN_BUILD)/bin/tavilent kestrans -report -xwb) && echo "$$out" && \
 	  echo "$$out" | grep -q "Report; Successful Termination"
 	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestrans -report -xnm && \
 	  grep -q "Report; Ave Node Accounting: \*.xna" kestrans.log
 	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestranr -sim && \
 	  tail -n 1 kestranr.log | grep -q "Successful Termination"
+	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestrant -sim && \
+	  tail -n 1 kestrant.log | grep -q "Successful Termination"
+	cd examples/kestrane && ../../$(RUN_BUILD)/bin/tavilent kestranx -sim && \
+	  tail -n 1 kestranx.log | grep -q "Successful Termination"
 	cd examples/kestrane-cu && ../../$(RUN_BUILD)/bin/drumlex kestrane
 	cd examples/kestrane-cu && for b in kestrane-d3 kestrane-d4 kestrane-d5 kestrane-w1 kestrane-w2 \
 	  kestrane-ws kestrane-gw kestrane-pa; do ../../$(RUN_BUILD)/bin/drumlex $$b || exit 1; done

@@ -641,6 +641,16 @@ BasinCounts writeBasin(const fs::path& dir, const std::string& base, const Basin
             f.text(line);
         }
     }
+    if (daily) {
+        // The output request of a daily simulation: three diversions.
+        File f(path(".out"));
+        f.text("# The stations the daily summaries report");
+        f.text("Diversion");
+        f.text("Total_Supply");
+        for (std::size_t k = 0; k < std::min<std::size_t>(3, div.size()); ++k)
+            f.line("%-12s %-24s DIV %5d", tag("DV%04zu", k + 1).c_str(), "Diversion", 1);
+        f.text("-999");
+    }
     {
         File f(path(".ctl"));
         f.text("# Control file of the synthetic basin");
@@ -699,6 +709,7 @@ BasinCounts writeBasin(const fs::path& dir, const std::string& base, const Basin
         if (daily) {
             f.line("%-24s = %s%s", "DelayTable_Daily", base.c_str(), ".dld");
             f.line("%-24s = %s%s", "StreamGage_Historic_Daily", base.c_str(), ".riy");
+            f.line("%-24s = %s%s", "OutputRequest", base.c_str(), ".out");
         }
     }
     return n;

@@ -20,11 +20,17 @@
 //                              estimate nodes
 //   BM_BaseFlow/Daily          the same day by day, from the gages' daily
 //                              historic records and daily delay tables
+//   BM_DailySim                the simulation (-simx) of that daily data
+//                              set day by day: every station takes its
+//                              monthly value every day, the returns the
+//                              daily delay tables; the daily and monthly
+//                              result files
 //
 // Counters of the simulations: the seconds spent in the writers, measured
 // in the run itself (the linker hands their calls to the wrappers below,
 // see CMakeLists.txt): `results_s` the month's binary records and call
-// lines (outmon, outcallr), `reports_s` the standard reports at the end
+// lines (outmon, outcallr; in a daily run the day's records too, dayoutr),
+// `reports_s` the standard reports at the end
 // (outstd), and `writing_share` both of them over the whole run; and what
 // the walk did, a month on average: `visits_per_month` the entries of the
 // priority list it served, every pass counted, and `restarts_per_month` the
@@ -96,6 +102,12 @@ std::int32_t __real__ZN3tav10walkRightsEfRNS_7WalkRunERKNS_12HandlerTableE(float
 void __real__ZN2io18writeDirectRecordsEiiSt4spanIKSt4byteLm18446744073709551615EE(int, int,
                                                                                  std::span<const std::byte>);
 void __real__ZN3tav6viroutEiRi(std::int32_t, std::int32_t&);
+void __real__ZN3tav7dayoutrEi(std::int32_t);
+
+void __wrap__ZN3tav7dayoutrEi(std::int32_t maxsta) {
+    const Timed t(writers.results);
+    __real__ZN3tav7dayoutrEi(maxsta);
+}
 
 void __wrap__ZN3tav6outmonEi(std::int32_t maxsta) {
     const Timed t(writers.results);
@@ -260,6 +272,30 @@ void BM_BaseFlow(benchmark::State& state, std::int32_t historic) {
     }
 }
 
+// The daily data set simulated day by day, once.
+void BM_DailySim(benchmark::State& state) {
+    const tavbench::BasinCounts& n = historicBasin(2);
+    writers = {};
+    double total = 0;
+    for (auto _ : state) {
+        const Timed t(total);
+        if (runTavilent("-simx", 1, historicBase(2)) != 0) {
+            scratch.keep();
+            state.SkipWithError("the run stopped; see its log in the scratch directory");
+            break;
+        }
+    }
+    state.counters["nodes"] = n.nodes;
+    state.counters["s_per_year"] = benchmark::Counter(
+        double(basinSizes[0].years), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    if (state.iterations() > 0 && total > 0) {
+        state.counters["results_s"] = writers.results / double(state.iterations());
+        state.counters["writing_share"] = writers.results / total;
+        std::error_code ec;
+        state.counters["b49_GB"] = double(fs::file_size(basinDir(1) / "basind.b49", ec)) / 1e9;
+    }
+}
+
 BENCHMARK_CAPTURE(BM_Run, DataCheck, "-check", 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Run, Simulate, "-sim", 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Run, SimulateNoReports, "-simx", 1)->Unit(benchmark::kMillisecond);
@@ -267,5 +303,6 @@ BENCHMARK_CAPTURE(BM_Run, Simulate2, "-sim", 2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Run, SimulateNoReports2, "-simx", 2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BaseFlow, Monthly, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BaseFlow, Daily, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DailySim)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "frame/downstream.h"
 #include "input/getflow.h"
 #include "river/lagring.h"
+#include "river/netorder.h"
 
 namespace tav {
 
@@ -19,17 +20,6 @@ template <class F>
 void carryDown(std::int32_t k, F&& f) {
     walkToOutletChecked("Vircom", k, f);
 }
-
-// The river nodes in network order (vir3.iorder): a node above another
-// has the longer way to its outlet.  Once a run, after the network is read
-// (the first cumulation of a run without one lays it out).
-void networkOrder();
-
-// The sums of own over each node and every node above it, in vir3.qcum:
-// one pass over the nodes in network order, each node's sum handed on to
-// the node below it.  The same sums as a term carried down from each node
-// (carryDown), but for the order of the additions.
-void cumulate(const Arr1<float>& own);
 
 // The fourteen components of the step (vir2), in the order of the columns
 // of the information tables.

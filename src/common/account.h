@@ -13,6 +13,7 @@ namespace tav {
 struct Account {
     Arr1<std::int32_t> iowntyp{maxown};  // kind of right that fills the account: 1 one account, 2 several
     Arr2<float> accr{maxacc, maxown};    // accounting columns of each account in the step, af (ReservoirColumn)
+    Arr2<float> demnod{12, maxsta};      // demand of each river node by month, cfs (set by the compact rules)
 };
 
 TAVI_BLOCK(Account, account)

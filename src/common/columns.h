@@ -38,8 +38,9 @@ enum NodeColumn : std::int32_t {
 };
 
 // Columns of qres, by reservoir, and of accr, by reservoir account (af).
-// Columns 6, 7, 10, 13 to 17 and 30 to 34 carry nothing the results read
-// and have no name yet; 19, 20 and 23 to 25 are kept for the accounts only.
+// Columns 6, 7, 10, 13 to 15, 17 and 30 to 34 carry nothing the results
+// read and have no name yet; 19, 20 and 23 to 25 are kept for the accounts
+// only.
 enum ReservoirColumn : std::int32_t {
     qrRiverPriority = 1,       // stored from the river by priority (storage rights)
     qrCarrierPriority = 2,     // stored from a carrier, diverted by priority
@@ -50,6 +51,7 @@ enum ReservoirColumn : std::int32_t {
     qrToElsewhere = 9,         // released to a diversion that leaves the river, or by exchange to a reservoir
     qrToCarrier = 11,          // released into a carrier: carrier use, not storage use
     qrToInstream = 12,         // released to an instream flow, for power or to a plan (storage use)
+    qrRiverOther = 16,         // no handler books it; the daily records count it with what came from the river
     qrExchangeRight = 18,      // stored by exchange or bypass of a right's or a plan's water
     qrSpill = 19,              // spilled (accounts)
     qrStart = 20,              // the content at the start of the step (accounts; a state, set by the begin of step)

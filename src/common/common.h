@@ -16,6 +16,7 @@
 #include "common/daycom.h"
 #include "common/dcallc.h"
 #include "common/daycomc.h"
+#include "common/daysum.h"
 #include "common/dcallc.h"
 #include "common/divownc.h"
 #include "common/dv1.h"

@@ -40,6 +40,7 @@ struct Daycom {
     Arr2<float> divertd{32, maxuse};
     Arr2<float> diverirtd{32, maxuse};
     Arr2<float> ifrdemd{32, maxifr};
+    Arr1<float> rivsum{maxsta};  // river flow by node summed over the days of the month so far
     Arr2<float> tarmxd{32, maxres};
 
     // Daily demands of the month by day, cfs (32: the month's average):

@@ -55,7 +55,17 @@ struct Opr2 {
     Arr1<float> divo{maxopr};     // amount moved by the rule in the step, cfs
     Arr1<float> divopr{maxopr};   // remaining diversion limit
     Arr1<float> divopl{maxopr};   // the rule's plan amount of the step
-    Arr1<float> rgSur{maxrgbas};  // compact: running balance of each record kind
+    Arr1<float> rgSur{maxrgbas};  // compact: surplus (+) or shortage (-) carried from year to year, af
+    // Compact accounting by basin: the index and state-line delivery flows
+    // of each month of the year (cfs, slot 13 spare), the largest need and
+    // monthly demand of the step (cfs), and the index volumes of November
+    // and December as last worked out (af).
+    Arr2<float> rgind{13, maxrgbas};
+    Arr2<float> rgdel{13, maxrgbas};
+    Arr1<float> rgneed{maxrgbas};
+    Arr1<float> rgdmax{maxrgbas};
+    Arr1<float> rgnov{maxrgbas};
+    Arr1<float> rgdec{maxrgbas};
     Arr1<float> oprmaxM{maxopr};  // remaining monthly limit, af
     Arr1<float> oprmaxA{maxopr};  // remaining annual limit, af
     Arr1<float> divdS{maxopr};    // types 24, 25: used in the step of the source share
@@ -64,6 +74,16 @@ struct Opr2 {
     // call that reached them, which the detail rows of later calls show.
     float stoalo5 = 0;
     float rplalo5 = 0;
+    // Type 9: the storage before the spill, the target, the volume above it
+    // and the outlet room (af) of the last call that reached them.
+    float cursto9 = 0;
+    float tarmax9 = 0;
+    float resval9 = 0;
+    float floavl9 = 0;
+    // Type 6: the limit of the second source (cfs) and the destination's
+    // room (af) of the last call that reached them.
+    float caprem6 = 0;
+    float resalo6 = 0;
 };
 
 TAVI_BLOCK(Opr2, opr2)

@@ -1,6 +1,6 @@
 // Block outwrk: the work tables of the result writers.  Everything here is
-// filled afresh by each month's writer; nothing carries from one month to
-// the next.
+// filled afresh by each month's (or day's) writer; nothing carries from one
+// step to the next.
 #pragma once
 
 #include <cstdint>
@@ -45,18 +45,21 @@ struct Outwrk {
     Arr1<std::int32_t> gaged{maxsta};                   // 1: a stream gage is at the node
     Arr1<std::int32_t> resplan{maxsta};                 // 1: a reservoir or a plan is at the node
     Arr1<std::int32_t> firstdiv{maxsta};                // the first diversion structure, 0 none
+    // Diversions, instream stations and reservoirs at the node: the
+    // structures whose call a daily record reports.
+    Arr1<std::int32_t> callable{maxsta};
     Arr1<float> swdiv{maxdiv};                          // surface-water diversion of a structure
     Arr1<std::int32_t> ndiv{maxsta};                    // diversion structures at the node
     Arr1<float> owntot{maxsta};                         // what they diverted and pumped in the step
 
-    // The call right found for each calling node, this month (stamp = ncall).
+    // The call right found for each calling node, this step (stamp = ncall).
     std::int32_t ncall = 0;
     Arr1<float> callrt{maxsta};
     Arr1<std::int32_t> callst{maxsta};
     // Calling nodes already written by the call report this month.
     Arr1<std::int32_t> called{maxsta};
 
-    // The month's records of each file, column j = record j of the block.
+    // The step's records of each file, column j = record j of the block.
     Arr2<float> vnode{ndivO, maxsta};
     Arr2<float> vres{nresO, maxres + maxown};
     Arr2<float> vwel{nwelO, maxdivw};

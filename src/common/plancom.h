@@ -44,6 +44,7 @@ struct Plancom {
     Arr1<float> pevap{maxplan};            // reservoir evaporation charged to the plan
     Arr1<float> pwellp{maxplan};           // well pumping charged to the plan
     Arr1<float> pwelpr{maxplan};           // in-priority well pumping of the plan
+    Arr1<float> pdrive{maxplan};           // what drove the plan's obligation in the step
     Arr1<float> pplnuse{maxplan};          // plan water used by the rules
     Arr1<float> pimport{maxplan};          // import of the month
     Arr1<float> pimpdiv{maxplan};          // import used

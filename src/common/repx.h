@@ -24,6 +24,10 @@ struct Repx {
     // reservoir (a release down the river), else the river node where the
     // exchange reach ends.
     Arr2<std::int32_t> irepexp{maxrep, maxdiv};
+
+    // The replacements of the step so far, af: released and diverted.
+    float relsum = 0;
+    float divsum = 0;
 };
 
 TAVI_BLOCK(Repx, repx)

@@ -29,6 +29,10 @@ struct Vir2 {
     Arr1<float> qloss{maxsta};    // 13 return water lost
     Arr1<float> qpump{maxsta};    // 14 historic pumping
 
+    // The node demand table the daily records leave for the estimation: the
+    // day's demand of the diversion structures at each river node, cfs.
+    Arr1<float> qdemand{maxsta};
+
     // Base flow of every node by month of the year: cfs, acre-feet once
     // the year's records are written.
     Arr2<float> qyear{12, maxsta};

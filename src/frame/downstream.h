@@ -105,6 +105,17 @@ inline void availChanged(std::int32_t is, std::int32_t n) {
     }
 }
 
+// A handler's own write of avail at one node, marked: set to v, or
+// changed by d.
+inline void setAvail(std::int32_t is, float v) {
+    sy2b.avail(is) = v;
+    availChanged(is, 1);
+}
+inline void addAvail(std::int32_t is, float d) {
+    sy2b.avail(is) += d;
+    availChanged(is, 1);
+}
+
 // Whether node b lies on the downstream chain of node a (a itself
 // included), in one test of the tree's numbers (sy2.ntree must be 1).
 inline bool onChainOf(std::int32_t a, std::int32_t b) {

@@ -150,6 +150,7 @@ void xsjtop() {
     if (!openout(Reader{"Mdainp", stopMdainp}, decisionUnit, name.trimmed(), io::Open::replace))
         mdaStopAfterBlank({"  Mdainp; Problem opening file: " + name.str()});
     outtop(decisionUnit, 1, 39);
+    sjripc.ixsj = 1;
 }
 
 void ifryr() {

@@ -253,7 +253,6 @@ void yearCall(bool firstYear) {
 
 void mdainp(std::int32_t nf, std::int32_t numstep) {
     io::screen(" Mdainp");
-    ind.ibinop = 0;
     // Before anything is read.
     const bool firstYear = ind.iyr == ind.iystr;
     // Each call starts the check-file lists of its own.

@@ -1,19 +1,21 @@
 #include "oprules/accall.h"
 
-#include "common/common.h"
+#include <string>
+
+#include "frame/messages.h"
+#include "io/format.h"
 
 namespace tav {
 
 float accall(std::int32_t nr, float volume, float held, std::initializer_list<std::int32_t> columns) {
-    if (held <= 0) return 0;
-    float ct = 0;
-    for (std::int32_t i = rs1.nowner(nr); i < rs1.nowner(nr + 1); ++i) {
-        const float share = rs1.curown(i) / held * volume;
-        rs1.curown(i) -= share;
-        for (std::int32_t col : columns) account.accr(col, i) += share;
-        ct += share;
-    }
-    return ct;
+    return accall(nr, volume, held, columns, [](std::int32_t, float, float) {});
+}
+
+void shareReport(std::string_view lead, float ct, float volume, std::string_view values) {
+    bothLine(std::string(lead) + "Problem in allocating target release ");
+    bothLine("        to accounts ct, relaf, ct-relaf, small2");
+    bothLine(values.empty() ? io::formatl({ct, volume, ct - volume, shareTolerance})
+                            : io::formatf(values, {ct, volume, ct - volume, shareTolerance}));
 }
 
 float accountsHeld(std::int32_t nr) {

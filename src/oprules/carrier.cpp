@@ -8,6 +8,7 @@
 #include "common/common.h"
 #include "frame/messages.h"
 #include "io/format.h"
+#include "oprules/flowlist.h"
 #include "oprules/setloss.h"
 #include "rights/handler.h"
 #include "river/accou.h"
@@ -54,18 +55,6 @@ constexpr std::array<std::string_view, 28> carrierWhys = {
     "Available flow (AvailX) = zero",
     "Available flow (AvailX) = zero",
     "Available flow (AvailX) = zero"};
-
-// Every node's value of a flow array, ten a line.
-void flowLines(const Arr1<float>& flow, bool screen) {
-    for (std::int32_t is = 1; is <= ind.numsta; is += 10) {
-        const std::int32_t n = std::min(10, ind.numsta - is + 1);
-        const std::string line = io::formatf("(10f10.2)", {io::seq(&flow(is), n)});
-        if (screen)
-            bothLine(line);
-        else
-            logLine(line);
-    }
-}
 
 }  // namespace
 
@@ -312,9 +301,9 @@ void checkCarried(std::string_view lead, std::string_view name, std::string_view
                                                                           sy2.nwrord(1, iw), l2, iuse, demand,
                                                                           iscd, iscd, imcd, divact}));
     bothLine(std::string(name) + ": avail  ");
-    flowLines(sy2b.avail, true);
+    flowList(sy2b.avail, true);
     logLine(std::string(name) + ": river  ");
-    flowLines(sy2b.river, false);
+    flowList(sy2b.river, false);
     stopSeeLog(routine);
 }
 

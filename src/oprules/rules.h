@@ -7,8 +7,9 @@
 
 namespace tav {
 
-// Puts the rule handlers in their slots, by rule type, and the type 1 rule
-// along an instream reach.  A rule type whose handler this version does not
+// Puts the rule handlers in their slots, by rule type, the type 1 rule
+// along an instream reach, the downstream call, and the replacement of a
+// short diversion right from the type 10 rules.  A rule type whose handler this version does not
 // have stops the run when the walk reaches a rule of it.  A new handler
 // takes its slot here.
 void ruleHandlers(HandlerTable& t);

@@ -52,14 +52,22 @@ void setqdiv(std::int32_t icx, std::int32_t nd, std::int32_t nrD, std::int32_t i
     const float f = divact * OprLost;
     const float g = (divact - f) * (1.0f - effC1);
     const float h = divact * OprEffT;
+    // The operating loss is lost at the source, with or without carriers.
+    if (nd > 0) dv1.rtnstr(nd) += f;
     if (ncnode != 0) {
-        // The operating loss is lost at the source; at the source node
-        // itself it shows with the first carrier's loss.
+        // At the source node itself the operating loss shows with the first
+        // carrier's loss.
         const bool atSource = ncnode == iscd;
         sy3.qdiv(qdCarried, ncnode) += divact - f - g;
         sy3.qdiv(qdReuseExchange, ncnode) += divact;
         sy3.qdiv(qdRiverLoss, ncnode) += atSource ? f + g : g;
-        if (nd > 0) dv1.rtnstr(nd) += f;
+    } else if (nrD == 0) {
+        // Without a carrier the water leaves the river at the destination
+        // itself: taken there by exchange, less what the operating loss
+        // took on the way.
+        sy3.qdiv(qdReuseExchange, idcd) += divact;
+        sy3.qdiv(qdRiverLoss, idcd) += f;
+        return;
     }
     if (nrD == 0) sy3.qdiv(qdCarrierStorage, idcd) += h;
 }

@@ -57,11 +57,12 @@ void setcarl(std::int32_t icx, std::int32_t l2, const CarrierLoss& c, float& div
 // loss g = (divact - f) x (1 - effC1) and the delivery h = divact x
 // OprEffT.  With a first carrier at node ncnode (0 none): at that node
 // column qdCarried gets divact - f - g, qdReuseExchange divact and
-// qdRiverLoss g, or f + g when the carrier is at the source node itself;
-// the operating loss is lost to the source structure nd (its rtnstr; nd 0
-// books it nowhere).  Without a carrier none of that is booked.  A
-// destination that is not a reservoir (nrD 0) gets h in column
-// qdCarrierStorage of its node idcd.
+// qdRiverLoss g, or f + g when the carrier is at the source node itself,
+// and a destination that is not a reservoir (nrD 0) gets h in column
+// qdCarrierStorage of its node idcd.  Without a carrier such a destination
+// takes the water from the river itself: its node books divact in
+// qdReuseExchange and f in qdRiverLoss.  The operating loss is lost to the
+// source structure nd either way (its rtnstr; nd 0 books it nowhere).
 void setqdiv(std::int32_t icx, std::int32_t nd, std::int32_t nrD, std::int32_t iscd, std::int32_t idcd,
              std::int32_t ncnode, float divact, float OprLost, float effC1, float OprEffT);
 

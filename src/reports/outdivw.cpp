@@ -63,67 +63,9 @@ void tableHead() {
     io::writef(nf, underline, {});
 }
 
-// What a page shows of the structure at a node.
-struct Page {
-    io::Text<12> label;
-    io::Text<24> name;
-    std::int32_t to = 0;  // the node the structure reaches down to
-};
-
-bool within(std::int32_t k, std::int32_t n) { return k >= 1 && k <= n; }
-
 io::Text<24> nodeName(std::int32_t is) { return name24(sy1.stanam, is); }
 
-// The structure a node's code (rid) and count (xstr) stand for.  A stream
-// gage alone at a node is the one structure of its list; so is a plan,
-// whose code is the gage's range but positive (a gage makes a code
-// negative), so a negative code in that range is the gage.
-Page structureAt(std::int32_t ip, std::int32_t rid, std::int32_t xstr) {
-    Page p{"", "", ip};
-    if (xstr > 1) {
-        p.label = "Multiple";
-        return p;
-    }
-    const std::int32_t s = std::abs(rid);
-    if (rid < -10000 && s <= 12500) {
-        p.label = "Baseflow";
-        if (within(s - 10000, ind.numrun)) p.name = name24(sy1.runnam, s - 10000);
-        return p;
-    }
-    if (s >= 1 && s <= 5000) {
-        if (!within(s, ind.numdiv)) return p;
-        p.label = cid.cdivid(s);
-        p.name = name24(sy1.divnam, s);
-    } else if (s <= 7500) {
-        const std::int32_t k = s - 5000;
-        if (!within(k, ind.numifr)) return p;
-        p.label = cid.cifsid(k);
-        p.name = name24(sy1.ifrnam, k);
-        if (within(ifr.ifrdnd(k), ind.numsta)) p.to = ifr.ifrdnd(k);
-    } else if (s <= 10000) {
-        const std::int32_t k = s - 7500;
-        if (!within(k, ind.numres)) return p;
-        p.label = cid.cresid(k);
-        p.name = name24(sy1.resnam, k);
-    } else if (s <= 12500) {
-        const std::int32_t k = s - 10000;
-        if (!within(k, plancom.nplan)) return p;
-        p.label = cid.cplnid(k);
-        p.name = name24(sy1.plnam6, k);
-    } else if (s <= 15000) {
-        const std::int32_t k = s - 12500;
-        if (!within(k, wel.numdivw)) return p;
-        p.label = wel.cdividw(k);
-        p.name = name24(wel.divnamw, k);
-    }
-    return p;
-}
-
-void titles(std::int32_t page) {
-    io::writef(nf, "(3x,a80)", {sy1c.ctitle(1)});
-    io::writef(nf, "(3x,a80,33x,'PAGE NO. ',i3)", {sy1c.ctitle(2), page});
-    io::writeLine(nf, "");
-}
+void titles(std::int32_t page) { pageTitles(nf, 33, page); }
 
 void location(std::string_view lead, std::int32_t is) {
     io::writef(nf, "(a32,a12,1x,a24)", {lead, cid.cstaid(is), nodeName(is)});
@@ -155,32 +97,8 @@ io::Text<12> pageHead(std::int32_t ip, std::int32_t page) {
     location("    RIVER LOCATION - FROM     : ", ip);
     location("    RIVER LOCATION - TO       : ", p.to);
     io::writeLine(nf, "");
-
-    const std::int32_t s = std::abs(rid);
-    if (s >= 1 && s <= 7500) outwr2(0, 1, ip, 0, nf);
-    else if (s <= 10000) outwr2(0, 2, ip, s - 7500, nf);
-    else if (s >= 12501 && s <= 15000) outwr2(0, 6, ip, s - 12500, nf);
+    rightsOf(ip, rid, nf);
     return p.label;
-}
-
-// Where the river called the node's structure out, and the right it
-// called for (or -1 when the node's own headgate or its capacity and
-// rights limited it).
-io::Text<12> control(std::int32_t ip, Values& v) {
-    io::Text<12> label = "NA";
-    const std::int32_t at = std::int32_t(std::lround(v[sControlLocation]));
-    if (within(at, ind.numsta)) {
-        label = cid.cstaid(at);
-        if (at == ip) {
-            label = "Hgate_Limit";
-            v[sControlRight] = -1.0f;
-        }
-    }
-    if (label == "NA" && v[sTotalShort] > 0.001f) {
-        label = "Cap/Wr_Limit";
-        v[sControlRight] = -1.0f;
-    }
-    return label;
 }
 
 void years(std::int32_t ip, const io::Text<12>& label) {
@@ -214,14 +132,7 @@ void outdivw() {
         const io::Text<12> label = pageHead(ip, ++page);
         years(ip, label);
     };
-    if (r.all) {
-        for (std::int32_t ip = 1; ip <= ind.numsta; ++ip) print(ip);
-        return;
-    }
-    // A rule has no node (-1): it is passed over.
-    eachRequested(r, asRequested, anyKind, [&](std::int32_t node, std::int32_t) {
-        if (within(node, ind.numsta)) print(node);
-    });
+    eachNode(r, print);
 }
 
 }  // namespace tav

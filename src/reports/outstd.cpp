@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/charx.h"
+#include "common/daycom.h"
 #include "common/ifr.h"
 #include "common/ind.h"
 #include "common/limits.h"
@@ -14,6 +15,9 @@
 #include "frame/openout.h"
 #include "io/format.h"
 #include "io/units.h"
+#include "reports/daydivo.h"
+#include "reports/dayreso.h"
+#include "reports/daywelo.h"
 #include "reports/outdivw.h"
 #include "reports/outifr.h"
 #include "reports/outopr.h"
@@ -33,8 +37,22 @@ struct Summary {
     std::string_view ext;
 };
 constexpr Summary summaries[] = {{33, "xdd"}, {34, "xre"}, {46, "xop"}, {48, "xir"}, {41, "xwe"}, {40, "xss"}};
+// The daily summaries of a daily data set.
+constexpr Summary dailies[] = {{35, "xdy"}, {36, "xry"}, {37, "xwy"}};
 
 std::string lead(const Reader& r) { return "  " + std::string(r.name) + "; "; }
+
+void open(const Reader& r, const Summary& s) {
+    namext(maxfn, charx.filbas, s.ext, charx.filena);
+    if (openout(r, s.unit, charx.filena.trimmed(), io::Open::replace)) return;
+    logLine(lead(r) + "Problem opening file: " + charx.filena.str());
+    logLine("  " + io::openError());
+    stopReader(r);
+}
+
+// The end of a simulation writes the daily well summary only with wells;
+// the report mode always.
+bool written(const Summary& s, bool afterRun) { return s.unit != 37 || !afterRun || wel.iwell >= 1; }
 
 }  // namespace
 
@@ -72,24 +90,29 @@ void openreq(const Reader& r, std::int32_t seqSkip, bool afterRun) {
 }
 
 void outstd(const Reader& r, std::int32_t seqSkip, bool afterRun) {
-    for (const Summary& s : summaries) {
-        namext(maxfn, charx.filbas, s.ext, charx.filena);
-        if (!openout(r, s.unit, charx.filena.trimmed(), io::Open::replace)) {
-            logLine(lead(r) + "Problem opening file: " + charx.filena.str());
-            logLine("  " + io::openError());
-            stopReader(r);
-        }
-    }
-    openreq(r, seqSkip, afterRun);
+    const bool daily = daycom.iday == 1;
+    for (const Summary& s : summaries) open(r, s);
+    if (daily)
+        for (const Summary& s : dailies)
+            if (written(s, afterRun)) open(r, s);
+    // A daily run holds its output request open from its start.
+    if (!(afterRun && daily && ind.ibinop == 1 && io::isOpen(reqUnit))) openreq(r, seqSkip, afterRun);
 
     outres();
     outdivw();
     outopr();
+    if (daily) {
+        daydivo();
+        dayreso();
+        if (written(dailies[2], afterRun)) daywelo();
+    }
     if (wel.iwell >= 1) outwel();
     outxss();
     if (ifr.ireach == 1 || ifr.ireach == 3) outifr();
 
     for (const Summary& s : summaries) io::close(s.unit);
+    for (const Summary& s : dailies)
+        if (io::isOpen(s.unit)) io::close(s.unit);
     if (io::isOpen(reqUnit)) io::close(reqUnit);
     ind.ibinop = 0;
 }

@@ -2,7 +2,9 @@
 // simulation and again by the report mode (-xst): the reservoir summary
 // *.xre, the diversion and stream summary *.xdd, the operating-rule summary
 // *.xop, the well structure summary *.xwe (wells on), the structure summary
-// *.xss and the instream reach summary *.xir (instream reaches on).
+// *.xss and the instream reach summary *.xir (instream reaches on); in a
+// daily data set the daily diversion, reservoir and well summaries *.xdy,
+// *.xry and *.xwy.
 #pragma once
 
 #include <cstdint>
@@ -21,9 +23,13 @@ void openreq(const Reader& r, std::int32_t seqSkip, bool afterRun = false);
 
 // Writes the six summaries from the binary result files, which must be open
 // with their headers read or written (numtop, iystr0), for the report
-// period iystr..iyend in the output units of the run.  The data set, its
+// period iystr..iyend in the output units of the run; in a daily data set
+// also the daily summaries from the daily result files, right after the
+// operating-rule summary (*.xdy, *.xry and *.xwy; at the end of a run
+// *.xwy only with wells).  The data set, its
 // rights and operating rules must be read.  First looks for the output
-// request (openreq); closes it and the summaries at the end.  A summary
+// request (openreq), unless at the end of a daily run, which holds its own
+// open from the start (ibinop 1); closes it and the summaries at the end.  A summary
 // that cannot be opened stops the run as r does.
 void outstd(const Reader& r, std::int32_t seqSkip, bool afterRun = false);
 

@@ -90,17 +90,11 @@ void outwel() {
     io::screen(" ");
     outtop(nf, 1, 33);
     const Request r = request(6);
-    const std::int32_t n = wel.numdivw;
     std::int32_t pageNo = 0;
-    auto one = [&](std::int32_t iw) {
-        progress("", iw, n, true);
+    eachWell(r, [&](std::int32_t iw) {
+        progress("", iw, wel.numdivw, true);
         print(iw, ++pageNo);
-    };
-    if (r.all) {
-        for (std::int32_t iw = 1; iw <= n; ++iw) one(iw);
-        return;
-    }
-    eachRequested(r, 6, 6, [&](std::int32_t, std::int32_t iw) { one(iw); });
+    });
 }
 
 }  // namespace tav

@@ -215,8 +215,12 @@ void standard() {
     bothLine("  Report; Structure Summary:         *.xss");
     if (compact) bothLine("  Report; Rio Grande Compact Info:   *.xrg");
     if (daycom.iday == 1) {
-        bothLine("  Report; The daily summaries (*.xdy, *.xry, *.xwy) are not available in this version");
-        stopReport();
+        bothLine("  Report; Daily Diversion output in: *.xdy");
+        bothLine("  Report; Daily Reservoir output in: *.xry");
+        if (wel.iwell > 0) {
+            bothLine("  Report; Daily Well output in:      *.xwy");
+            bothLine("  Report; Note, other daily data (opr & isf) not provided");
+        }
     }
 }
 

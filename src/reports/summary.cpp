@@ -2,19 +2,28 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "common/charx.h"
+#include "common/cid.h"
 #include "common/datx.h"
+#include "common/ifr.h"
 #include "common/ind.h"
 #include "common/names.h"
+#include "common/plancom.h"
 #include "common/sy1.h"
+#include "common/sy1c.h"
+#include "common/wel.h"
+#include "common/words.h"
 #include "frame/calendar.h"
 #include "frame/messages.h"
 #include "io/console.h"
 #include "io/format.h"
 #include "io/units.h"
 #include "reports/getin.h"
+#include "reports/outwr2.h"
 
 namespace tav {
 
@@ -26,6 +35,8 @@ constexpr std::array<std::int32_t, 31> columnNumbers = [] {
     for (std::size_t i = 0; i < a.size(); ++i) a[i] = std::int32_t(i + 1);
     return a;
 }();
+
+bool within(std::int32_t k, std::int32_t n) { return k >= 1 && k <= n; }
 
 }  // namespace
 
@@ -90,6 +101,86 @@ io::Seq<const std::int32_t> numbers(std::int32_t n) {
     return io::seq(columnNumbers.data(), std::min(n, std::int32_t(columnNumbers.size())));
 }
 
+float monthDivisor(std::int32_t m) { return ind.iresop == 2 ? 1.0f : float(sy1.mthday(m)); }
+
 void studyYear(std::int32_t iyr) { year(iyr, sy1.iyrmo, sy1.imomo, names.cyr1); }
+
+// A stream gage alone at a node is the one structure of its list; so is a
+// plan, whose code is the gage's range but positive (a gage makes a code
+// negative), so a negative code in that range is the gage.
+Page structureAt(std::int32_t ip, std::int32_t rid, std::int32_t xstr, bool gageId) {
+    Page p{"", "", ip};
+    if (xstr > 1) {
+        p.label = "Multiple";
+        return p;
+    }
+    const std::int32_t s = std::abs(rid);
+    if (rid < -10000 && s <= 12500) {
+        const std::int32_t k = s - 10000;
+        p.label = "Baseflow";
+        if (within(k, ind.numrun)) {
+            if (gageId) p.label = cid.crisid(k);
+            p.name = name24(sy1.runnam, k);
+        }
+        return p;
+    }
+    if (s >= 1 && s <= 5000) {
+        if (!within(s, ind.numdiv)) return p;
+        p.label = cid.cdivid(s);
+        p.name = name24(sy1.divnam, s);
+    } else if (s <= 7500) {
+        const std::int32_t k = s - 5000;
+        if (!within(k, ind.numifr)) return p;
+        p.label = cid.cifsid(k);
+        p.name = name24(sy1.ifrnam, k);
+        if (within(ifr.ifrdnd(k), ind.numsta)) p.to = ifr.ifrdnd(k);
+    } else if (s <= 10000) {
+        const std::int32_t k = s - 7500;
+        if (!within(k, ind.numres)) return p;
+        p.label = cid.cresid(k);
+        p.name = name24(sy1.resnam, k);
+    } else if (s <= 12500) {
+        const std::int32_t k = s - 10000;
+        if (!within(k, plancom.nplan)) return p;
+        p.label = cid.cplnid(k);
+        p.name = name24(sy1.plnam6, k);
+    } else if (s <= 15000) {
+        const std::int32_t k = s - 12500;
+        if (!within(k, wel.numdivw)) return p;
+        p.label = wel.cdividw(k);
+        p.name = name24(wel.divnamw, k);
+    }
+    return p;
+}
+
+void rightsOf(std::int32_t ip, std::int32_t rid, std::int32_t nf) {
+    const std::int32_t s = std::abs(rid);
+    if (s >= 1 && s <= 7500) outwr2(0, 1, ip, 0, nf);
+    else if (s <= 10000) outwr2(0, 2, ip, s - 7500, nf);
+    else if (s >= 12501 && s <= 15000) outwr2(0, 6, ip, s - 12500, nf);
+}
+
+io::Text<12> control(std::int32_t ip, Values& v) {
+    io::Text<12> label = "NA";
+    const std::int32_t at = std::int32_t(std::lround(v[sControlLocation]));
+    if (within(at, ind.numsta)) {
+        label = cid.cstaid(at);
+        if (at == ip) {
+            label = "Hgate_Limit";
+            v[sControlRight] = -1.0f;
+        }
+    }
+    if (label == "NA" && v[sTotalShort] > 0.001f) {
+        label = "Cap/Wr_Limit";
+        v[sControlRight] = -1.0f;
+    }
+    return label;
+}
+
+void pageTitles(std::int32_t nf, std::int32_t gap, std::int32_t page) {
+    io::writef(nf, "(3x,a80)", {sy1c.ctitle(1)});
+    io::writef(nf, "(3x,a80," + std::to_string(gap) + "x,'PAGE NO. ',i3)", {sy1c.ctitle(2), page});
+    io::writeLine(nf, "");
+}
 
 }  // namespace tav

@@ -11,7 +11,11 @@
 
 #include "common/datx.h"
 #include "common/ind.h"
+#include "common/sy1.h"
+#include "common/wel.h"
 #include "io/items.h"
+#include "io/text.h"
+#include "io/units.h"
 #include "reports/getid.h"
 #include "results/layout.h"
 
@@ -91,6 +95,37 @@ void yearTables(const ResultFile& f, std::int32_t n, std::int32_t k, std::int32_
     }
 }
 
+// The divisor of a month line of the daily summaries: the month's days
+// wherever the daily unit is a flow (every output unit but acre-feet), so
+// that the line is the month's mean; 1 in acre-feet, so that it is the
+// month's total.
+float monthDivisor(std::int32_t m);
+
+// The month blocks of one structure's daily records, from record k of each
+// day's block of n records of daily file f (31 day slots a month), for
+// every month of the report period: head(); then for each day d of month m
+// day(m, d, v) with the day's values, the first `converted` of them in
+// output units, a blank line on unit nf before the 6th, 11th, ... day; then
+// month(m).  A record the file does not hold stops the run as trap says.
+template <class Head, class Day, class Month>
+void dayTables(std::int32_t nf, const ResultFile& f, std::int32_t n, std::int32_t k, std::int32_t converted,
+               const Trap& trap, Head&& head, Day&& day, Month&& month) {
+    for (std::int32_t iyr = ind.iystr; iyr <= ind.iyend; ++iyr) {
+        studyYear(iyr);
+        for (std::int32_t m = 1; m <= 12; ++m) {
+            head();
+            for (std::int32_t d = 1; d <= sy1.mthday(m); ++d) {
+                if (d > 1 && (d - 1) % 5 == 0) io::writeLine(nf, "");
+                Values v{};
+                readrec(f, recday(ind.numtop, iyr, ind.iystr0, m, d, n, k), std::span(v).subspan(1), trap);
+                for (std::int32_t i = 1; i <= converted; ++i) v[std::size_t(i)] *= ind.fdy(m);
+                day(m, d, v);
+            }
+            month(m);
+        }
+    }
+}
+
 // Each structure a writer prints, when it has a request list: f(node,
 // index) for each requested ID, in file order, that getid finds with kind
 // `kind` (asRequested: the kind the request gives it), of those whose
@@ -104,6 +139,59 @@ void eachRequested(const Request& r, std::int32_t kind, std::int32_t only, F&& f
         getid(kind == asRequested ? datx.itypreq(j) : kind, node, index, count, datx.cidreq(j));
         if (index > 0) f(node, index);
     }
+}
+
+// What the page of a river node shows of the structure at it, from the
+// node's structure code (rid) and count (xstr) of its records: the label
+// and name of the structure and the node it reaches down to.  Several
+// structures are "Multiple", without a name; a stream gage alone is
+// labelled "Baseflow", or by its ID when gageId; a node of no structure
+// known gets a blank label.
+struct Page {
+    io::Text<12> label;
+    io::Text<24> name;
+    std::int32_t to = 0;
+};
+Page structureAt(std::int32_t ip, std::int32_t rid, std::int32_t xstr, bool gageId = false);
+
+// The water rights under the page of node ip on unit nf, by its
+// structure's code: of the diversions and instream flows at the node, of
+// its reservoir, or of its well-only structure.
+void rightsOf(std::int32_t ip, std::int32_t rid, std::int32_t nf);
+
+// Where the river called out the structure of node ip, as a node record v
+// (1-based) gives it: the ID of the calling node, "Hgate_Limit" when it
+// is the node itself and "Cap/Wr_Limit" when none called and the node was
+// short (both set v's control right to -1), else "NA".
+io::Text<12> control(std::int32_t ip, Values& v);
+
+// The two title lines of a page on unit nf, the second with the page
+// number after `gap` blanks, and a blank line.
+void pageTitles(std::int32_t nf, std::int32_t gap, std::int32_t page);
+
+// Each river node a writer of the nodes prints: every node, or the node of
+// each structure requested (found by the kind its request gives it; a rule
+// has no node and is passed over).
+template <class F>
+void eachNode(const Request& r, F&& f) {
+    if (r.all) {
+        for (std::int32_t ip = 1; ip <= ind.numsta; ++ip) f(ip);
+        return;
+    }
+    eachRequested(r, asRequested, anyKind, [&](std::int32_t node, std::int32_t) {
+        if (node >= 1 && node <= ind.numsta) f(node);
+    });
+}
+
+// Each well structure a writer of the wells prints: every one, or each
+// requested as a well.
+template <class F>
+void eachWell(const Request& r, F&& f) {
+    if (r.all) {
+        for (std::int32_t iw = 1; iw <= wel.numdivw; ++iw) f(iw);
+        return;
+    }
+    eachRequested(r, 6, 6, [&](std::int32_t, std::int32_t iw) { f(iw); });
 }
 
 // The descriptor of a table value: f8.1 when the run asks for one decimal

@@ -13,25 +13,6 @@
 
 namespace tav {
 
-namespace {
-
-void welrigpNotBuilt(std::int32_t, std::int32_t l2, HandlerArgs&) {
-    notOperated("well right " + welc.crigidw(l2).str() + " with a plan-well file",
-                "wells with plan obligations cannot be operated yet");
-}
-
-void replaceNotBuilt(std::int32_t, std::int32_t l2, HandlerArgs&) {
-    notOperated("diversion right " + cid.cridid(l2).str() + " is short and replaceable",
-                "replacement reservoirs (type 10) cannot be operated yet");
-}
-
-void ifrdownNotBuilt(std::int32_t, std::int32_t k, HandlerArgs&) {
-    notOperated("operating rule " + cid.corid(k).str() + " places a downstream call (type 23)",
-                "the downstream call cannot be placed yet");
-}
-
-}  // namespace
-
 void rightHandlers(HandlerTable& t) {
     t.right[rightInstream] = &ifrrig;
     t.right[rightReservoir] = &resrg1;
@@ -39,9 +20,7 @@ void rightHandlers(HandlerTable& t) {
     t.right[rightPower] = &powrig;
     t.right[rightWell] = &welrig2;
     t.instreamReach = &ifrrig2;
-    t.wellPlan = &welrigpNotBuilt;
-    t.replace = &replaceNotBuilt;
-    t.downstreamCall = &ifrdownNotBuilt;
+    t.wellPlan = &welrigp;
 }
 
 void stopExecut() {

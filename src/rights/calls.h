@@ -22,6 +22,14 @@
 
 namespace tav {
 
+// The walk's detail counters of a step, by slot: slot t counts the detail
+// rows of rule type t (types 2 and 3 share slot 2, and slot 10 marks the
+// replacement's report header of the step), slot 100 + t those of the
+// rights of type t; slot 0 is shared by the handlers that keep none.
+using StepCounters = std::array<std::int32_t, 201>;
+
+struct HandlerTable;
+
 struct HandlerArgs {
     float fac = 0;              // in: acre-feet per cfs over the step
     std::int32_t ishort = 0;    // out: 1 when the right or rule was left short
@@ -47,6 +55,10 @@ struct HandlerArgs {
     std::int32_t sprinklerOnly = 0;  // in, well handlers: pump only the open sprinkler demand (the walk gives 0)
     std::int32_t recovery = 0;       // in/out: the recovery-program rule's switch (type 20), cleared each year
     std::int32_t nrepcal = 0;        // in, replacement: its calls so far in the step
+    // in/out, replacement: the walk's counters of the step, which it hands
+    // on to the releases it makes (slots 2 and 4) and where it keeps its
+    // own (slot 10).  The walk gives them to the replacement only.
+    StepCounters* counters = nullptr;
     // in, release handlers called by the replacement: the replacement's
     // loop index, a volume limit (af, 0 none), the short right's decree and
     // what it has diverted (cfs).  The walk gives 0 for all four.
@@ -59,6 +71,9 @@ struct HandlerArgs {
     // own rule.
     std::int32_t caller = 0;
     double rank = 0;
+    // in: the table the walk serves from, for a rule that serves rights
+    // through their own handlers (the sprinkler rule); null outside a walk.
+    const HandlerTable* table = nullptr;
 };
 
 // Every handler, right or rule.  l2 is the call's rule for the downstream
@@ -82,7 +97,7 @@ struct HandlerTable {
     std::array<Handler, rightWell + 1> right{};
     Handler instreamReach = nullptr;   // an instream right along a reach (the reach option on): ifrrig2
     Handler wellPlan = nullptr;        // a well right when a plan-well file was read: welrigp
-    Handler replace = nullptr;         // a short diversion right served from the replacement reservoirs
+    Handler replace = nullptr;         // a short diversion right served from the replacement reservoirs: replace
     Handler downstreamCall = nullptr;  // ifrdown, placed before the first right junior to it
     CallReport callReport = nullptr;   // calldat
     // By rule type 1..maxoprt.  Types 10, 12 and 23 are the walk's own and
@@ -91,8 +106,9 @@ struct HandlerTable {
     Handler rule1Reach = nullptr;  // type 1 (reservoir to instream by river) along a reach: powres2
 };
 
-// Puts the right handlers in their slots; the replacement, the plan-well
-// right and the downstream call, not operated yet, stop the run saying so.
+// Puts the right handlers in their slots, the well right of a plan-well
+// file among them.  The downstream call and the replacement, which call
+// rule handlers, take their slots with the rules (oprules/rules.h).
 void rightHandlers(HandlerTable& t);
 
 // The stop of the simulation, after the problem lines in the log: "  Execut;

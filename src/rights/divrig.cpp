@@ -22,6 +22,7 @@
 #include "river/takout.h"
 #include "rights/getcall.h"
 #include "rights/handler.h"
+#include "rights/usedemand.h"
 
 namespace tav {
 
@@ -128,25 +129,7 @@ void divert(DivCall& c, float x) {
 void book(const DivCall& c) {
     const float divact = c.divact;
     const std::int32_t nd = c.nd, iuse = c.iuse;
-    if (wel.idemtyp <= 3) {
-        sy2b.divreq(iuse) -= divact;
-    } else {
-        sy2b.divreq(iuse) = std::max(0.0f, sy2b.divreq(iuse) - divact);
-        sy2b.divreqx(iuse) -= divact;
-        if (const std::int32_t nw = wel.idvwel(nd); nw > 0) {
-            const bool average = effmaxc.ieffmax <= 0;
-            const float effD = 0.01f * (average ? dv3.diveff(ind.mon, nd) : effmaxc.effmax(nd));
-            const float effW = 0.01f * (average ? wel.diveffw(ind.mon, nw) : effmaxc.effmaxw(nw));
-            // A well that consumes nothing (efficiency at most 0.001): as
-            // the ratio grows without bound, any ditch water that is
-            // consumed covers the well's whole requirement.
-            float& diwrreqw = effmaxc.diwrreqw(nw);
-            if (effW > small)
-                diwrreqw = std::max(0.0f, diwrreqw - divact * (effD / effW));
-            else if (divact * effD > 0)
-                diwrreqw = 0;
-        }
-    }
+    useDemand(nd, iuse, divact);
     dv1.divusr(iuse) += divact;
     dv1.divmon(nd) += divact;
     dv3.divd(c.ndr) += divact;

@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "common/common.h"
+#include "io/format.h"
 
 namespace tav {
 
@@ -31,6 +33,15 @@ inline bool traceWanted(std::int32_t iscd) { return ind.iopout < 0 && ind.iopout
 // that consumes nothing gives no measure; its water then counts one for
 // one, as for a well alone.
 inline float tiedRatio(float effD, float effW) { return effW > small ? effD / effW : 1.0f; }
+
+// The title line of the detail report of an instream right or rule: who
+// writes it, the right's or rule's ID and the kind of its destination.
+inline void operationTitle(std::string_view who, const io::Text<12>& id, std::string_view destination) {
+    io::writef(ind.nlog,
+               "(a,'; Operation Right ID = ',a12,' Destination Type = ',a,' Carrier (Y/N) = ',a,"
+               "' Reuse (Y/N) = ',a)",
+               {who, id, destination, "No", "No"});
+}
 
 // The rule under a column line: the first column of width w gets w
 // underscores, every later one a blank and w - 1; each pair is (count,

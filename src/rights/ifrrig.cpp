@@ -30,10 +30,7 @@ void detailHeader(std::int32_t& ncallx, std::string_view who, std::int32_t l2, s
         logLine("");
         return;
     }
-    io::writef(ind.nlog,
-               "(a,'; Operation Right ID = ',a12,' Destination Type = ',a,' Carrier (Y/N) = ',a,"
-               "' Reuse (Y/N) = ',a)",
-               {who, cid.crifid(l2), "N/A", "No", "No"});
+    operationTitle(who, cid.crifid(l2), "N/A");
     logLine("");
     logLine(columns);
     logLine(columnRule(widths));
@@ -127,8 +124,7 @@ void ifrrig2(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
         if (actwrq >= small) {
             v = std::min(sy2b.avail(m), actwrq);
             if (v >= small) {
-                sy2b.avail(m) -= v;
-                availChanged(m, 1);
+                addAvail(m, -v);
                 ifr.flowrr(k) -= v;
                 ifr.divirr(k) += v;
                 ifr.ifrrch(k) += v;

@@ -15,6 +15,7 @@
 #include "river/rtnsecw.h"
 #include "river/takout.h"
 #include "rights/handler.h"
+#include "rights/wellpump.h"
 
 namespace tav {
 
@@ -28,11 +29,16 @@ constexpr std::array<std::string_view, 5> whyText = {"NA", "Well is off", "Deman
                                                      "Remaining decree is zero", "Remaining capacity is zero"};
 
 constexpr std::string_view detailRow = "('  WelRig2   ',i5,1x,a4,i5,1x,a12,6i8,11f8.1,i5,1x,a45)";
+constexpr std::string_view planDetailRow = "('  WelRigP   ',i5,1x,a4,i5,1x,a12,7i8,14f8.1,i5,1x,a45)";
 
 // What one call found, for its report; flows in cfs, -1/fac where the
 // call did not get that far.
 struct WellCall {
     std::int32_t iw = 0, l2 = 0, nw = 0, iscd = 0, iwhy = 0;
+    // The form with augmentation plans (welrigp), and the plan of the
+    // right, 0 none.
+    bool plans = false;
+    std::int32_t ip = 0;
     float fac = 0;
     float divreqx = 0;  // the demand pumped against
     float avail1 = 0;   // the least avail of the network after the returns
@@ -41,6 +47,10 @@ struct WellCall {
     float caprem = 0;   // remaining capacity
     float divmon0 = 0;  // pumped through the structure before the call
     float divact = 0;   // pumped
+    // A right tied to a plan: the least avail below the plan's node before
+    // the depletion and after the returns, the net depletion charged, and
+    // the plan's demand before and after the charge.
+    float availP1 = 0, availP2 = 0, netObl = 0, pdem1 = 0, pdem2 = 0;
 };
 
 void detail(const WellCall& c, std::int32_t& ncallx) {
@@ -61,23 +71,31 @@ void detail(const WellCall& c, std::int32_t& ncallx) {
                 c.divact * f, c.iwhy, io::Text<45>(whyText[std::size_t(c.iwhy)])});
 }
 
-// Ground water makes up what the depletion took from a node that had it
-// not: each node still short gets its deficit, which flows on below it.
-void groundWater(WellCall& c) {
-    std::int32_t imcd = 1;
-    dnmfsow(sy2b.avail, ind.numsta, imcd);
-    c.avail1 = sy2b.avail(imcd);
-    if (sy2b.avail(imcd) < -small) {
-        for (std::int32_t i = 1; i <= ind.numsta; ++i) {
-            const float gx = sy2b.avail(i);
-            if (gx >= -small) continue;
-            wel.gw2riv(i) -= gx;
-            takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, gx, sy2.ndnnod(i), i, 2);
-        }
+void planDetail(const WellCall& c, std::int32_t& ncallx) {
+    const float f = c.fac;
+    if (++ncallx == 1) {
+        io::writef(ind.nlog,
+                   "('  WelRigP;  Well Right ID = ',a12,' Destination Type = Diversion    Carrier (Y/N) = No  "
+                   "Associated Plan (Y/N) = ',a3)",
+                   {welc.crigidw(c.l2), io::Text<3>(c.ip > 0 ? "Yes" : "No")});
+        logLine("");
+        logLine(
+            "  WelRigP     iyr  mon  idy Str_ID           iwx      iw  nwrord      l2     Nwr     Nwe     Nd2 DIVREQx"
+            " AvailP1 NetDepX AvailP2  Avail1  Avail2 DcrDivZ DivCapZ DivMonx   divdw  gw2riv   Pdem1   Pdem2  DIVACT"
+            " iwhy cwhy");
+        logLine(columnRule({{1, 12}, {3, 5}, {1, 13}, {21, 8}, {1, 5}, {1, 46}}));
     }
-    dnmfsow(sy2b.avail, ind.numsta, imcd);
-    c.avail2 = sy2b.avail(imcd);
-    if (sy2b.avail(imcd) > -small) return;
+    io::writef(ind.nlog, planDetailRow,
+               {sy1.iyrmo(ind.mon), charx.xmonam(ind.mon), daycom.idy, wel.cdividw(c.nw), ind.iter, c.iw,
+                sy2.nwrord(1, c.iw), c.l2, c.l2, c.nw, wel.idvdivw(c.nw), c.divreqx * f, c.availP1 * f,
+                c.netObl * f, c.availP2 * f, c.avail1 * f, c.avail2 * f, c.dcrrem * f, c.caprem * f, c.divmon0 * f,
+                welr.divdw(c.l2) * f, wel.gw2riv(c.iscd) * f, c.pdem1 * f, c.pdem2 * f, c.divact * f, c.iwhy,
+                io::Text<45>(whyText[std::size_t(c.iwhy)])});
+}
+
+// A node the make-up left negative: reported, and the pumping booked as
+// usual (the check on the way out stops the run below -small).
+void warnNegative(const WellCall& c, std::int32_t imcd) {
     const float f = c.fac;
     logBlock({"  WelRig2; Problem negative avail",
               "  Welrig2;  iyr  mon   iw  nwr   nd iscd iscd imcd   divreqx    divact     avail    gw24iv",
@@ -89,7 +107,8 @@ void groundWater(WellCall& c) {
 }
 
 // The pumping, its depletion and returns, and the booking.  A call that
-// ends at a reason changes nothing.
+// ends at a reason changes nothing.  A right tied to a plan charges it
+// with the depletion and returns, and a node left negative stops the run.
 void pump(WellCall& c, std::int32_t sprinklerOnly, float& retx) {
     const std::int32_t nw = c.nw, l2 = c.l2;
     if (wel.idvonw(nw) == 0) {
@@ -154,21 +173,54 @@ void pump(WellCall& c, std::int32_t sprinklerOnly, float& retx) {
     const float divact = std::max(0.0f, std::min({divreqx, c.dcrrem, c.caprem}));
     c.divact = divact;
 
+    const std::int32_t ip = c.ip;
+    // The least flow below the plan's node, for the detail line.
+    const auto belowPlan = [ip]() {
+        const std::int32_t is = plancom.ipsta(ip);
+        std::int32_t imcd = is;
+        dnmfso(sy2b.avail, is, sy2.ndnnod(is), imcd);
+        return sy2b.avail(imcd);
+    };
     float dcur = 0;
-    deplete(divact, dcur, 0, nw);
+    if (ip > 0) {
+        c.availP1 = belowPlan();
+        depletep(divact, dcur, 0, nw, ip);
+    } else {
+        deplete(divact, dcur, 0, nw);
+    }
 
     divsprx = std::min(divsprx, divact);
     divothx = std::max(0.0f, divact - divsprx);
     const auto returns = [&](float amount, std::int32_t ispr) {
         float cur = 0, tot = 0, cuact = 0;
         std::int32_t ieff2 = 1;
-        rtnsecw(amount, cur, tot, cuact, 0, wellPlane, float(c.iscd), nw, nd2, ieff2, ispr);
+        if (ip > 0)
+            rtnsecwp(amount, cur, tot, cuact, 0, wellPlane, float(c.iscd), nw, nd2, ieff2, ispr, ip);
+        else
+            rtnsecw(amount, cur, tot, cuact, 0, wellPlane, float(c.iscd), nw, nd2, ieff2, ispr);
         retx += cur;
     };
     if (divsprx > small) returns(divsprx, 1);
     if (divothx > small) returns(divothx, 0);
+    if (ip > 0) c.availP2 = belowPlan();
 
-    groundWater(c);
+    const GroundWater g = groundWater();
+    c.avail1 = g.before;
+    c.avail2 = g.after;
+    if (ip > 0) {
+        // The plan owes the net depletion; the wells count as meeting it
+        // (pwellp) but for what ground water made up at short nodes, which
+        // stays on the plan's demand.
+        c.pdem1 = plancom.pdem(ip);
+        c.netObl = chargePlan(ip, c.iscd, divact);
+        plancom.pwellp(ip) += c.netObl + g.made;
+        plancom.pdem(ip) -= g.made;
+        c.pdem2 = plancom.pdem(ip);
+    }
+    if (g.after <= -small) {
+        if (c.plans) negativeRiver({"WelRigP", c.iw, l2, nw, c.iscd, g.imcd, c.divreqx, divact});
+        warnNegative(c, g.imcd);
+    }
 
     wel.pumpw(nw) += divact;
     wel.divmonw(nw) += divact;
@@ -184,17 +236,24 @@ void pump(WellCall& c, std::int32_t sprinklerOnly, float& retx) {
     }
 }
 
-}  // namespace
-
-void welrig2(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
+// welrig2, or with plans welrigp.
+void serve(std::int32_t iw, std::int32_t l2, HandlerArgs& a, bool plans) {
     WellCall c;
     c.iw = iw;
     c.l2 = l2;
+    c.plans = plans;
     c.fac = stepFac();
     const float none = -1.0f / c.fac;
     c.divreqx = c.avail1 = c.avail2 = c.dcrrem = c.caprem = none;
+    c.availP1 = c.availP2 = c.netObl = c.pdem1 = c.pdem2 = none;
     a.divact = 0;
     a.result = 0;
+    if (plans) {
+        // The plan forms of the depletion and return services leave here
+        // the net effect of the pumping on each node.
+        for (std::int32_t is = 1; is <= ind.numsta; ++is) sy4.avtemp(is) = 0;
+        c.ip = plancom.iplnw(l2);
+    }
     chekavaEntry(chekavaCode, ind.numsta, sy2b.avail);
 
     c.nw = welr.idivcow(1, l2);
@@ -204,8 +263,14 @@ void welrig2(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
     a.divact = c.divact;
     a.spent = c.iwhy >= 1 && c.iwhy <= 4 ? 1 : 0;
 
-    if (detailWanted(206, welc.crigidw(l2))) detail(c, a.ncallx);
+    if (detailWanted(206, welc.crigidw(l2))) (plans ? planDetail : detail)(c, a.ncallx);
     chekava(chekavaCode, ind.numsta, sy2b.avail);
 }
+
+}  // namespace
+
+void welrig2(std::int32_t iw, std::int32_t l2, HandlerArgs& a) { serve(iw, l2, a, false); }
+
+void welrigp(std::int32_t iw, std::int32_t l2, HandlerArgs& a) { serve(iw, l2, a, true); }
 
 }  // namespace tav

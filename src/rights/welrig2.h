@@ -21,4 +21,16 @@ namespace tav {
 // counts the detail lines written for well rights.
 void welrig2(std::int32_t iw, std::int32_t l2, HandlerArgs& a);
 
+// welrig2 when a plan-well file was read.  A right tied to an augmentation
+// plan (plancom.iplnw) depletes and returns through the plan forms of
+// deplete and rtnsecw, which leave the pumping's net effect on each node
+// in avtemp (cleared at entry) and move its later depletions and returns
+// into the plan's future obligations; the plan is then charged the net
+// depletion at the critical node at and below the well (pdrive, the
+// current slot of pobl, pdemT), its wells' share pwellp gets that less
+// what ground water made up at short nodes, and pdem that make-up.  Any
+// right, tied or not, that leaves a node at -small or less after the
+// make-up stops the run ("Stopped in WelRigP") before booking its pumping.
+void welrigp(std::int32_t iw, std::int32_t l2, HandlerArgs& a);
+
 }  // namespace tav

@@ -44,16 +44,37 @@ io::Text<8> nameOf(const std::array<std::string_view, 25>& table, std::int32_t i
     stopSeeLog(stopName);
 }
 
-// The count of values below the bound, in wide vector compares where the
-// processor has them (a copy of the loop for each, chosen at start-up).
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__) && \
-    !defined(__SANITIZE_ADDRESS__)
-__attribute__((target_clones("avx2", "default")))
-#endif
-std::int32_t countBelow(const float* q, std::int32_t n, float below) {
+// The count of values below the bound.
+inline std::int32_t countLoop(const float* q, std::int32_t n, float below) {
     std::int32_t count = 0;  // (a count, not a flag: the flag's loop stays scalar)
     for (std::int32_t i = 0; i < n; ++i) count += q[i] < below;
     return count;
+}
+
+std::int32_t countPlain(const float* q, std::int32_t n, float below) { return countLoop(q, n, below); }
+
+using CountFn = std::int32_t (*)(const float*, std::int32_t, float);
+
+// The same loop in wide vector compares where the processor has them.  The
+// copy is chosen on the first check, not by a resolver at load time: a
+// resolver of the program itself may run before the program's own
+// relocations are done and crash at start-up.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__) && \
+    !defined(__SANITIZE_ADDRESS__)
+__attribute__((target("avx2"))) std::int32_t countWide(const float* q, std::int32_t n, float below) {
+    return countLoop(q, n, below);
+}
+CountFn pickCount() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") ? &countWide : &countPlain;
+}
+#else
+CountFn pickCount() { return &countPlain; }
+#endif
+
+std::int32_t countBelow(const float* q, std::int32_t n, float below) {
+    static const CountFn count = pickCount();
+    return count(q, n, below);
 }
 
 }  // namespace

@@ -230,7 +230,10 @@ void evasec() {
         w.ev = w.taken = rs1.evap(nr);
 
         if (std::fabs(w.ev) <= small) {
+            // Too small to charge: neither the storage nor the accounts
+            // take it, so none is reported either.
             w.icase = 1;
+            rs1.evap(nr) = 0;
         } else if (w.ev > small && w.sumc <= small) {
             w.icase = 2;
             rs1.evap(nr) = 0;

@@ -15,10 +15,12 @@
 #include "frame/textutil.h"
 #include "io/format.h"
 #include "io/units.h"
+#include "oprules/intersup.h"
 #include "river/demand.h"
 #include "river/gwsub.h"
 #include "river/roundof.h"
 #include "river/seteff.h"
+#include "simulate/stepzero.h"
 
 namespace tav {
 
@@ -40,12 +42,6 @@ struct Month {
     bool first = false;  // the first month of the run
 };
 
-// Elements 1..n of every array set to 0: a step total that starts again.
-void zero(std::int32_t n, std::initializer_list<Arr1<float>*> arrays) {
-    for (Arr1<float>* a : arrays)
-        for (std::int32_t i = 1; i <= n; ++i) (*a)(i) = 0;
-}
-
 void trace(std::string_view line) {
     if (ind.ichk == 4) logLine(line);
 }
@@ -57,6 +53,22 @@ void trace(std::string_view line) {
 }
 
 // ---- the compact result file ----------------------------------------------------
+
+// The reader's initial compact surplus for "none".
+constexpr float noInitialSurplus = 9999999.0f;
+
+// The compact accounting counts months 1 to 12 as January to December: a
+// compact rule needs a run in calendar years.
+void compactYear() {
+    const std::string type = names.cyr1.str();
+    if (type.find("WYR") == std::string::npos && type.find("IYR") == std::string::npos) return;
+    for (std::int32_t k = 1; k <= ind.numopr; ++k) {
+        if (opr2.ityopr(k) != 17 && opr2.ityopr(k) != 18) continue;
+        stopBomsec({"  Bomsec; Problem operating rule " + cid.corid(k).str() + " of type " +
+                        std::to_string(opr2.ityopr(k)) + " (compact accounting)",
+                    "          needs a run in calendar years; the year type is" + type});
+    }
+}
 
 // Every record the compact rules may write reads back as zeros, whether
 // they write it or not.
@@ -259,6 +271,8 @@ void rightsAndRules(const Month& m) {
     zero(ind.numdvr, {&dv3.divd});
     zero(welr.numdvrw, {&welr.divdw});
     zero(ind.numopr, {&opr2.divo, &opr2.divdS, &opr2.divdE, &opr2.divopl});
+    // What a rule released to a plan is the amount of the step.
+    zero(ind.numopr, {&plancom.relplan});
     for (std::int32_t k = 1; k <= ind.numopr; ++k) {
         opr2.oprmaxM(k) = opr1.oprmax(k, m.mon);
         if (m.mon == 1) opr2.oprmaxA(k) = opr1.oprmax(k, 13);
@@ -285,7 +299,10 @@ void firstHalf(const Month& m) {
 
     trace("  Bomsec; Rio Grande Compact");
     if (m.first) {
-        for (std::int32_t j = 1; j <= maxrgbas; ++j) opr2.rgSur(j) = opr2.rgSur0(j);
+        compactYear();
+        // An initial surplus of "none" starts the account at 0.
+        for (std::int32_t j = 1; j <= maxrgbas; ++j)
+            opr2.rgSur(j) = opr2.rgSur0(j) >= noInitialSurplus ? 0.0f : opr2.rgSur0(j);
         prefillCompact();
     }
 
@@ -411,8 +428,7 @@ void interruptible(const Month& m) {
     for (std::int32_t k = 1; k <= ind.numopr; ++k) {
         if (opr2.ityopr(k) != 15 || opr1.imonsw(k, m.mon) != 2 || opr2.ioprsw(k) == 0) continue;
         trace(" Bomsec; Calling InterSup");
-        stopBomsec({"  Bomsec; Problem operating rule " + cid.corid(k).str() + " of type 15 (Interruptable Supply)",
-                    "          its begin-of-month decision is not available in this version"});
+        intersup(0, k, 0);
     }
 }
 
@@ -464,8 +480,8 @@ void demandTable(const Month& m) {
 // last month's supply over as a volume; the storage the month starts with.
 void plans(const Month& m) {
     const std::int32_t imo = ind.imo;
-    zero(plancom.nplan, {&plancom.pevap, &plancom.pwellp, &plancom.pwelpr, &plancom.pplnuse, &plancom.pimpdiv,
-                         &plancom.pdivp, &plancom.plnwsrc});
+    zero(plancom.nplan, {&plancom.pevap, &plancom.pwellp, &plancom.pwelpr, &plancom.pdrive, &plancom.pplnuse,
+                         &plancom.pimpdiv, &plancom.pdivp, &plancom.plnwsrc});
     for (std::int32_t np = 1; np <= plancom.nplan; ++np) {
         plancom.pstoi(np) = plancom.psto2(np);
         plancom.pdem(np) = plancom.pdemT(np) = plancom.pfail(np) / m.fac + plancom.pobl(imo, np);

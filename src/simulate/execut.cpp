@@ -17,6 +17,7 @@
 #include "frame/outtop.h"
 #include "frame/textutil.h"
 #include "input/datinp.h"
+#include "input/dayest.h"
 #include "input/demcons.h"
 #include "input/getplnw.h"
 #include "input/mdainp.h"
@@ -27,19 +28,23 @@
 #include "io/format.h"
 #include "io/stop.h"
 #include "io/units.h"
+#include "oprules/rgrg.h"
 #include "reports/outpln.h"
 #include "reports/outrg.h"
 #include "reports/outstd.h"
 #include "results/bintop.h"
+#include "results/daymon.h"
 #include "results/layout.h"
 #include "results/outcalls.h"
 #include "results/outmon.h"
 #include "river/evasec.h"
 #include "river/lagring.h"
+#include "river/netorder.h"
 #include "river/planeva.h"
 #include "river/sepsec.h"
 #include "simulate/bomsec.h"
 #include "simulate/calldat.h"
+#include "simulate/dayset.h"
 #include "simulate/walk.h"
 
 namespace tav {
@@ -47,6 +52,7 @@ namespace tav {
 namespace {
 
 constexpr std::int32_t rspUnit = 20;
+constexpr std::int32_t reqUnit = 22;   // the output request of a daily run
 constexpr std::int32_t xtpUnit = 96;
 constexpr std::int32_t planUnit = 68;  // the plan results, opened last
 constexpr std::int32_t simulateX = 8;  // ioptio of -simulatex: no standard reports
@@ -95,11 +101,37 @@ void openResponse() {
     if (!io::open(rspUnit, rsp.trimmed(), io::Open::old)) cannotOpen(rsp);
 }
 
-[[noreturn]] void noDailyModel() {
-    bothBlock({"  Execut; Problem the control file asks for a daily time step,",
-               "          but daily runs are not available yet in this version.",
-               "          Run the data set with a monthly time step."});
-    stopExecut();
+bool dailyModel() { return daycom.iday != 0; }
+
+// The daily summaries a daily run writes at its end, created with the
+// result files.
+constexpr TextFile dailyFiles[] = {
+    {35, "xdy", io::Open::replace}, {36, "xry", io::Open::replace}, {37, "xwy", io::Open::replace}};
+
+// The output request of a daily run, open on unit 22 for the whole run
+// (ibinop 1): the keyword form names it in the registry, the sequential
+// form in the record after five more names (six with wells).
+void dailyRequest() {
+    io::Text<256> name;
+    bool named = false;
+    if (ind.infile == 1) {
+        name = charx.filreg(slotOutputRequest);
+        named = !name.blank() && !nofile(name);
+    } else {
+        skip(rspUnit, wel.iwell != 0 ? 6 : 5);
+        std::string rec;
+        named = io::readRecord(rspUnit, rec) == io::Status::ok;
+        name = io::Text<72>(rec).str();
+    }
+    if (!named) {
+        logBlock({"  Execut; Problem daily model requires a *.out file"});
+        stopExecut();
+    }
+    putpath(maxfn, name, charx.fpath1);
+    logLine(io::formatf("('  Execut; ',a40)", {io::Text<40>("Output Request File (*.out or *.xou)")}));
+    io::writef(ind.nlog, "(5x,a72)", {name});
+    if (!io::open(reqUnit, name.trimmed(), io::Open::old)) cannotOpen(name);
+    ind.ibinop = 1;
 }
 
 // The restart threshold of the walk (cfs): every move above a small flow,
@@ -128,15 +160,13 @@ struct Run {
     bool reports = true;         // -simulate: the standard reports at the end
 };
 
-// The compact operations after a step (annual 0) or a year (annual 1)
-// when a compact rule operated.
-void compact(const Run& run, std::int32_t annual) {
-    const bool rg = opr2.irgrg != 0 && run.walk.rgidx != 0;
-    const bool co = opr2.irgco != 0 && run.walk.coidx != 0;
-    if (!rg && !co) return;
-    logBlock({"  Execut; Problem the compact operation (types 17 and 18) after a " +
-              std::string(annual == 0 ? "step" : "year") + " is not available in this version"});
-    stopExecut();
+// The compact accounting after a step (annual 0) or a year (annual 1),
+// for each basin whose rule operated in the (last) step: it writes the
+// month's record of *.b66, or carries the year over and writes its record.
+void compact(Run& run, std::int32_t annual) {
+    WalkRun& w = run.walk;
+    if (opr2.irgrg > 0 && w.rgidx != 0) rgrg(w.iw, w.rgidx, 1, w.rgnrg, annual, 1);
+    if (opr2.irgco > 0 && w.coidx != 0) rgrg(w.iw, w.coidx, 2, w.conrg, annual, 1);
 }
 
 // The end of a month: its results, its call lines, and its slot of the
@@ -158,12 +188,15 @@ void endOfMonth() {
 
 void month(Run& run) {
     const std::int32_t mon = ind.mon;
+    const bool daily = dailyModel();
     if (!run.reports)
         io::progress(" Execut;  Year" + i5(sy1.iyrmo(mon)) + " Month " + text(charx.xmonam(mon)));
     if (++ind.imo > monthRingLength()) ind.imo = 1;
-    run.fac = ind.factor * float(sy1.mthday(mon));
-    const std::int32_t imd = 1;
+    run.fac = stepFac();
+    // A step a day in the daily model (28 in every February).
+    const std::int32_t imd = daily ? sy1.mthday(mon) : 1;
     bomsec();
+    if (daily) dayest(rspUnit, 12);
     if (ind.ichk >= 90)
         logBlock({"  Execut; Year and month = " + i5(sy1.iyrmo(mon)) + " " + text(charx.xmonam(mon))});
     if (ind.icall > 0) calldat(0, 0, 0, run.walk.callRows, 0, run.fac);
@@ -172,14 +205,17 @@ void month(Run& run) {
     for (std::int32_t step = 1; step <= imd; ++step) {
         daycom.idy = step;
         if (++daycom.idcyc > dayRingLength()) daycom.idcyc = 1;
+        if (daily) dayset();
         run.itertot += walkRights(run.fac, run.walk, run.handlers);
         if (ind.numres != 0) {
             sepsec();
             evasec();
             if (plancom.nplan > 0) planeva();
         }
+        if (daily) daymon(0);
         compact(run, 0);
     }
+    if (daily) daymon(1);
     endOfMonth();
 }
 
@@ -264,6 +300,11 @@ void outputList(const Run& run) {
         {" Plan Output:                  *.xpl", plancom.nplan >= 1},
         {" Replacement Reesrvoir Output: *.xrp", repx.irepn >= 1},
         {" Rio Grande Compact Info:      *.xrg", opr2.irgrg + opr2.irgco >= 1},
+        {" Daily Diversion output:       *.xdy", dailyModel()},
+        {" Daily Reservoir output:       *.xry", dailyModel()},
+        {" Daily Well output:            *.xwy", dailyModel() && wel.iwell >= 1},
+        {" Daily Naturalized Streamflow  *.xtp", dailyModel() && ind.ichk == 8},
+        {" Note, other daily data not available", dailyModel()},
     };
     bothLine("");
     for (const Entry& e : entries)
@@ -306,8 +347,9 @@ void setUp(Run& run) {
     openResponse();
     skipn(rspUnit);
     datinp(rspUnit, 0, maxsta);
-    if (daycom.iday != 0) noDailyModel();
-    run.fac = ind.factor * 31.0f;
+    run.fac = dailyModel() ? ind.factor : ind.factor * 31.0f;
+    if (dailyModel())
+        for (const TextFile& t : dailyFiles) openText(t.unit, t.ext, t.status);
 
     year(ind.iystr, sy1.iyrmo, sy1.imomo, names.cyr1);
     if (ind.ichk == 8) {
@@ -333,6 +375,13 @@ void setUp(Run& run) {
     planWells();
     demcons(0);
     mdainp(rspUnit, 0);
+    if (dailyModel()) {
+        dailyRequest();
+        year(ind.iystr, sy1.iyrmo, sy1.imomo, names.cyr1);
+        dayest(rspUnit, 0);
+        // The day's river is carried down the network in its order.
+        networkOrder();
+    }
 
     ind.imo = 0;
     daycom.idcyc = 0;
@@ -342,6 +391,7 @@ void setUp(Run& run) {
 
 void endOfRun(Run& run) {
     closeUnits({1, 2, 3, 4, 55});
+    if (dailyModel()) closeUnits({13, 14, 15, 16});
     performance(run);
     if (run.reports) standardReports();
     outputList(run);

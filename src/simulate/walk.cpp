@@ -53,8 +53,8 @@ constexpr std::array<RuleKind, maxoprt + 1> kinds = {{
     {14, false, false, false},  // 14 carrier with diversion limit
     {0, false, false, false},   // 15 interruptible supply
     {16, false, false, false},  // 16 direct flow storage
-    {0, false, false, false},   // 17 compact, main stem
-    {0, false, false, false},   // 18 compact, tributary
+    {17, false, false, false},  // 17 compact, main stem: its counter counts the basin's calls
+    {18, false, false, false},  // 18 compact, tributary
     {0, false, false, false},   // 19 split channel
     {0, true, false, false},    // 20 recovery program
     {21, false, false, true},   // 21 wells with sprinklers
@@ -84,10 +84,9 @@ constexpr std::array<RuleKind, maxoprt + 1> kinds = {{
     {45, false, false, false},  // 45 carrier with losses
 }};
 
-// Detail counters of the right handlers and of the replacement; the types
-// that keep none share slot 0.
-constexpr std::size_t callNone = 0, callReplace = 1, callInstream = 101, callStorage = 102, callDiversion = 103,
-                      callWell = 106;
+// Detail counters of the right handlers; the types that keep none share
+// slot 0.  The replacement is handed the whole table.
+constexpr std::size_t callNone = 0, callInstream = 101, callStorage = 102, callDiversion = 103, callWell = 106;
 
 // A step's walk: where it is and what it has counted.
 struct Walk {
@@ -106,7 +105,7 @@ struct Walk {
     // The once-a-step rules (sprinklers, soil moisture) that have run in
     // this step, by rule.
     std::array<bool, maxopr + 1> ranOnce{};
-    std::array<std::int32_t, 201> ncallx{};
+    StepCounters ncallx{};
     bool rounded = false;     // avail is as the rounding before this right left it
     bool spent = false;       // the right just served is spent for the step
 };
@@ -232,6 +231,7 @@ void call(Walk& w, Handler h, std::int32_t l2, std::size_t counter, HandlerArgs&
     a.ncallx = w.ncallx[counter];
     a.recovery = w.run.recovery;
     a.nrepcal = w.nrepcal;
+    a.table = &w.h;
     h(w.iw, l2, a);
     w.ncallx[counter] = a.ncallx;
     w.run.recovery = a.recovery;
@@ -322,6 +322,8 @@ Then serveRule(Walk& w) {
             ++ind.iter;
             dv2.ireopr = 0;
             dv2.ireop = 0;
+            // A new pass: the downstream call is placed again.
+            w.idcdone = false;
             divcarlReset();
         }
         return Then::tail;
@@ -343,9 +345,11 @@ Then serveRule(Walk& w) {
     if (t == 17) {
         w.run.rgidx = k;
         w.run.rgres = a.result;
+        w.run.rgnrg = a.ncallx;
     } else if (t == 18) {
         w.run.coidx = k;
         w.run.cores = a.result;
+        w.run.conrg = a.ncallx;
     }
     return kind.skip ? Then::tail : Then::amountCheck;
 }
@@ -367,7 +371,8 @@ Then serveDiversion(Walk& w) {
     // structure is one they reach and the right is not junior to them all.
     if (repx.ireptyp(dv4.idivco(1, l2)) != 0 && right.rdvnk(l2) <= right.reprnkx) {
         HandlerArgs r;
-        call(w, w.h.replace, l2, callReplace, r);
+        r.counters = &w.ncallx;
+        call(w, w.h.replace, l2, callNone, r);
         w.divact = r.divact;
         ++w.nrepcal;
         ++w.run.reptot;
@@ -495,6 +500,7 @@ std::int32_t walkRights(float fac, WalkRun& run, const HandlerTable& h) {
     divcarlReset();
     run.rgidx = run.coidx = 0;
     run.rgres = run.cores = 0;
+    run.rgnrg = run.conrg = 0;
     if (reportOn()) reportHead();
 
     // An empty list walks nothing.

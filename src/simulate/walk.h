@@ -29,9 +29,14 @@ struct WalkRun {
     // driver clears it at the start of every month.
     std::int32_t callRows = 0;
     // The compact rules that operated in the step: the index of the last
-    // type 17 and type 18 rule served (0 none) and the result it returned.
+    // type 17 and type 18 rule served (0 none) and the result it returned,
+    // and the calls of each basin's accounting in the step (the walk's and
+    // those after it).  All are cleared before each step's walk, not at its
+    // restarts.
     std::int32_t rgidx = 0;
     std::int32_t coidx = 0;
+    std::int32_t rgnrg = 0;
+    std::int32_t conrg = 0;
     float rgres = 0;
     float cores = 0;
     std::int32_t iw = 0;  // the list position the walk of the step ended at

@@ -26,6 +26,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// How closely a data set's months close, af: the recovery-program basin
+// holds 1.5 million af in 4-byte records, which keep it to 0.125 af.
+double balanceTolerance(const std::string& folder) { return folder == "sjrbasin" ? 0.25 : 0.01; }
+
 class CheckedRuns : public testkit::IoTest {
 protected:
     CheckedRuns() {
@@ -84,7 +88,7 @@ protected:
                 if (code == 0 && log.find("Execut; Successful Termination") != std::string::npos) {
                     const fs::path home = fs::current_path();
                     fs::current_path(dir);
-                    EXPECT_TRUE(basinBalances());
+                    EXPECT_TRUE(basinBalances(balanceTolerance(folder.path().filename().string())));
                     fs::current_path(home);
                 }
                 resetModel();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/tavile.h"
+#include "app/water_balance.h"
 #include "common/common.h"
 #include "io/clock.h"
 #include "io/console.h"
@@ -34,7 +35,23 @@ protected:
         screen = console.screen();
         return code;
     }
+    // Simulates data set `base` ("<base> -sim"): the run ends as a normal
+    // run does, and every month of its results closes the basin's water
+    // balance to tol af.
+    ::testing::AssertionResult simulatesBalanced(const std::string& base = "basin", double tol = 0.01) {
+        const std::string line = base + " -sim";
+        if (run(line.c_str()) != 0) return ::testing::AssertionFailure() << "the run stopped:\n" << screen;
+        if (!screen.ends_with("  Execut; Successful Termination\n  Tavile; See detailed messages in file: " + base +
+                              ".log\nStop 0\n"))
+            return ::testing::AssertionFailure() << "the run did not end normally:\n" << screen;
+        return basinBalances(tol);
+    }
     std::string screen;
+    // Whether the run of basin.* ended as a simulation ends well.
+    bool terminated() const {
+        return screen.ends_with("  Execut; Successful Termination\n  Tavile; See detailed messages in file: "
+                                "basin.log\nStop 0\n");
+    }
 };
 
 }  // namespace tav

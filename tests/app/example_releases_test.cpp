@@ -18,13 +18,23 @@ using testkit::readFile;
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-TEST_F(Example, TheReleasesOfElkLakeCloseEveryMonth) {
-    ASSERT_EQ(run("kestranr -sim"), 0);
-    EXPECT_TRUE(console.screen().ends_with("  Execut; Successful Termination\n"
-                                           "  Tavile; See detailed messages in file: kestranr.log\nStop 0\n"));
+// A simulation of data set base over its three water years, with its exit
+// code and the screen it left: it ends "Successful Termination", every
+// month's water closes and so do the reservoirs' records.
+void simulatesClosed(int code, const std::string& screen, const std::string& base) {
+    ASSERT_EQ(code, 0);
+    EXPECT_TRUE(screen.ends_with("  Execut; Successful Termination\n"
+                                 "  Tavile; See detailed messages in file: " +
+                                 base + ".log\nStop 0\n"));
     ASSERT_EQ(basinWater().size(), 36u);
     EXPECT_TRUE(basinBalances());
     EXPECT_TRUE(reservoirsClose());
+}
+
+TEST_F(Example, TheReleasesOfElkLakeCloseEveryMonth) {
+    const int code = run("kestranr -sim");
+    simulatesClosed(code, console.screen(), "kestranr");
+    if (HasFatalFailure()) return;
 
     const std::string xre = readFile("kestranr.xre"), xop = readFile("kestranr.xop");
     // May 1950: the irrigation account releases 511 af down the river to
@@ -42,6 +52,26 @@ TEST_F(Example, TheReleasesOfElkLakeCloseEveryMonth) {
     EXPECT_TRUE(has(xre, "09153001        0 1950  AUG   1702.      0.      0.      0.      0.      0.      0.      0."
                          "      0.      0.      0.    279.    279.     41.      1.   1382.   5000.      0.    450."
                          "      0."));
+}
+
+// kestrant.rsp: the same releases, and the lake's bookover from its
+// irrigation to its municipal account in July to September (type 6), its
+// irrigation account topping up the Canyon reach's minimum flow (type 1,
+// over the reach) and its target release (type 9), which the lake, never
+// above its target, does not make.
+TEST_F(Example, TheSpillsAndBookoversOfElkLakeCloseEveryMonth) {
+    const int code = run("kestrant -sim");
+    simulatesClosed(code, console.screen(), "kestrant");
+    if (HasFatalFailure()) return;
+    const std::string xop = readFile("kestrant.xop");
+    // The bookover moves nothing outside July to September; the target
+    // release nothing at all.
+    EXPECT_TRUE(has(xop, "1950      0.      0.      0.      0.      0.      0.    564.     22.     38.      0.      0."
+                         "      0.    623."));
+    EXPECT_TRUE(has(xop, "Off.02       Name = Elk Lk Target Release"));
+    const std::size_t off = xop.find("Off.02       Name");
+    EXPECT_TRUE(has(xop.substr(off), "1952      0.      0.      0.      0.      0.      0.      0.      0.      0.      0."
+                                     "      0.      0.      0."));
 }
 
 }  // namespace

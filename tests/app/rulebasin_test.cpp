@@ -34,11 +34,7 @@ protected:
 };
 
 TEST_F(RuleBasin, EveryRuleWorksAndEveryMonthBalances) {
-    ASSERT_EQ(run("basin -sim"), 0) << screen;
-    EXPECT_TRUE(screen.ends_with("  Execut; Successful Termination\n  Tavile; See detailed messages in file: "
-                                 "basin.log\nStop 0\n"))
-        << screen;
-    EXPECT_TRUE(basinBalances());
+    ASSERT_TRUE(simulatesBalanced());
 
     const std::vector<MonthWater> months = basinWater();
     ASSERT_EQ(months.size(), 12u);

@@ -177,17 +177,27 @@ TEST_F(SmallBasin, APeriodThatEndsBeforeItStartsStops) {
     }
 }
 
-TEST_F(SmallBasin, ADailyDataSetStopsSayingDailyRunsAreNotAvailable) {
+// A daily run needs its output request: without one, or with one that
+// cannot be opened, it stops before its first year.
+TEST_F(SmallBasin, ADailyRunWithoutItsOutputRequestStops) {
     control("Time_Step", "1");
-    EXPECT_EQ(run("basin -sim"), 1);
-    const std::string message = "\n" + u72 +
-                                "\n  Execut; Problem the control file asks for a daily time step,\n"
-                                "          but daily runs are not available yet in this version.\n"
-                                "          Run the data set with a monthly time step.\n\n" +
-                                u72 + "\n  Execut; Stopped in Execut\n";
-    EXPECT_TRUE(screen.ends_with(message + "Stop 1\n")) << screen;
-    EXPECT_TRUE(logHas(message));
-    EXPECT_FALSE(logHas("Execut;  Year ="));
+    struct Case {
+        const char* registry;  // the response file's OutputRequest line
+        std::string message;
+    } cases[] = {
+        {"", "\n" + u72 + "\n  Execut; Problem daily model requires a *.out file\n"},
+        {"OutputRequest = -1\n", "\n" + u72 + "\n  Execut; Problem daily model requires a *.out file\n"},
+        {"OutputRequest = none.out\n", "\n" + u72 + "\n  Execut; Problem opening file: none.out"},
+    };
+    const std::string rsp = readFile("basin.rsp");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.registry);
+        testkit::writeFile("basin.rsp", rsp + c.registry);
+        EXPECT_EQ(run("basin -sim"), 1);
+        EXPECT_TRUE(logHas(c.message)) << readFile("basin.log");
+        EXPECT_TRUE(screen.ends_with("\n" + u72 + "\n  Execut; Stopped in Execut\nStop 1\n")) << screen;
+        EXPECT_FALSE(logHas("Execut;  Year ="));
+    }
 }
 
 // The call report of one right, row by row.

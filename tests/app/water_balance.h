@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@ namespace tav {
 struct MonthWater {
     std::int32_t year = 0;   // study year
     std::int32_t mon = 0;    // month of the study year
+    std::int32_t day = 0;    // day of the month (0: the whole month)
     double inflow = 0;       // base flows at the gages
     double returns = 0;      // returns that reached the river in the month, lagged ones included
     double groundWater = 0;  // to (+) or from (-) the river at short nodes
@@ -51,73 +53,89 @@ inline bool planAt(std::int32_t is) {
     return false;
 }
 
-// Record k of the month's block of n records in result file f.
+// Record k of the step's block of n records in result file f: of the
+// month, or of day idy of the daily files.
 inline std::array<float, 64> record(const ResultFile& f, std::int32_t top, std::int32_t iyr, std::int32_t mon,
-                                    std::int32_t n, std::int32_t k) {
+                                    std::int32_t n, std::int32_t k, std::int32_t idy = 0) {
     std::array<float, 64> v{};
-    EXPECT_EQ(getvals(f, recmon(top, iyr, ind.iystr0, mon, n, k), std::span<float>(v.data(), std::size_t(f.values))),
-              io::Status::ok);
+    const std::int32_t rec =
+        idy == 0 ? recmon(top, iyr, ind.iystr0, mon, n, k) : recday(top, iyr, ind.iystr0, mon, idy, n, k);
+    EXPECT_EQ(getvals(f, rec, std::span<float>(v.data(), std::size_t(f.values))), io::Status::ok);
     return v;
 }
 
 }  // namespace balance
 
+// The water of one step (w.year, w.mon, w.day) from the node and
+// reservoir result files, open.
+inline void stepWater(const ResultFile& nodes, const ResultFile& res, MonthWater& w) {
+    const std::int32_t iyr = w.year, mon = w.mon, idy = w.day;
+    const double af = double(ind.factor) * (idy == 0 ? sy1.mthday(mon) : 1);
+    for (std::int32_t is = 1; is <= ind.numsta; ++is) {
+        // (The values are the step's mean flows.)
+        const auto v = balance::record(nodes, ind.numtop, iyr, mon, ind.numsta, is, idy);
+        auto at = [&v](std::int32_t k) { return double(v[std::size_t(k - 1)]); };
+        w.inflow += at(sReachGain) * af;
+        w.returns += at(sReturnFlow) * af;
+        w.groundWater += at(sToFromGw) * af;
+        w.depletion += (at(sWellDepletion) + at(sRiverByWell)) * af;
+        if (sy2.idncod(is) == 0) w.outflow += at(sRiverOutflow) * af;
+        w.carried += at(sFromCarrier) * af;
+        // A reservoir's intake is its change of storage and its
+        // losses, below.  What the node of a plan took is the
+        // river's own balance there.  Any other node took what it
+        // diverted from the river by priority, from storage or by
+        // exchange, less the water its instream rights and the
+        // releases to its instream flow kept in the river; its
+        // River_Divert would count again the water a carrier only
+        // carries past it.
+        if (balance::reservoirAt(is)) continue;
+        if (balance::planAt(is))
+            w.diverted += at(sRiverDivert) * af;
+        else
+            w.diverted += (at(sRiverPriority) + at(sRiverStorage) + at(sRiverExchange) - at(sForInstream) -
+                           at(sForPower)) * af;
+    }
+    std::int32_t k = 1;
+    for (std::int32_t nr = 1; nr <= ind.numres; ++nr) {
+        if (rs1.iressw(nr) == 0) continue;
+        const auto v = balance::record(res, ind.numtop, iyr, mon, ind.nrsact + ind.numown, k, idy);
+        auto at = [&v](std::int32_t j) { return double(v[std::size_t(j - 1)]); };
+        w.storage += (at(rEom) - at(rInitial)) * af;
+        // What a carrier brought into storage was diverted at its
+        // source, and is counted as storage here.  (The day's record
+        // holds another value in that column: the carriers' priority and
+        // storage water are the day's.)
+        w.diverted -= (idy == 0 ? at(rFromCarrier) : at(rCarrierPriority) + at(rCarrierStorage)) * af;
+        w.evaporation += at(rEvap) * af;
+        w.seepage += at(rSeep) * af;
+        k += 1 + rs1.nowner(nr + 1) - rs1.nowner(nr);
+    }
+}
+
 // Every month of the period iystr0..iyend0 of the result files of the data
-// set just simulated (its data model still in the blocks).  The files are
-// opened again, as existing files, and closed.
-inline std::vector<MonthWater> basinWater() {
-    const ResultFile& nodes = resultFile(43);
-    const ResultFile& res = resultFile(44);
+// set just simulated (its data model still in the blocks), or with days
+// every day of it from the daily result files (*.b49, *.b50).  The files
+// are opened again, as existing files, and closed.
+inline std::vector<MonthWater> basinWater(bool days = false) {
+    const ResultFile& nodes = resultFile(days ? 49 : 43);
+    const ResultFile& res = resultFile(days ? 50 : 44);
     EXPECT_TRUE(openres(nodes, io::Open::old));
     EXPECT_TRUE(openres(res, io::Open::old));
-    std::vector<MonthWater> months;
+    std::vector<MonthWater> steps;
     for (std::int32_t iyr = ind.iystr0; iyr <= ind.iyend0; ++iyr)
-        for (std::int32_t mon = 1; mon <= 12; ++mon) {
-            MonthWater w;
-            w.year = iyr;
-            w.mon = mon;
-            const double af = double(ind.factor) * sy1.mthday(mon);
-            for (std::int32_t is = 1; is <= ind.numsta; ++is) {
-                // (The values are the month's mean flows.)
-                const auto v = balance::record(nodes, ind.numtop, iyr, mon, ind.numsta, is);
-                auto at = [&v](std::int32_t k) { return double(v[std::size_t(k - 1)]); };
-                w.inflow += at(sReachGain) * af;
-                w.returns += at(sReturnFlow) * af;
-                w.groundWater += at(sToFromGw) * af;
-                w.depletion += (at(sWellDepletion) + at(sRiverByWell)) * af;
-                if (sy2.idncod(is) == 0) w.outflow += at(sRiverOutflow) * af;
-                w.carried += at(sFromCarrier) * af;
-                // A reservoir's intake is its change of storage and its
-                // losses, below.  What the node of a plan took is the
-                // river's own balance there.  Any other node took what it
-                // diverted from the river by priority, from storage or by
-                // exchange, less the water its instream rights kept in the
-                // river; its River_Divert would count again the water a
-                // carrier only carries past it.
-                if (balance::reservoirAt(is)) continue;
-                if (balance::planAt(is))
-                    w.diverted += at(sRiverDivert) * af;
-                else
-                    w.diverted += (at(sRiverPriority) + at(sRiverStorage) + at(sRiverExchange) - at(sForInstream)) * af;
+        for (std::int32_t mon = 1; mon <= 12; ++mon)
+            for (std::int32_t d = days ? 1 : 0; d <= (days ? sy1.mthday(mon) : 0); ++d) {
+                MonthWater w;
+                w.year = iyr;
+                w.mon = mon;
+                w.day = d;
+                stepWater(nodes, res, w);
+                steps.push_back(w);
             }
-            std::int32_t k = 1;
-            for (std::int32_t nr = 1; nr <= ind.numres; ++nr) {
-                if (rs1.iressw(nr) == 0) continue;
-                const auto v = balance::record(res, ind.numtop, iyr, mon, ind.nrsact + ind.numown, k);
-                auto at = [&v](std::int32_t j) { return double(v[std::size_t(j - 1)]); };
-                w.storage += (at(rEom) - at(rInitial)) * af;
-                // What a carrier brought into storage was diverted at its
-                // source, and is counted as storage here.
-                w.diverted -= at(rFromCarrier) * af;
-                w.evaporation += at(rEvap) * af;
-                w.seepage += at(rSeep) * af;
-                k += 1 + rs1.nowner(nr + 1) - rs1.nowner(nr);
-            }
-            months.push_back(w);
-        }
     io::close(nodes.unit);
     io::close(res.unit);
-    return months;
+    return steps;
 }
 
 // Every month of the result files of the data set just simulated closes
@@ -128,14 +146,16 @@ inline std::vector<MonthWater> basinWater() {
 // the structures took and did not consume comes back as returns, now or in
 // a later month.  Fails naming
 // each month that does not close, and for result files of no month.
-inline ::testing::AssertionResult basinBalances(double tol = 0.01) {
-    const std::vector<MonthWater> months = basinWater();
+// With days, every day of the daily result files of a daily run the same
+// way.
+inline ::testing::AssertionResult basinBalances(double tol = 0.01, bool days = false) {
+    const std::vector<MonthWater> months = basinWater(days);
     if (months.empty()) return ::testing::AssertionFailure() << "the result files hold no month";
     ::testing::AssertionResult r = ::testing::AssertionSuccess();
     for (const MonthWater& w : months) {
         if (std::abs(w.residual()) <= tol) continue;
         if (r) r = ::testing::AssertionFailure();
-        r << "\n" << w.year << " month " << w.mon << ": off by " << w.residual() << " af (in " << w.inflow
+        r << "\n" << w.year << " month " << w.mon << (w.day > 0 ? " day " + std::to_string(w.day) : "") << ": off by " << w.residual() << " af (in " << w.inflow
           << ", returns " << w.returns << ", ground water " << w.groundWater << ", depletion " << w.depletion
           << ", out " << w.outflow << ", diverted " << w.diverted << ", carried " << w.carried << ", stored "
           << w.storage << ", evaporated " << w.evaporation << ", seeped " << w.seepage << ")";

@@ -22,6 +22,9 @@ class CarrierTest : public RightsTest {
 public:
     static constexpr std::int32_t N1 = 1, N2 = 2, N3 = 3, N4 = 4;
     using RightsTest::b;
+    using RightsTest::reservoirAt;
+    using RightsTest::returnsAt;
+    using RightsTest::structure;
     using RightsTest::ditchRight;
     using RightsTest::storageRightOf;
     using RightsTest::callHandler;
@@ -37,24 +40,6 @@ public:
         build(inflow, mon);
     }
 
-    // A structure at a node with its user's demand (cfs), its efficiency
-    // (percent) and its capacity (cfs).
-    std::int32_t structure(std::string_view at, float demand = 0, float eff = 100, float cap = 9999) {
-        const std::int32_t nd = ditch("S" + std::to_string(ind.numdiv + 1), at, eff, demand);
-        dv1.divcap(nd) = cap;
-        return nd;
-    }
-    // Its returns: pct percent at a node, all within the step.
-    void returnsAt(std::int32_t nd, std::string_view at, float pct = 100) {
-        b.returns(nd, {{at, pct, b.delay({100})}});
-    }
-    // A reservoir at a node with one account of the given capacity (af),
-    // its capacity and target that much too.
-    std::int32_t reservoirAt(std::string_view at, float capacity) {
-        const std::int32_t nr = b.reservoir("R" + std::string(at), at, {capacity});
-        rs1.tarmax(nr) = capacity;
-        return nr;
-    }
 
     // A rule of a type from a source to a destination, with no operating
     // limit (the reader's 9999) and the destination's account or user 1.

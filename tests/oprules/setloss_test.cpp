@@ -187,8 +187,12 @@ TEST_F(Helpers, TheBookingsOfAnExchange) {
     const Case cases[] = {
         {"a carrier below the source", N2, 0, 72, 100, 18, 72, 10},
         {"a carrier at the source node", N1, 0, 72, 100, 28, 72, 10},
-        {"no carrier", 0, 0, 0, 0, 0, 72, 0},
+        // Without a carrier the destination takes the water from the river:
+        // by exchange at N3, the operating loss of 10 lost on the way.
+        {"no carrier", 0, 0, 0, 100, 10, 0, 10},
         {"a reservoir destination", N2, 1, 72, 100, 18, 0, 10},
+        // A reservoir books its intake itself: nothing at its node.
+        {"no carrier to a reservoir", 0, 1, 0, 0, 0, 0, 10},
     };
     for (const Case& c : cases) {
         next();
@@ -199,7 +203,7 @@ TEST_F(Helpers, TheBookingsOfAnExchange) {
         const float before = dv1.rtnstr(nd);
         setqdiv(24, nd, c.nrD, N1, N3, c.ncnode, 100, 0.1f, 0.8f, 0.72f);
         EXPECT_FLOAT_EQ(dv1.rtnstr(other), 0) << c.what;
-        const std::int32_t n = c.ncnode == 0 ? N2 : c.ncnode;
+        const std::int32_t n = c.ncnode == 0 ? N3 : c.ncnode;
         EXPECT_NEAR(sy3.qdiv(qdCarried, n), c.carried, 1e-4) << c.what;
         EXPECT_NEAR(sy3.qdiv(qdReuseExchange, n), c.exchanged, 1e-4) << c.what;
         EXPECT_NEAR(sy3.qdiv(qdRiverLoss, n), c.riverLoss, 1e-4) << c.what;

@@ -25,6 +25,7 @@
 #include "results/bintop.h"
 #include "results/layout.h"
 #include "results/outmon.h"
+#include "results/daily_run.h"
 #include "reports/reports_fixture.h"
 #include "testkit/testkit.h"
 
@@ -41,7 +42,7 @@ protected:
             const std::string ext = f.path().extension().string();
             const std::string name = f.path().filename().string();
             const bool output = ext == ".log" || ext == ".chk" || (ext.size() == 4 && (ext[1] == 'x' || ext[1] == 'b')) ||
-                                (name.starts_with("kestrane.") &&
+                                ((name.starts_with("kestrane.") || name.starts_with("kestrand.")) &&
                                  (ext == ".wst" || ext == ".wef" || ext == ".wrf" || ext == ".wde"));
             if (!output) fs::copy_file(f.path(), f.path().filename());
         }
@@ -58,16 +59,16 @@ protected:
         testkit::Console typed(std::move(keyboard));
         resetModel();
         io::closeAll();
-        charx.filbas = "kestrane";
+        charx.filbas = base;
         ind.ioptio = ioptio;
         ind.ioptio2 = ioptio2;
         int code = 0;
         try {
             if (ioptio2 == 20) io::openNull(ind.nlog);
-            else io::open(ind.nlog, "kestrane.log", io::Open::replace);
-            io::open(ind.nchk, "kestrane.chk", io::Open::replace);
+            else io::open(ind.nlog, base + ".log", io::Open::replace);
+            io::open(ind.nchk, base + ".chk", io::Open::replace);
             getpath(maxfn, charx.filbas, charx.fpath1);
-            io::open(20, "kestrane.rsp", io::Open::old);
+            io::open(20, base + ".rsp", io::Open::old);
             skipn(20);
             getfn(20, ind.nlog, ind.infile, maxfile, charx.filreg, filenum.filenum, charx.filtyp);
             io::close(20);
@@ -88,9 +89,9 @@ protected:
 
     bool shows(const std::string& text) const { return screen.find(text) != std::string::npos; }
 
-    // The result files of a run of the example over its study period: the
-    // data set read by the data check, then each month's values by hand.
-    void results() {
+    // The data set read by the data check and its result files begun: open,
+    // with their headers, for the study period.
+    void newResults() {
         ASSERT_EQ(mode(4, 0), 0);
         io::closeAll();
         ASSERT_TRUE(io::open(ind.nlog, "results.log", io::Open::replace));
@@ -98,6 +99,12 @@ protected:
         ind.iyend0 = ind.iyend;
         for (const ResultFile& f : resultFiles) ASSERT_TRUE(openres(f, io::Open::replace)) << io::openError();
         for (std::int32_t u : {42, 43, 44, 49, 50, 65, 67}) bintop(u, 0, ind.nlog, 0);
+    }
+
+    // The result files of a run of the example over its study period: the
+    // data set read by the data check, then each month's values by hand.
+    void results() {
+        ASSERT_NO_FATAL_FAILURE(newResults());
         for (ind.iyr = ind.iystr; ind.iyr <= ind.iyend; ++ind.iyr) {
             year(ind.iyr, sy1.iyrmo, sy1.imomo, names.cyr1);
             for (ind.mon = 1; ind.mon <= 12; ++ind.mon) {
@@ -123,6 +130,31 @@ protected:
         rs1.volint(1) = rs1.cursto(1) = 2500;
     }
 
+    // The results of a daily run of the example's daily twin over its
+    // water year: its data set read by the data check, then each day's
+    // values by hand, written by the daily writers, and each month's.
+    void dailyResults() {
+        base = "kestrand";
+        ASSERT_NO_FATAL_FAILURE(newResults());
+        std::int32_t slot = 0;
+        for (ind.iyr = ind.iystr; ind.iyr <= ind.iyend; ++ind.iyr) {
+            year(ind.iyr, sy1.iyrmo, sy1.imomo, names.cyr1);
+            for (std::int32_t mon = 1; mon <= 12; ++mon)
+                dailyMonth(mon, slot, {}, [](std::int32_t d) {
+                    // Each day Pine Ditch (node 4) takes 20 cfs of its 30
+                    // by priority, Canyon Canal (node 6) 50 of its 50.
+                    for (std::int32_t k = 1; k <= ind.numrun; ++k) daycom.virind(d, k) = 0;
+                    daycom.divertd(d, 1) = 30;
+                    daycom.divertd(d, 2) = 50;
+                    sy3.qdiv(qdRiverPriority, 4) = 20;
+                    sy3.qdiv(qdRiverPriority, 6) = 50;
+                });
+        }
+        io::closeAll();
+        resetModel();
+    }
+
+    std::string base = "kestrane";
     std::string screen;
 };
 
@@ -328,17 +360,41 @@ TEST_F(ReportMode, AReportThatWritesNothingSaysSoAndFails) {
     }
 }
 
-TEST_F(ReportMode, ADailyDataSetGetsItsMonthlySummariesAndTheNoteThatTheDailyOnesAreMissing) {
-    results();
-    std::string ctl = readFile("kestrane.ctl");
-    ctl.replace(ctl.find("Time_Step              = 0"), 26, "Time_Step              = 1");
-    testkit::writeFile("kestrane.ctl", ctl);
-    EXPECT_EQ(report(13), 1);
+TEST_F(ReportMode, ADailyDataSetGetsItsDailySummariesToo) {
+    dailyResults();
+    ASSERT_EQ(report(13), 0) << screen;
+    for (const char* e : {"xdd", "xre", "xop", "xwe", "xss", "xdy", "xry", "xwy"}) {
+        const std::string text = readFile(std::string("kestrand.") + e);
+        EXPECT_TRUE(text.starts_with("#\n# " + std::string(80, '_') + "\n# *." + e)) << e;
+        EXPECT_NE(text.find("# Time Step:         Daily   \n"), std::string::npos) << e;
+    }
     EXPECT_TRUE(shows("  Report; Structure Summary:         *.xss\n"
-                      "  Report; The daily summaries (*.xdy, *.xry, *.xwy) are not available in this version\n"
-                      "  Stopped in Report, see log file\nStop 1\n"))
+                      "  Report; Daily Diversion output in: *.xdy\n"
+                      "  Report; Daily Reservoir output in: *.xry\n"
+                      "  Report; Daily Well output in:      *.xwy\n"
+                      "  Report; Note, other daily data (opr & isf) not provided\n\n"
+                      " Report; Successful Termination\n"))
         << screen;
-    EXPECT_NE(readFile("kestrane.xss").find("Structure Summary  ACFT"), std::string::npos);
+    // Pine Ditch's node in acre-feet: 30 cfs asked a day are 59.5 af, 20
+    // taken 39.7; October 1949, 31 days, 1844.7 and 1229.8.  Its node holds
+    // a plan too.
+    const std::vector<std::string> xdy = testkit::lines(readFile("kestrand.xdy"));
+    const int oct1 = lineStarting(xdy, "Multiple    09152000     1949  OCT   1");
+    ASSERT_GE(oct1, 0);
+    const int oct = lineStarting(xdy, "Multiple    09152000     1950  TOT  -1", oct1);
+    ASSERT_GE(oct, 0);
+    auto value = [&](int line, int k) { return std::stod(xdy[std::size_t(line)].substr(38 + 8 * std::size_t(k - 1), 8)); };
+    EXPECT_EQ(value(oct1, 1), 59.5);
+    EXPECT_EQ(value(oct1, 3), 39.7);
+    EXPECT_EQ(value(oct, 1), 1844.7);
+    EXPECT_EQ(value(oct, 3), 1229.8);
+    // The output request chooses the pages: Pine Ditch's node first.
+    EXPECT_LT(oct1, lineStarting(xdy, "Multiple    09153500"));
+    // Elk Lake and its two accounts; the two well structures.
+    const std::string xry = readFile("kestrand.xry");
+    EXPECT_NE(xry.find("    RESERVOIR OWNER           : Total       \n"), std::string::npos);
+    EXPECT_NE(xry.find("    RESERVOIR OWNER           : Municipal   \n"), std::string::npos);
+    EXPECT_NE(readFile("kestrand.xwy").find("    STRUCTURE ID (0 _ total)  : 09154001    \n"), std::string::npos);
 }
 
 TEST_F(ReportMode, ThePlanSummaryFromThePlanResults) {

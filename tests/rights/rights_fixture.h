@@ -6,7 +6,7 @@
 // outlet flow before the rights took any), what was pumped from ground
 // water, what ground water made up at short nodes and what was imported
 // under the import plans, equals what leaves at the outlet, plus what was
-// consumed, stored (in reservoirs or a ditch's soil), lost by a return
+// consumed, stored (in reservoirs or a structure's soil), lost by a return
 // pattern, taken from the river by a well's depletion in the step, what
 // waits in the later slots of the return rings, and what returned to a
 // reuse plan instead of the river (its supply of the step and the later
@@ -47,13 +47,15 @@ struct Ledger {
             l.depleted += sy3.qdiv(qdDepletion, is) * days;
         }
         for (std::int32_t nd = 1; nd <= ind.numdiv; ++nd) {
-            l.consumed += effmaxc.cuacc(nd) * days;
+            // What the crop took from the soil is consumed as well.
+            l.consumed += (effmaxc.cuacc(nd) + soilc.soilx2(nd)) * days;
             l.lost += dv1.rtnstr(nd) * days;
             l.stored += soilc.soils(nd) / ind.factor;
         }
         for (std::int32_t nw = 1; nw <= wel.numdivw; ++nw) {
             l.pumped += wel.pumpw(nw) * days;
-            l.consumed += effmaxc.cuaccw(nw) * days;
+            l.consumed += (effmaxc.cuaccw(nw) + soilc.soilx2w(nw)) * days;
+            if (wel.idvdivw(nw) == 0) l.stored += soilc.soilsw(nw) / ind.factor;
             l.lost += wel.rtnstrw(nw) * days;
         }
         for (std::int32_t nr = 1; nr <= ind.numres; ++nr) l.stored += rs1.cursto(nr) / ind.factor;
@@ -124,6 +126,24 @@ protected:
         dv1.idvcod(nd) = 20100;
         sy2b.divreq(nd) = demand;
         return nd;
+    }
+    // A structure at a node with its user's demand (cfs), its efficiency
+    // (percent) and its capacity (cfs).
+    std::int32_t structure(std::string_view at, float demand = 0, float eff = 100, float cap = 9999) {
+        const std::int32_t nd = ditch("S" + std::to_string(ind.numdiv + 1), at, eff, demand);
+        dv1.divcap(nd) = cap;
+        return nd;
+    }
+    // Its returns: pct percent at a node, all within the step.
+    void returnsAt(std::int32_t nd, std::string_view at, float pct = 100) {
+        b.returns(nd, {{at, pct, b.delay({100})}});
+    }
+    // A reservoir at a node with one account of the given capacity (af),
+    // its capacity and target that much too, switched on.
+    std::int32_t reservoirAt(std::string_view at, float capacity) {
+        const std::int32_t nr = b.reservoir("R" + std::string(at), at, {capacity});
+        rs1.tarmax(nr) = capacity;
+        return nr;
     }
     // A diversion right on structure nd, named after it.
     std::int32_t ditchRight(std::int32_t nd, float decree) {
@@ -220,6 +240,17 @@ protected:
         std::vector<float> v;
         for (std::int32_t is = 1; is <= ind.numsta; ++is) v.push_back(a(is));
         return v;
+    }
+
+    // The river's own balance of the step, for wells without return
+    // entries (their pumping books no consumption): what entered and what
+    // ground water made up equals the outlet and the current depletions.
+    ::testing::AssertionResult riverBalanced(double tol = 1e-2) const {
+        const Ledger e = Ledger::take();
+        const double in = start.outlet + (e.ground - start.ground);
+        const double out = e.outlet + (e.depleted - start.depleted);
+        if (std::abs(in - out) <= tol) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "river in " << in << " cfs-days, out " << out;
     }
 
     // The last line of the log.

@@ -40,8 +40,9 @@ TEST_F(Evaporation, NetEvaporationOverTheMeanAreaChargedToStorageAndAccounts) {
         // 29.7 af of rain for 10 af of room: account 2 is full, account 1 fills.
         {"a gain at most the free space", {590, 400}, 0, 0.5f, 0.8f, {0, 0}, 0, -10, 1000, {600, 400}, {-10, 0}},
         {"a gain never above the capacity", {590, 400}, 0, 0.5f, 0.8f, {0, 0}, 995, -5, 995, {595, 400}, {-5, 0}},
-        // 0.1 acre at 1 af: 0.05 af.
-        {"0.1 af or less is recorded and not charged", {1, 0}, 0, 0.5f, 0, {0, 0}, 0, 0.05f, 1, {1, 0}, {0, 0}},
+        // 0.1 acre at 1 af: 0.05 af, too little to charge, and so not
+        // reported as evaporated either (the storage keeps it).
+        {"0.1 af or less is neither charged nor recorded", {1, 0}, 0, 0.5f, 0, {0, 0}, 0, 0, 1, {1, 0}, {0, 0}},
         // 800 af of evaporation from 400 af.
         {"more than the reservoir holds empties it", {300, 100}, 0, 20, 0, {0, 0}, 0, 400, 0, {0, 0}, {300, 100}},
     };

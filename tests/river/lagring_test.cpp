@@ -122,5 +122,26 @@ TEST_F(Placements, ADepletionAsksForTheWalkAgainHoweverSmallItsShare) {
     }
 }
 
+// A daily run restarts the walk on 0.001 cfs (ireopx 0): a diversion's
+// return above it of 0.002 cfs today asks for the walk again, one of
+// 0.0005 does not.  (10 cfs diverted at 60 percent bring 0.004 now.)
+TEST_F(Placements, ADailyReturnAboveTheDiverterAsksForTheWalkAboveTheDailyThreshold) {
+    struct Case {
+        float diverted, now;
+        std::int32_t ireop;
+    };
+    const Case cases[] = {{5, 0.002f, 1}, {1.25f, 0.0005f, 0}};
+    for (const Case& c : cases) {
+        setUp(true, 1, 2);
+        dv2.reopchk = 0.001f;
+        const std::int32_t table = b.delay({0.1f, 99.9f});
+        const std::int32_t nd = b.diversion("D1", "B", 60);
+        b.returns(nd, {{"A", 100, table}});
+        rtnsec(5, c.diverted, 0, nd, 2, B, nd, ieff2);
+        EXPECT_NEAR(dv2.reopret, c.now, 1e-6) << c.diverted;
+        EXPECT_EQ(dv2.ireop, c.ireop) << c.diverted;
+    }
+}
+
 }  // namespace
 }  // namespace tav

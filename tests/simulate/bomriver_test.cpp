@@ -268,19 +268,41 @@ TEST_F(SpecialRules, InterruptibleSupplyTheMonthItEndsAndTheDemandItKeeps) {
     EXPECT_EQ(dv4.idvron(l2), 0);
 }
 
-TEST_F(SpecialRules, AnInterruptibleSupplyDecisionIsNotAvailableYetAndStops) {
-    const std::int32_t nd = ditch("D1", "B", 50, 0);
-    const std::int32_t l = ditchRight(nd, 10);
-    ind.numopr = 1;
-    cid.corid(1) = "INT1";
-    opr2.iopty13(3) = 1;
-    opr2.ityopr(1) = 15;
-    opr2.iopsou(2, 1) = l;
-    opr2.ioprsw(1) = 1;
-    opr1.imonsw(1, 3) = 2;
-    EXPECT_EQ(stopCode([&] { run(3); }), 1);
-    EXPECT_TRUE(logHas("  Bomsec; Problem operating rule INT1 of type 15 (Interruptable Supply)\n"));
-    EXPECT_NE(screen().find("    Stopped in Bomsec"), std::string::npos);
+TEST_F(SpecialRules, TheInterruptibleSupplyDecidesItsYearInTheTriggerMonth) {
+    // The threshold 1000 af over March's 61.4885 af per cfs is 16.26 cfs at
+    // A; the right's year switch and the rule's as the decision leaves them.
+    struct Case {
+        const char* what;
+        float index;
+        std::int32_t rule, right;
+    };
+    const Case cases[] = {
+        {"low index flow: the right off, the rule on for the year", 10, 2000, -999},
+        {"enough flow: the right diverts, the rule waits a year", 100, 2001, 2000},
+        {"just at the threshold: no interruption", 1000 / (1.9835f * 31), 2001, 2000},
+    };
+    for (const Case& c : cases) {
+        next();
+        gage("A", c.index);
+        const std::int32_t nd = ditch("D1", "B", 50, 0);
+        const std::int32_t l = ditchRight(nd, 10);
+        dv4.idvron(l) = 1;
+        ind.numopr = 1;
+        cid.corid(1) = "INT1";
+        opr2.iopty13(3) = 1;
+        opr2.ityopr(1) = 15;
+        opr2.iopdes(1, 1) = 1;
+        opr2.iopsou(1, 1) = A;
+        opr2.iopsou(2, 1) = l;
+        opr2.iopsou(3, 1) = 1000;
+        opr2.ioprsw(1) = 1;
+        opr1.imonsw(1, 3) = 2;
+        ifr.ifrnod(1) = C;
+        ind.numifr = 1;
+        run(3);
+        EXPECT_EQ(opr2.ioprsw(1), c.rule) << c.what;
+        EXPECT_EQ(dv4.idvron(l), c.right) << c.what;
+    }
 }
 
 TEST_F(SpecialRules, TheDownstreamCallOfTheMonth) {

@@ -379,6 +379,39 @@ TEST_F(CompactFile, TheFirstMonthWritesZerosAtEveryRecordOfTheRun) {
     EXPECT_EQ(opr2.rgSur(1), 5);
 }
 
+TEST_F(CompactFile, AnInitialSurplusOfNoneStartsTheAccountAtZero) {
+    opr2.rgSur0(1) = 9999999;  // "none" as the reader keeps it
+    opr2.rgSur0(2) = -3000;
+    first();
+    run(1);
+    EXPECT_EQ(opr2.rgSur(1), 0);
+    EXPECT_EQ(opr2.rgSur(2), -3000);
+}
+
+TEST_F(CompactFile, ACompactRuleNeedsARunInCalendarYears) {
+    struct Case {
+        const char* type;
+        int code;
+    };
+    const Case cases[] = {{"  CYR", -1}, {"  WYR", 1}, {"  IYR", 1}};
+    for (const Case& c : cases) {
+        next();
+        fresh();
+        openCompact();
+        names.cyr1 = c.type;
+        ind.numopr = 1;
+        opr2.ityopr(1) = 18;
+        cid.corid(1) = "CONEJOS";
+        first();
+        EXPECT_EQ(stopCode([&] { run(1); }), c.code) << c.type;
+        if (c.code == 1)
+            EXPECT_TRUE(logHas("  Bomsec; Problem operating rule CONEJOS of type 18 (compact accounting)\n"
+                               "          needs a run in calendar years; the year type is" +
+                               std::string(c.type) + "\n"))
+                << log();
+    }
+}
+
 // ---- the order of the blocks ---------------------------------------------------------
 
 TEST_F(StepResets, TheTraceShowsTheBlocksInOrder) {

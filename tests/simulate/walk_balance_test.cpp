@@ -210,6 +210,67 @@ public:
         rule(k);
     }
 
+    // Rule k of type 24 or 25 on a right of 20 cfs of ditch `from`, half
+    // exchanged or bypassed to ditch `to`, without volume limits.
+    std::int32_t splitRule(std::int32_t type, std::int32_t from, std::int32_t to) {
+        const std::int32_t k = b.rule("DIRECT." + std::to_string(type), type);
+        b.ruleSource(k, ditchRight(from, 20)).ruleDestination(k, to, 1);
+        opr1.OprPct(k) = 50;
+        opr2.dcrdivS(k) = opr2.dcrdivE(k) = 10;
+        opr2.iExPoint(k) = L;
+        opr2.oprmaxM(k) = opr2.oprmaxA(k) = 99999;
+        rule(k);
+        return k;
+    }
+    // 24: the right at L, its half exchanged up to a ditch at U asking
+    // for 5.
+    void exchange() { splitRule(24, ditch("X", "L", 100, 40), ditch("XD", "U", 100, 5)); }
+    // 25: the right at U, its half bypassed down to a ditch at L asking
+    // for 5.
+    void bypass() { splitRule(25, ditch("B", "U", 100, 40), ditch("BD", "L", 100, 5)); }
+    // 38: a ditch at M with a right of its own takes 40 against the 100 af
+    // of paper fill of a reservoir at U.
+    void outOfPriority() {
+        const std::int32_t fill = storageRightOf(b.reservoir("OOP", "U", {1000}), 100);
+        const std::int32_t nd = ditch("D", "M", 100, 40);
+        const std::int32_t own = ditchRight(nd, 9999);
+        dv4.idvron(own) = 1;
+        const std::int32_t k = b.rule("OOP.38", 38);
+        b.ruleDestination(k, nd, 1).ruleSource(k, fill).ruleSource2(k, own);
+        rule(k);
+    }
+    // 16: a reservoir at U stores half of the 10 cfs of a right of a
+    // ditch at R.
+    void directStorage() {
+        const std::int32_t nr = b.reservoir("UP", "U", {1000});
+        rs1.tarmax(nr) = 1000;
+        const std::int32_t nd = ditch("D", "R", 100, 40);
+        dv4.diver(1, nd) = 40;
+        const std::int32_t k = b.rule("DFS.16", 16);
+        b.ruleSource(k, ditchRight(nd, 10)).ruleDestination(k, nr, 1);
+        opr2.iopsou(4, k) = 50;
+        opr2.iopsou(5, k) = nd;
+        rule(k);
+    }
+    // 39: the right of a ditch at U asking for 10 diverted at R.
+    void alternatePoint() {
+        const std::int32_t k = b.rule("ALT.39", 39);
+        b.ruleSource(k, ditchRight(ditch("D", "U", 100, 10), 10)).ruleDestination(k, ditch("AP", "R", 100, 0));
+        opr2.iopdes(3, k) = 3;
+        rule(k);
+    }
+    // 7: LAKE releases at R what a carrier rule takes at U for a ditch at
+    // M asking for 10.
+    void carrierByExchange() {
+        const std::int32_t nr = lake();
+        const std::int32_t j = b.rule("CAR.11", 11);
+        b.ruleSource(j, ditch("C", "U", 100, 0)).ruleDestination(j, ditch("D", "M", 100, 10), 1);
+        const std::int32_t k = b.rule("EXC.07", 7);
+        b.ruleSource(k, nr, 1).ruleDestination(k, j);
+        opr2.iExPoint(k) = R;
+        rule(k);
+    }
+
     // One step: its pass count.
     std::int32_t walk() {
         open();
@@ -323,6 +384,21 @@ TEST_F(WalkBalance, EveryStepOfTheRealHandlersClosesItsBalance) {
         // The release's earlier rule is off: the re-diversion finds what it
         // left.
         {"a re-diversion", [](W& t) { t.rediversion(); }, {100, 100, 98, 98}, 1},
+        // The source's 10 at L, 5 exchanged at U, and the other 5 of the
+        // exchanged half used at L; the 20 start the walk again, and the
+        // right has nothing left.
+        {"an exchange", [](W& t) { t.exchange(); }, {95, 95, 95, 80}, 2},
+        // The same by bypass: 15 at U, 5 at L.
+        {"a bypass", [](W& t) { t.bypass(); }, {85, 85, 85, 80}, 2},
+        // 100 af of paper fill, 1.6263 cfs; the second pass finds none.
+        {"an out-of-priority diversion", [](W& t) { t.outOfPriority(); },
+         {100, 100 - 100 / fac, 100 - 100 / fac, 100 - 100 / fac}, 2},
+        // 5 stored at U, 5 more kept in the river down to R on paper only;
+        // never a second pass.
+        {"a direct-flow storage", [](W& t) { t.directStorage(); }, {95, 95, 95, 95}, 1},
+        {"an alternate point", [](W& t) { t.alternatePoint(); }, {100, 100, 90, 90}, 2},
+        // 10 taken at U, 10 released at R.
+        {"a release to a carrier by exchange", [](W& t) { t.carrierByExchange(); }, {90, 90, 100, 100}, 2},
     };
     for (const StepCase& c : cases) {
         next();

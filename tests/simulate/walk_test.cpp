@@ -13,6 +13,7 @@
 
 #include "frame/downstream.h"
 #include "frame/messages.h"
+#include "oprules/rules.h"
 #include "rights/rights_fixture.h"
 
 namespace tav {
@@ -93,7 +94,9 @@ void fakeWelrigp(std::int32_t, std::int32_t l2, HandlerArgs&) {
 }
 void fakeReplace(std::int32_t, std::int32_t l2, HandlerArgs& a) {
     note("X" + std::to_string(l2));
-    args.push_back("replace " + std::to_string(a.nrepcal) + " " + std::to_string(++a.ncallx));
+    // The walk's counters of the step: the replacement keeps its own in
+    // slot 10.
+    args.push_back("replace " + std::to_string(a.nrepcal) + " " + std::to_string(++(*a.counters)[10]));
     a.divact = apply(7, l2).divact;
 }
 void fakeIfrdown(std::int32_t iw, std::int32_t k, HandlerArgs& a) {
@@ -211,6 +214,16 @@ protected:
         names.nameo(k) = "Rule " + std::to_string(k);
         listed(++ind.ntorig, 5, k);
         return k;
+    }
+
+    // A diversion's return comes back above it in the first pass only:
+    // the walk starts again once.
+    static void divertReturnsAboveOnce() {
+        act = [](std::int32_t l1, std::int32_t) {
+            Effect e;
+            if (l1 == 3 && ind.iter == 1) e.ireop = 1;
+            return e;
+        };
     }
 
     // One walk of the step; returns its pass count.
@@ -357,6 +370,11 @@ TEST_F(Walk, ARuleThatMovesMoreThanTheThresholdStartsTheWalkAgain) {
         {"a bookover skips the check", 0, 0.01f, fac, 6, {50}, "O1 D1 "},
         {"a reservoir release by exchange", 0, 0.01f, fac, 4, {0.5f}, "O1 / O1 D1 "},
         {"the recovery program", 0, 0.01f, fac, 20, {0.5f}, "O1 / O1 D1 "},
+        {"a target release", 0, 0.01f, fac, 9, {0.5f}, "O1 / O1 D1 "},
+        {"a release to an instream flow", 0, 0.01f, fac, 1, {0.5f}, "O1 / O1 D1 "},
+        {"a plan spill", 0, 0.01f, fac, 29, {0.5f}, "O1 / O1 D1 "},
+        {"a reservoir transfer skips the check", 0, 0.01f, fac, 34, {50}, "O1 D1 "},
+        {"a plan reset reports no amount", 0, 0.01f, fac, 42, {50}, "O1 D1 "},
     };
     for (const Case& c : cases) {
         next();
@@ -620,6 +638,25 @@ TEST_F(Walk, TheDownstreamCallGoesBeforeTheFirstJuniorRightOncePerPassAndAgainAf
     EXPECT_EQ(args[2], "ifrdown 3 1 1 7.000000 " + std::to_string(fac));
 }
 
+TEST_F(Walk, TheDownstreamCallIsPlacedAgainAfterARestartAtTheReoperationRule) {
+    // D1 (8), junior to the call (5), asks for the walk again and the
+    // reoperation rule restarts it: the call comes before D1 in both passes.
+    const std::int32_t k = ruleOf(23);
+    ind.ntorig = 0;
+    diversionRight(1, 8);
+    ruleOf(12);
+    diversionRight(1, 9);
+    dcallc.idcall = k;
+    dcallc.dcalnk = 5;
+    act = [](std::int32_t l1, std::int32_t l2) {
+        Effect e;
+        e.ireopr = l1 == 3 && l2 == 1 && ind.iter == 1;
+        return e;
+    };
+    EXPECT_EQ(walk(), 2);
+    EXPECT_EQ(seen, "C D1 / C D1 D2 ");
+}
+
 TEST_F(Walk, OnlyADiversionOrWellHandlerCalledRightAfterTheRoundingIsToldNothingRanSince) {
     const std::int32_t k = ruleOf(23);
     ind.ntorig = 0;
@@ -716,7 +753,8 @@ TEST_F(Walk, AShortReplaceableRightNotJuniorToTheReplacementsIsReplaced) {
         const bool replaced = std::string(c.seen).find('X') != std::string::npos;
         EXPECT_EQ(run.reptot, replaced ? 2 : 0) << c.what;
         if (replaced) {
-            // The calls of the step so far, and the replacement's own counter.
+            // The calls of the step so far, and the replacement's own counter
+            // in the walk's table.
             EXPECT_EQ(args[1], "replace 0 1") << c.what;
             EXPECT_EQ(args[3], "replace 1 2") << c.what;
         }
@@ -750,11 +788,7 @@ TEST_F(Walk, EachSprinklerAndSoilMoistureRuleRunsOnceAStepWhateverTheRestarts) {
     ruleOf(21);
     ruleOf(22);
     diversionRight();
-    act = [](std::int32_t l1, std::int32_t) {
-        Effect e;
-        if (l1 == 3 && ind.iter == 1) e.ireop = 1;
-        return e;
-    };
+    divertReturnsAboveOnce();
     EXPECT_EQ(walk(), 2);
     EXPECT_EQ(seen, "O1 O2 O3 O4 D1 / D1 ");
     // The next step runs them all again.
@@ -785,6 +819,22 @@ TEST_F(Walk, TheReplacementRuleCallsNothingAndTheCompactRulesAreRemembered) {
     EXPECT_EQ(run.rgidx, 0);
     EXPECT_EQ(run.coidx, 0);
     EXPECT_EQ(run.rgres, 0);
+}
+
+TEST_F(Walk, EachCompactBasinCountsItsCallsOverTheStepsRestarts) {
+    // The Rio Grande rule before a diversion whose return restarts the
+    // walk once: two calls of basin 1 in the step, none of basin 2.
+    const std::int32_t rg = ruleOf(17);
+    diversionRight();
+    divertReturnsAboveOnce();
+    EXPECT_EQ(walk(), 2);
+    EXPECT_EQ(run.rgidx, rg);
+    EXPECT_EQ(run.rgnrg, 2);
+    EXPECT_EQ(run.conrg, 0);
+    // The next step counts from the start again.
+    act = nullptr;
+    walk();
+    EXPECT_EQ(run.rgnrg, 1);
 }
 
 // ---- rounding, the call report and the pass count -------------------------------------
@@ -984,14 +1034,17 @@ TEST_F(Walk, ARuleTypeNotYetOperatedStopsNamingTheTypeAndTheRule) {
         const char* line;
     };
     const Case cases[] = {
-        {24, "          is of type 24 (Direct Flow Exchange), which cannot be operated yet"},
+        {40, "          is of type 40 (South Platte Compact), which cannot be operated yet"},
         {44, "          is of type 44, which cannot be operated yet"},
-        {1, "          is of type 1 (Res to Instream by River), which cannot be operated yet"},
+        {13, "          is of type 13 (Instream by Index Flow), which cannot be operated yet"},
     };
     for (const Case& c : cases) {
         next();
         fresh();
         h = defaultHandlers();
+        // A type whose handler is missing from the table keeps the stop
+        // the table is filled with.
+        h.rule[c.type] = &ruleNotBuilt;
         diversionRight();
         h.right[rightDiversion] = &fakeDivrig;
         ruleOf(c.type);
@@ -1002,48 +1055,6 @@ TEST_F(Walk, ARuleTypeNotYetOperatedStopsNamingTheTypeAndTheRule) {
                   std::string::npos)
             << c.type << "\n"
             << log();
-    }
-}
-
-TEST_F(Walk, AReplacementAPlanWellOrADownstreamCallNotYetOperatedStopsSayingWhich) {
-    struct Case {
-        const char* what;
-        std::function<void(HandlerTable&)> make;
-        const char* line;
-    };
-    const Case cases[] = {
-        {"replacement",
-         [](HandlerTable& t) {
-             t.replace = defaultHandlers().replace;
-             repx.irepn = 1;
-             repx.ireptyp(1) = 1;
-             right.reprnkx = 5;
-             diversionRight();
-             act = [](std::int32_t, std::int32_t) { return Effect{1}; };
-         },
-         "  Execut; Problem diversion right DIV1 is short and replaceable"},
-        {"plan well",
-         [](HandlerTable& t) {
-             t.wellPlan = defaultHandlers().wellPlan;
-             plancom.iplnwf = 1;
-             wellRight();
-         },
-         "  Execut; Problem well right WEL1 with a plan-well file"},
-        {"downstream call",
-         [](HandlerTable& t) {
-             t.downstreamCall = defaultHandlers().downstreamCall;
-             ruleOf(23);
-             dcallc.idcall = 1;
-         },
-         "  Execut; Problem operating rule OPR1 places a downstream call (type 23)"},
-    };
-    for (const Case& c : cases) {
-        next();
-        fresh();
-        c.make(h);
-        EXPECT_TRUE(stops()) << c.what;
-        EXPECT_TRUE(logHas(c.line)) << c.what << "\n" << log();
-        EXPECT_TRUE(logHas("  Execut; Stopped in Execut")) << c.what;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "baseflow/carry.h"
+#include "river/netorder.h"
 
 #include <algorithm>
 #include <numeric>
