@@ -21,8 +21,8 @@ class Direct : public RuleTest {
 public:
     std::int32_t src = 0, lr = 0, dest = 0;
 
-    void exchangeBasin() {
-        basin({{"A1", "A2"}, {"A2", "A3"}, {"T1", "A3"}, {"A3", "A4"}, {"A4", ""}}, {{"A1", 20}, {"T1", 3}});
+    void exchangeBasin(float a1 = 20, float t1 = 3) {
+        basin({{"A1", "A2"}, {"A2", "A3"}, {"T1", "A3"}, {"A3", "A4"}, {"A4", ""}}, {{"A1", a1}, {"T1", t1}});
     }
     void bypassBasin() { basin({{"N1", "N2"}, {"N2", "N3"}, {"N3", "N4"}, {"N4", ""}}, {{"N1", 20}}); }
 
@@ -61,6 +61,12 @@ public:
         if (std::abs(d - s) > 1e-4f) return ::testing::AssertionFailure() << "divd " << d << ", shares " << s;
         if (d > dv4.dcrdiv(lr) + 1e-4f) return ::testing::AssertionFailure() << "divd " << d << " past the decree";
         return ::testing::AssertionSuccess();
+    }
+    // The balance of the step, the soundness of the river and the shares.
+    ::testing::AssertionResult closes(std::int32_t k, float tol = small) const {
+        if (::testing::AssertionResult r = balanced(); !r) return r;
+        if (::testing::AssertionResult r = sound(tol); !r) return r;
+        return sharesAdd(k);
     }
 };
 
@@ -233,6 +239,160 @@ TEST_F(Direct, ACarrierLosingEverythingExchangesNothing) {
     EXPECT_TRUE(near(river(), {20, 20, 3, 13, 13}, 1e-3f));
     EXPECT_TRUE(balanced());
     EXPECT_TRUE(sharesAdd(k));
+}
+
+struct BiteCase {
+    const char* what;
+    std::int32_t ieffmax;
+    float a1, t1, a4;          // inflows at A1 and T1, cfs; the flow A4 has left to give
+    float source, exchanged;   // diverted at A3 (share and divAdd), taken at T1
+    std::int32_t ishort, ireopr;
+    std::vector<float> river;  // A1, A2, T1, A3, A4
+};
+
+// The source's own returns: all of them at A4 within the step, the
+// structure at 50 percent, its consumptive demand met (with variable
+// efficiency everything it diverts comes back).  The first pass credits
+// half of the source share's half of each cfs, the second all of it; the
+// second bound is a whole amount, so it lifts the first by what it adds.
+TEST_F(Direct, TheSecondBiteOfVariableEfficiencyLiftsTheSourceToTheWholeBound) {
+    const std::vector<BiteCase> cases = {
+        // A4 gives 4: 4 / (1 - 0.5 x 0.5) = 5.3333, half of it at A3 and
+        // half exchanged; each cfs at A3 consumes half.
+        {"the average efficiency", 0, 20, 10, 4, 8 / 3.0f, 8 / 3.0f, 1, 1,
+         {20, 20, 10 - 8 / 3.0f, 30 - 16 / 3.0f, 30 - 8 / 3.0f + 4 / 3.0f - 8 / 3.0f}},
+        // The second bound 4 / (1 - 0.5) = 8: 4 at A3, all of it back at
+        // A4, and 4 exchanged at T1.
+        {"the second bite", 1, 20, 10, 4, 4, 4, 1, 1, {20, 20, 6, 22, 26}},
+        // The headgate's own 6.5 bound both passes: the second adds nothing
+        // (adding its whole 6.5 would divert 10 at A3 and leave it at
+        // -3.5).  3.25 at A3, the 0.5 of T1 exchanged, and 1 of the
+        // exchanged share taken by the source.
+        {"the headgate bounds both passes", 1, 6, 0.5f, 6.5f, 4.25f, 0.5f, 1, 1, {6, 6, 0, 1.75f, 6}},
+    };
+    for (const BiteCase& c : cases) {
+        exchangeBasin(c.a1, c.t1);
+        const std::int32_t k = exchange();
+        returnsAt(src, "A4");
+        dv3.diveff(1, src) = 50;
+        effmaxc.effmax(src) = 50;
+        effmaxc.diwrreq(src) = 0;
+        effmaxc.ieffmax = c.ieffmax;
+        if (c.ieffmax == 1) effmaxc.effmax(dest) = 100;
+        // What A4 has to give; the rest there is kept for a senior.
+        sy2b.avail(at("A4")) = c.a4;
+        dv2.ireopr = 0;
+        const HandlerArgs a = serve(&directex, k, exWhy);
+        EXPECT_NEAR(a.divact, c.source + c.exchanged, 1e-3) << c.what;
+        EXPECT_NEAR(opr2.divo(k), c.exchanged, 1e-3) << c.what;
+        EXPECT_NEAR(dv1.divmon(src), c.source, 1e-3) << c.what;
+        EXPECT_NEAR(dv3.divd(lr), c.source + c.exchanged, 1e-3) << c.what;
+        EXPECT_EQ(a.ishort, c.ishort) << c.what;
+        EXPECT_EQ(dv2.ireopr, c.ireopr) << c.what;
+        EXPECT_TRUE(near(river(), c.river, 1e-3f)) << c.what;
+        EXPECT_TRUE(closes(k)) << c.what;
+    }
+}
+
+struct GateCase {
+    const char* what;
+    std::int32_t ipfail;
+    float pfail, exchanged;
+    std::int32_t iwhy, ishort, ireopr;
+};
+
+// A T&C plan that has failed stops the exchange, not the source: the
+// source takes its share and, by divAdd, the exchanged one.  A failure of
+// 0.001 or less, or a plan whose failure stops nothing, lets the 3 of T1
+// through, and the plan is charged with them.
+TEST_F(Direct, AFailedTCPlanStopsTheExchangeButNotTheSource) {
+    const std::vector<GateCase> cases = {
+        {"the plan failed", 1, 0.5f, 0, 11, 1, 0},
+        {"a failure of 0.0005", 1, 0.0005f, 3, 0, 1, 1},
+        {"a failure that stops nothing", 0, 0.5f, 3, 0, 1, 1},
+    };
+    for (const GateCase& c : cases) {
+        exchangeBasin();
+        const std::int32_t k = exchange();
+        const std::int32_t np = b.plan("TC", "A4", 1);
+        opr2.iopsou(3, k) = np;
+        plancom.ipfail(np) = c.ipfail;
+        plancom.pfail(np) = c.pfail;
+        dv2.ireopr = 0;
+        const HandlerArgs a = serve(&directex, k, exWhy);
+        EXPECT_NEAR(a.divact, 10, 1e-4) << c.what;
+        EXPECT_NEAR(dv1.divmon(src), 10 - c.exchanged, 1e-4) << c.what;
+        EXPECT_NEAR(opr2.divo(k), c.exchanged, 1e-4) << c.what;
+        EXPECT_NEAR(plancom.pdivp(np), c.exchanged, 1e-4) << c.what;
+        EXPECT_EQ(iwhy, c.iwhy) << c.what;
+        EXPECT_EQ(a.ishort, c.ishort) << c.what;
+        EXPECT_EQ(dv2.ireopr, c.ireopr) << c.what;
+        EXPECT_TRUE(near(river(), {20, 20, 3 - c.exchanged, 13, 13}, 1e-3f)) << c.what;
+        EXPECT_TRUE(closes(k)) << c.what;
+    }
+}
+
+struct PlanCase {
+    const char* what;
+    std::int32_t type;
+    float pdem, exchanged, supply, pdemAfter;
+};
+
+// A plan at T1 as the destination: an accounting plan takes all T1 has,
+// with no demand limit, into its supply; any other plan no more than its
+// obligation, which falls by what it got.  The plan's node and the reuse
+// plan's node (A4) show the delivery in their plan-supply column.  The
+// water a plan holds is out of the river: the step's inflow is the outlet,
+// what the source consumed and what the plan took.
+TEST_F(Direct, APlanDestinationTakesWithinItsObligationAndShowsItsSupply) {
+    const std::vector<PlanCase> cases = {
+        {"an accounting plan", 11, 0, 3, 3, 0},
+        {"a plan with an obligation of 2", 1, 2, 2, 0, 0},
+    };
+    for (const PlanCase& c : cases) {
+        exchangeBasin();
+        const std::int32_t np = b.plan("P", "T1", c.type);
+        plancom.pdem(np) = c.pdem;
+        const std::int32_t k = exchange(50, 10, 10000 + np);
+        const std::int32_t ipUse = b.plan("USE", "A4", 4);
+        opr1.ireuse(k) = ipUse;
+        dv2.ireopr = 0;
+        const HandlerArgs a = serve(&directex, k, exWhy);
+        EXPECT_NEAR(a.divact, 10, 1e-4) << c.what;
+        EXPECT_NEAR(opr2.divo(k), c.exchanged, 1e-4) << c.what;
+        EXPECT_NEAR(plancom.psuply(np), c.supply, 1e-4) << c.what;
+        EXPECT_NEAR(plancom.pdem(np), c.pdemAfter, 1e-4) << c.what;
+        EXPECT_NEAR(sy3.qdiv(qdPlanSupply, at("T1")), c.exchanged, 1e-4) << c.what;
+        EXPECT_NEAR(sy3.qdiv(qdPlanSupply, at("A4")), c.exchanged, 1e-4) << c.what;
+        EXPECT_EQ(iwhy, 0) << c.what;
+        EXPECT_EQ(a.ishort, 1) << c.what;
+        EXPECT_EQ(dv2.ireopr, 1) << c.what;
+        EXPECT_TRUE(near(river(), {20, 20, 3 - c.exchanged, 13, 13}, 1e-3f)) << c.what;
+        const Ledger e = Ledger::take();
+        EXPECT_NEAR(start.outlet, e.outlet + (e.consumed - start.consumed) + c.exchanged * jan, 1e-2) << c.what;
+        EXPECT_TRUE(sound()) << c.what;
+        EXPECT_TRUE(sharesAdd(k)) << c.what;
+    }
+}
+
+// A destination at T1 at 50 percent whose returns (all at A4) belong to a
+// reuse plan there: of the 3 exchanged 1.5 come back, to the plan's supply
+// and not to the river; the plan's node shows its supply.
+TEST_F(Direct, TheDestinationsReturnsGoToTheReusePlan) {
+    exchangeBasin();
+    const std::int32_t k = exchange();
+    dv3.diveff(1, dest) = 50;
+    returnsAt(dest, "A4");
+    const std::int32_t ipUse = b.plan("USE", "A4", 4);
+    opr1.ireuse(k) = ipUse;
+    const HandlerArgs a = serve(&directex, k, exWhy);
+    EXPECT_NEAR(a.divact, 10, 1e-4);
+    EXPECT_NEAR(opr2.divo(k), 3, 1e-4);
+    EXPECT_NEAR(plancom.psuply(ipUse), 1.5, 1e-4);
+    EXPECT_NEAR(plancom.psuplyT(ipUse), 1.5, 1e-4);
+    EXPECT_NEAR(sy3.qdiv(qdPlanSupply, at("A4")), 1.5, 1e-4);
+    EXPECT_TRUE(near(river(), {20, 20, 0, 13, 13}, 1e-3f));
+    EXPECT_TRUE(closes(k));
 }
 
 TEST_F(Direct, AnExchangePointAboveTheDestinationStopsTheRun) {
