@@ -1,5 +1,6 @@
 #include "oprules/directex.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -393,6 +394,29 @@ TEST_F(Direct, TheDestinationsReturnsGoToTheReusePlan) {
     EXPECT_NEAR(sy3.qdiv(qdPlanSupply, at("A4")), 1.5, 1e-4);
     EXPECT_TRUE(near(river(), {20, 20, 0, 13, 13}, 1e-3f));
     EXPECT_TRUE(closes(k));
+}
+
+// The detail row of the exchange of 3 at T1, in af for the step: the
+// destination's 5, the 3 below it, the right's 10 left going in, no
+// exchanged decree left once divAdd is charged to it, 5 that the river at
+// the source would let the exchange take, 3 in the exchange reach, 23
+// below the source, the two percents, no volume limit, no T&C plan, no
+// carrier, 3 exchanged, no obligation, no source decree left, the source's
+// 5 and 2 more, 7 in all, 10 in all.
+TEST_F(Direct, TheDetailRowOfTheExchangeShowsEachAmountInItsColumn) {
+    exchangeBasin();
+    const std::int32_t k = exchange();
+    serve(&directex, k, exWhy);
+    const std::string row = lastLine();
+    const auto value = [&](std::size_t at) { return std::stof(row.substr(at, 8)); };
+    const std::vector<float> want = {5, 3, 10, 0, 5, 3, 23, 100 / fac, 100 / fac, 99999 / fac, 0, -1 / fac, 3, -1 / fac,
+                                     0, 5, 2, 7, 10};
+    for (std::size_t i = 0; i < want.size(); ++i)
+        EXPECT_NEAR(value(112 + 8 * i), std::round(want[i] * fac), 0.5) << "real column " << i + 1;
+    const std::vector<std::int32_t> ints = {k, lr, dest, dv1.iusbeg(dest), at("T1")};
+    for (std::size_t i = 0; i < ints.size(); ++i)
+        EXPECT_EQ(std::stoi(row.substr(40 + 8 * (3 + i), 8)), ints[i]) << "integer column " << i + 4;
+    EXPECT_EQ(row.substr(exWhy + 8, 3), " NA");
 }
 
 TEST_F(Direct, AnExchangePointAboveTheDestinationStopsTheRun) {
