@@ -21,6 +21,7 @@ namespace {
 class Direct : public RuleTest {
 public:
     std::int32_t src = 0, lr = 0, dest = 0;
+    std::int32_t lake = 0;  // a destination reservoir, if any
 
     void exchangeBasin(float a1 = 20, float t1 = 3) {
         basin({{"A1", "A2"}, {"A2", "A3"}, {"T1", "A3"}, {"A3", "A4"}, {"A4", ""}}, {{"A1", a1}, {"T1", t1}});
@@ -417,6 +418,59 @@ TEST_F(Direct, TheDetailRowOfTheExchangeShowsEachAmountInItsColumn) {
     for (std::size_t i = 0; i < ints.size(); ++i)
         EXPECT_EQ(std::stoi(row.substr(40 + 8 * (3 + i), 8)), ints[i]) << "integer column " << i + 4;
     EXPECT_EQ(row.substr(exWhy + 8, 3), " NA");
+}
+
+struct CarrierCase {
+    const char* what;
+    std::function<std::int32_t(Direct&)> set;
+    // qdiv at T1 (18, 26) and at A4 (20), cfs; qres of the destination
+    // reservoir (4, 18), af.
+    std::vector<float> qdiv, qres;
+};
+
+// The 3 of T1 exchanged: taken there by exchange, directly by a structure
+// at T1 or by a carrier at T1 that carries them to A4 (the carrier's node
+// books them as carried, no supply of its own, and a diversion at A4 as
+// delivered by a carrier); a reservoir stores them as from a carrier or
+// as by exchange.
+TEST_F(Direct, TheExchangeIsBookedWhereItLeavesTheRiverAndWhereItArrives) {
+    using D = Direct;
+    const float v = 3 * fac;
+    // The rule to des through a carrier at T1 that loses nothing.
+    const auto carried = [](D& t, std::int32_t des) {
+        const std::int32_t k = t.exchange(50, 10, des);
+        t.b.ruleCarriers(k, {{t.structure("T1", 0, 100, 50), 0}});
+        return k;
+    };
+    const std::vector<CarrierCase> cases = {
+        {"a diversion at T1", [](D& t) { return t.exchange(); }, {0, 3, 0}, {0, 0}},
+        {"a diversion at A4 through a carrier",
+         [&](D& t) { return carried(t, t.structure("A4", 5)); }, {3, 3, 3}, {0, 0}},
+        {"a reservoir at A4 through a carrier",
+         [&](D& t) { return carried(t, -(t.lake = t.reservoirAt("A4", 1000))); }, {3, 3, 0}, {v, 0}},
+        {"a reservoir at T1",
+         [](D& t) { return t.exchange(50, 10, -(t.lake = t.reservoirAt("T1", 1000))); }, {0, 0, 0}, {0, v}},
+    };
+    for (const CarrierCase& c : cases) {
+        exchangeBasin();
+        lake = 0;
+        const std::int32_t k = c.set(*this);
+        const HandlerArgs a = serve(&directex, k, exWhy);
+        EXPECT_NEAR(a.divact, 10, 1e-4) << c.what;
+        EXPECT_NEAR(opr2.divo(k), 3, 1e-4) << c.what;
+        const std::int32_t t1 = at("T1");
+        EXPECT_TRUE(near({sy3.qdiv(qdCarried, t1), sy3.qdiv(qdReuseExchange, t1),
+                          sy3.qdiv(qdCarrierStorage, at("A4"))},
+                         c.qdiv, 1e-4f))
+            << c.what;
+        const auto q = [&](std::int32_t col) { return lake > 0 ? sy3.qres(col, lake) : 0.0f; };
+        EXPECT_TRUE(near({q(qrCarrierStorage), q(qrExchangeRight)}, c.qres, 1e-2f)) << c.what;
+        if (lake > 0) EXPECT_NEAR(rs1.cursto(lake), v, 1e-2) << c.what;
+        // The source's 5 and the 2 it took of the exchanged share.
+        EXPECT_NEAR(sy3.qdiv(qdRiverPriority, at("A3")), 7, 1e-4) << c.what;
+        EXPECT_TRUE(near(river(), {20, 20, 0, 13, 13}, 1e-3f)) << c.what;
+        EXPECT_TRUE(closes(k)) << c.what;
+    }
 }
 
 TEST_F(Direct, AnExchangePointAboveTheDestinationStopsTheRun) {

@@ -120,6 +120,45 @@ TEST_F(Oop, TheDestinationTakesWaterAgainstThePaperFillAndItsOwnRight) {
     }
 }
 
+struct OwnReturnCase {
+    const char* what;
+    std::int32_t ieffmax;
+    float divact;
+    std::vector<float> river;  // N1 .. N4
+};
+
+// A destination at N3 asking for 10, at 50 percent, its returns all at N4
+// within the step; N4 has 4 to give (the rest kept for a senior).  Its own
+// returns lift the 4 to 4 / (1 - 0.5) = 8; with variable efficiency and
+// its consumptive demand met, all it diverts comes back, and a second
+// bound lets it take the whole of its right's 10.
+TEST_F(Oop, TheDestinationsOwnReturnsLetItTakeMoreThanTheRiverBelowGives) {
+    const std::vector<OwnReturnCase> cases = {
+        {"the average efficiency", 0, 8, {20, 20, 12, 16}},
+        {"the second bite", 1, 10, {20, 20, 10, 20}},
+    };
+    for (const OwnReturnCase& c : cases) {
+        next();
+        const std::int32_t k = rule(1000, 10);
+        returnsAt(dest, "N4");
+        dv3.diveff(1, dest) = 50;
+        effmaxc.effmax(dest) = 50;
+        effmaxc.diwrreq(dest) = 0;
+        effmaxc.ieffmax = c.ieffmax;
+        sy2b.avail(at("N4")) = 4;
+        dv2.ireopr = 0;
+        const HandlerArgs a = serve(&oopdiv, k, why);
+        EXPECT_NEAR(a.divact, c.divact, 1e-3) << c.what;
+        EXPECT_NEAR(dv3.divd(lrD), c.divact, 1e-3) << c.what;
+        EXPECT_NEAR(rs1.ritrem(lrS), 1000 - c.divact * fac, 1e-1) << c.what;
+        EXPECT_EQ(a.ishort, 0) << c.what;
+        EXPECT_EQ(dv2.ireopr, 1) << c.what;
+        EXPECT_TRUE(near(river(), c.river, 1e-3f)) << c.what;
+        EXPECT_TRUE(balanced()) << c.what;
+        EXPECT_TRUE(sound(0.0001f)) << c.what;
+    }
+}
+
 struct BookCase {
     const char* what;
     bool carrier;
