@@ -473,6 +473,26 @@ TEST_F(Direct, TheExchangeIsBookedWhereItLeavesTheRiverAndWhereItArrives) {
     }
 }
 
+// A reservoir at T1 storing the 3 exchanged for a reuse plan there: the
+// plan's supply and storage hold them, and its node shows its supply.
+TEST_F(Direct, AReservoirDestinationCreditsItsStorageToTheReusePlan) {
+    exchangeBasin();
+    const std::int32_t nr = reservoirAt("T1", 1000);
+    const std::int32_t k = exchange(50, 10, -nr);
+    const std::int32_t ipUse = b.plan("USE", "T1", 3);
+    opr1.ireuse(k) = ipUse;
+    const HandlerArgs a = serve(&directex, k, exWhy);
+    EXPECT_NEAR(a.divact, 10, 1e-4);
+    EXPECT_NEAR(rs1.cursto(nr), 3 * fac, 1e-2);
+    EXPECT_NEAR(plancom.psuply(ipUse), 3, 1e-4);
+    EXPECT_NEAR(plancom.psuplyT(ipUse), 3, 1e-4);
+    EXPECT_NEAR(plancom.psto2(ipUse), 3 * fac, 1e-2);
+    EXPECT_NEAR(sy3.qdiv(qdPlanSupply, at("T1")), 3, 1e-4);
+    EXPECT_EQ(dv2.ireopr, 0);
+    EXPECT_TRUE(near(river(), {20, 20, 0, 13, 13}, 1e-3f));
+    EXPECT_TRUE(closes(k));
+}
+
 TEST_F(Direct, AnExchangePointAboveTheDestinationStopsTheRun) {
     exchangeBasin();
     const std::int32_t k = exchange();
