@@ -493,6 +493,42 @@ TEST_F(Direct, AReservoirDestinationCreditsItsStorageToTheReusePlan) {
     EXPECT_TRUE(closes(k));
 }
 
+struct TiedCase {
+    const char* what;
+    float effW;       // both tied wells' efficiency, percent
+    float src, dest;  // their consumptive demand left of 20
+};
+
+// Demand type 4: the source (7 diverted) and the destination (3
+// delivered) lower their demands, never below 0, and their tied wells'
+// consumptive demand by what the structure's diversion consumed over the
+// well's efficiency; a well that consumes nothing is left nothing to do.
+TEST_F(Direct, TheDemandsOfTiedWellsFallByWhatTheExchangeSupplied) {
+    const std::vector<TiedCase> cases = {
+        {"wells at 50 percent", 50, 20 - 7 / 0.5f, 20 - 3 / 0.5f},
+        {"wells at 100 percent", 100, 13, 17},
+        {"wells that consume nothing", 0, 0, 0},
+    };
+    for (const TiedCase& c : cases) {
+        exchangeBasin();
+        wel.idemtyp = 4;
+        const std::int32_t k = exchange();
+        sy2b.divreqx(src) = 10;
+        sy2b.divreqx(dest) = 5;
+        const std::int32_t w1 = b.well("W1", "A3", src, c.effW), w2 = b.well("W2", "T1", dest, c.effW);
+        effmaxc.diwrreqw(w1) = effmaxc.diwrreqw(w2) = 20;
+        const HandlerArgs a = serve(&directex, k, exWhy);
+        EXPECT_NEAR(a.divact, 10, 1e-4) << c.what;
+        EXPECT_NEAR(sy2b.divreq(src), 3, 1e-4) << c.what;
+        EXPECT_NEAR(sy2b.divreqx(src), 3, 1e-4) << c.what;
+        EXPECT_NEAR(sy2b.divreq(dest), 2, 1e-4) << c.what;
+        EXPECT_NEAR(sy2b.divreqx(dest), 2, 1e-4) << c.what;
+        EXPECT_NEAR(effmaxc.diwrreqw(w1), c.src, 1e-4) << c.what;
+        EXPECT_NEAR(effmaxc.diwrreqw(w2), c.dest, 1e-4) << c.what;
+        EXPECT_TRUE(closes(k)) << c.what;
+    }
+}
+
 TEST_F(Direct, AnExchangePointAboveTheDestinationStopsTheRun) {
     exchangeBasin();
     const std::int32_t k = exchange();
