@@ -589,6 +589,27 @@ TEST_F(Direct, TheBypassLeavesItsShareAtTheHeadgateForTheDestinationBelow) {
     }
 }
 
+// An accounting plan at N3 as the bypass's destination: its node's plan
+// column shows what this bypass delivered, set and not added to the 7 it
+// held; the plan's supply grows by the 5.
+TEST_F(Direct, TheBypassSetsThePlanColumnOfItsPlanDestination) {
+    bypassBasin();
+    const std::int32_t np = b.plan("P", "N3", 11);
+    const std::int32_t k = bypass(50, 10, 10000 + np);
+    sy3.qdiv(qdPlanSupply, at("N3")) = 7;
+    const HandlerArgs a = serve(&directby, k, byWhy);
+    EXPECT_NEAR(a.divact, 10, 1e-4);
+    EXPECT_NEAR(opr2.divo(k), 5, 1e-4);
+    EXPECT_NEAR(plancom.psuply(np), 5, 1e-4);
+    EXPECT_NEAR(sy3.qdiv(qdPlanSupply, at("N3")), 5, 1e-4);
+    EXPECT_TRUE(near(river(), {15, 15, 10, 10}, 1e-3f));
+    // The plan holds the 5 out of the river.
+    const Ledger e = Ledger::take();
+    EXPECT_NEAR(start.outlet, e.outlet + (e.consumed - start.consumed) + 5 * jan, 1e-2);
+    EXPECT_TRUE(sound(0.0001f));
+    EXPECT_TRUE(sharesAdd(k));
+}
+
 // A source asking for 15 and a destination for nothing: the source takes
 // its share and the bypassed one, 10 in all.  A second pass finds the
 // right used up and adds nothing.
