@@ -20,7 +20,6 @@ namespace {
 constexpr std::int32_t routine = 16;  // Evasec in the account check
 constexpr float small = 0.1f;         // af of evaporation too small to charge
 constexpr float dry = 0.001f;         // af of storage that counts as none left
-constexpr float leftover = 0.001f;    // af of the charge the accounts may leave untaken
 
 // What one reservoir's evaporation came to, step by step, for the
 // listings.
@@ -142,6 +141,7 @@ void chargeAccounts(std::int32_t nr, Work& w, bool trace) {
     }
     // Any rest the shares left, small ones too, goes to the walk: the
     // storage has taken the whole charge, so the accounts must as well.
+    constexpr float leftover = 0.001f;  // af the accounts may leave untaken
     if (std::fabs(w.rem) <= leftover) return;
 
     w.icase = 5;
