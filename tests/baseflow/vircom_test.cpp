@@ -222,6 +222,41 @@ TEST_F(Chain, VariantsOfTheChain) {
     }
 }
 
+// Soil moisture under variable efficiency: each ditch's soil holds 0.5 x
+// 100 acres x 2.0 = 100 af and starts half full.  D3's requirement is 1500
+// af in January and 1400 in February.  January: of its 3000 af at 60 %,
+// 1500 are used and 50 of the 300 left over fill its soil, so 1450 return
+// (870 now, 580 in February).  February: 2000 at 60 % give 1200, short of
+// 1400 by 200; the soil gives its 100, so CU 1300, and 800 return (480 now,
+// 320 in March).  N4: 9000 + 3000 - 870 + 500 = 11630 in January, 7000 +
+// 2000 - (580 + 480) - 200 = 7740 in February, -320 in March, written 0.
+// N5 = Q4 + 0.2 (Q4 - Q2): 12756 and 8288.
+TEST_F(Chain, SoilMoistureFillsAndGivesBackUnderVariableEfficiency) {
+    variableEfficiency();
+    testkit::writeFile("chain.ddc", "    1/1990  -     12/1991 ACFT  CYR\n" + monthly(1990, "D1", {}) + "\n" +
+                                        monthly(1990, "D3", {1500, 1400}) + "\n" + monthly(1991, "D1", {}) +
+                                        "\n" + monthly(1991, "D3", {}) + "\n");
+    control("Soil_Moisture_Depth", "2.0");
+    testkit::writeFile("chain.par", "D1            0.5\nD3            0.5\n");
+    append("chain.rsp", "SoilMoisture = chain.par\n");
+    ASSERT_EQ(run(), -1) << screen << log();
+
+    const YearRecords xbm = yearly("chain.xbm");
+    EXPECT_TRUE(year1990(xbm, "N2", {6000, 5000, 11000}));
+    EXPECT_TRUE(year1990(xbm, "N4", {11630, 7740, 19370}));
+    EXPECT_TRUE(year1990(xbm, "N5", {12756, 8288, 21044}));
+    // ToSoilM and FrSoilM (columns 10 and 11) at and below D3, not above.
+    EXPECT_TRUE(columns(row("1990 JAN", "N4"), {9000, 0, 3000, 870, 0, 500, 0, 11630, 11630, 50, 0, 1500, 0, 0}));
+    EXPECT_TRUE(columns(row("1990 FEB", "N4"), {7000, 0, 2000, 1060, 0, -200, 0, 7740, 7740, 0, 100, 1300, 0, 0}));
+    EXPECT_TRUE(columns(row("1990 FEB", "N2"), {5000, 0, 0, 0, 0, 0, 0, 5000, 5000, 0, 0, 0, 0, 0}));
+    // D3's soil is empty after February; D1's, never used, still half full.
+    EXPECT_NEAR(soilc.soils(2), 0.0f, 0.01f);
+    EXPECT_NEAR(soilc.soils(1), 50.0f, 0.01f);
+    tallies({0, 0, 0, -1, 0}, {0, 0, 0, -320, 0});
+    // The step books to no operating rule.
+    EXPECT_EQ(opr2.divo(1), 0.0f);
+}
+
 TEST_F(Chain, AGageMonthWithoutARecordShowsItsMarkInTheInformation) {
     replace("chain.rih", "1990 N2", monthly(1990, "N2", {-999, 5000}));
     ASSERT_EQ(run(), -1) << log();
