@@ -13,7 +13,6 @@
 #include "baseflow/virset.h"
 #include "common/common.h"
 #include "frame/calendar.h"
-#include "frame/messages.h"
 #include "frame/textutil.h"
 #include "input/dayest.h"
 #include "io/console.h"
