@@ -13,12 +13,13 @@
 #include "baseflow/virset.h"
 #include "common/common.h"
 #include "frame/calendar.h"
-#include "frame/messages.h"
 #include "frame/textutil.h"
 #include "input/dayest.h"
 #include "io/console.h"
 #include "io/format.h"
 #include "io/units.h"
+#include "oprules/soilm.h"
+#include "rights/calls.h"
 #include "river/coeffa.h"
 #include "river/deplete.h"
 #include "river/evasec.h"
@@ -266,12 +267,29 @@ void reservoirs(float fac) {
     }
 }
 
+// What the structures put into their soil in the step and what the soil
+// gave back to meet the requirements the diversions left, carried down.
+// A well tied to a ditch draws on the ditch's soil.
 void soilMoisture() {
     if (soilc.isoil != 1 || effmaxc.ieffmax != 1) return;
-    logBlock({"  Vircom; Problem the control file turns soil moisture on (Soil_Moisture_Depth)",
-              "          with variable efficiency, but the soil moisture operation (soilm)",
-              "          is not available in this version of the base flow mode"});
-    stopin("Vircom");
+    HandlerArgs args;
+    args.fac = stepFac();
+    soilm(1, 1, args);
+    for (std::int32_t nd = 1; nd <= ind.numdiv; ++nd) {
+        const std::int32_t is = dv1.idvsta(nd);
+        vir1.tosnod(is) += soilc.soilx(nd);
+        vir1.frsnod(is) += soilc.soilx2(nd);
+    }
+    for (std::int32_t nw = 1; nw <= wel.numdivw; ++nw) {
+        if (wel.idvdivw(nw) != 0) continue;
+        const std::int32_t is = wel.idvstaw(nw);
+        vir1.tosnod(is) += soilc.soilxw(nw);
+        vir1.frsnod(is) += soilc.soilx2w(nw);
+    }
+    for (auto [own, column] : {std::pair{&vir1.tosnod, &vir2.qtosoil}, std::pair{&vir1.frsnod, &vir2.qfrsoil}}) {
+        cumulate(*own);
+        for (std::int32_t is = 1; is <= ind.numsta; ++is) (*column)(is) += vir3.qcum(is);
+    }
 }
 
 // Consumptive use, return water lost and pumping, for the information

@@ -34,7 +34,10 @@ void soilcu(std::int32_t nd, std::int32_t nw, float tiny, float fac, float& dema
 void soilm(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
     (void)iw;
     if (ind.ichk == 92) logBlock({"", std::string(72, '_'), "  Into Soilm"});
-    if (ruleSwitch(l2) != RuleSwitch::on) return;
+    // The base-flow mode has no rule of this type: it runs the operation
+    // every step and books it to no rule.
+    const bool rule = !baseFlowRun();
+    if (rule && ruleSwitch(l2) != RuleSwitch::on) return;
     const float fac = stepFac();
     float total = 0;
     for (std::int32_t nd = 1; nd <= ind.numdiv; ++nd)
@@ -58,7 +61,7 @@ void soilm(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
                soilc.soilx2w(nw), wel.cdividw(nw).str());
         total += soilc.soilx2w(nw);
     }
-    opr2.divo(l2) += total;
+    if (rule) opr2.divo(l2) += total;
     a.divact = total;
 }
 

@@ -12,7 +12,8 @@ namespace tav {
 // Rule l2: every diversion structure (each with its one user, of its own
 // number) and every well-only structure takes from its soil what it still
 // needs to consume; a.divact is the total (cfs), also added to the rule's
-// amount.  A structure whose users are not just itself stops the run.
+// amount.  A structure whose users are not just itself stops the run.  In
+// the base-flow mode (no rules) it runs whatever l2 is and books to none.
 void soilm(std::int32_t iw, std::int32_t l2, HandlerArgs& a);
 
 // One structure (diversion nd or well nw, the other 0): takes from the soil

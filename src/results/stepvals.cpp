@@ -249,7 +249,9 @@ void nodeRecords(const Step& s) {
                                    v(sCarrierLoss, is)) -
                                   v(sFromWell, is) - v(sFromSoil, is);
         v(sAvailable, is) = w.avail(imcd);
-        v(sForInstream, is) = q(qdInstream, is);
+        // Water an interruptible supply gave a station stays in the river
+        // as an instream flow's does.
+        v(sForInstream, is) = q(qdInstream, is) + q(qdInterruptible, is);
         v(sForPower, is) = q(qdPlanPower, is) + q(qdPowerRelease, is);
         v(sFromCarrier, is) = q(qdFromCarrier, is);
         v(sSalvage, is) = w.salvage(is);

@@ -191,6 +191,8 @@ void demand(std::int32_t icaller, std::int32_t maxdiv, std::int32_t maxdivw) {
             wellOnly(nw, effw, effs);
         else
             tiedWell(nw, nd, dv1.iusbeg(nd), effw, effs, divreqd);
+        // The sprinkler demand the step's well rights may still serve.
+        wel.ispruse(nw) = wel.demspr(nw);
         effmaxc.dIwrGFw(nw) = tsfilec.AreaGFw(nw) * effmaxc.diwrreqw(nw);
         effmaxc.dIwrGSw(nw) = tsfilec.AreaGSw(nw) * effmaxc.diwrreqw(nw);
     }

@@ -139,7 +139,10 @@ void chargeAccounts(std::int32_t nr, Work& w, bool trace) {
         w.rem -= share;
         account.accr(qrEvaporation, n) = share;
     }
-    if (std::fabs(w.rem) <= small) return;
+    // Any rest the shares left, small ones too, goes to the walk: the
+    // storage has taken the whole charge, so the accounts must as well.
+    constexpr float leftover = 0.001f;  // af the accounts may leave untaken
+    if (std::fabs(w.rem) <= leftover) return;
 
     w.icase = 5;
     for (std::int32_t n = last; n >= first; --n) {
@@ -148,13 +151,15 @@ void chargeAccounts(std::int32_t nr, Work& w, bool trace) {
         const float c = cur - w.rem;
         cur = c;
         if (trace) io::writel(ind.nlog, {"  Evasec; irr, ev, c2", n, w.rem, c - rs1.ownmax(n)});
-        if (c > -small && c - rs1.ownmax(n) <= small) {
+        // A loss is taken whole only by an account that holds it: none
+        // goes below empty.
+        if (c >= 0 && c - rs1.ownmax(n) <= small) {
             account.accr(qrEvaporation, n) += w.rem;
             w.rem = 0;
             w.icase = 6;
             break;
         }
-        if (c < -small) {
+        if (c < 0) {
             // A loss more than the account had: it gives all of it.
             account.accr(qrEvaporation, n) += w.rem + c;
             w.rem = -c;

@@ -260,28 +260,28 @@ TEST_F(Example, TheStructureSummaryOfAPracticeFileRun) {
     EXPECT_TRUE(has(xss, "09154001      1949  OCT     60.    150.    150.     25.     16.      0.      0.      0."
                          "      0.      0.      0.      0.      0.      0.     16.    184.     70.     85."));
     // June 1950 at the canyon node, shared by three ditches: Canyon Mesa
-    // Ditch took 590 af of its own, 5 % lost on the way (29.5), 364
-    // consumed (62 %) and 226 returned; Canyon Canal took 3570 (not the
-    // node's 4160 with Canyon Mesa's 590 in it), 15 % lost (535.5), 1721
-    // consumed (48 %), 1849 returned.
-    EXPECT_TRUE(has(xss, "09154002      1950  JUN      0.      0.    800.   1190.    750.    590.     95.     29."
-                         "     62.    364.      0.    226.      0.     62."));
+    // Ditch took 589 af of its own, 5 % lost on the way (29.5), 364
+    // consumed (62 %) and 225 returned; Canyon Canal took 3570 (not the
+    // node's 4159 with Canyon Mesa's 589 in it), 15 % lost (535.5), 1721
+    // consumed (48 %), 1849 returned.  (The wells' sprinkled land, pumped
+    // as sprinkler water, returns less than flood water would: Canyon Mesa
+    // finds 1 af less.)
+    EXPECT_TRUE(has(xss, "09154002      1950  JUN      0.      0.    800.   1190.    750.    589.     95.     29."
+                         "     62.    364.      0.    225.      0.     62."));
     EXPECT_TRUE(has(xss, "09153501      1950  JUN    300.    500.   3500.   7141.   2700.   3570.     85.    536."
                          "     48.   1721.      0.   1849.      0.     48."));
 }
 
 // The practice-file run without soil moisture (kestrann.rsp) runs to its
-// end.  Canyon Canal, October 1950: its first 704 af, limited below, leave
-// water in the river, as its sprinkled ground-water land needs less than
-// it would consume (34 of 39 af); the second bite counts the rest of its
-// land as still consuming, 85 % x 55 % over its 91.4 % of flooded land
-// (0.43), and takes 2 af more: 706 af, of which 335 + 1 are consumed and
-// 370 return, none to the soil; 15 % lost on the way, 106 af.
+// end.  Canyon Canal, October 1950: its bites, limited below, take 698 af
+// (the wells' sprinkled land, pumped as sprinkler water, leaves less in the
+// river below than flood water did), of which 333 are consumed and 366
+// return, none to the soil; 15 % lost on the way, 105 af.
 TEST_F(Example, ThePracticeFileRunWithoutSoilMoisture) {
     ASSERT_EQ(run("kestrann -sim"), 0);
     EXPECT_TRUE(basinBalances());
-    EXPECT_TRUE(has(readFile("kestrann.xss"), "09153501      1950  OCT    300.    500.   3500.   7379.    400.    706."
-                                              "     85.    106.     48.    336.      0.    370.      0.     48."));
+    EXPECT_TRUE(has(readFile("kestrann.xss"), "09153501      1950  OCT    300.    500.   3500.   7379.    400.    698."
+                                              "     85.    105.     48.    333.      0.    366.      0.     48."));
 }
 
 TEST_F(Example, TheCallReportOfAnInstreamRight) {

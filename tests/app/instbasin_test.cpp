@@ -25,6 +25,7 @@
 #include "common/common.h"
 #include "frame/compact.h"
 #include "io/units.h"
+#include "results/layout.h"
 #include "testkit/testkit.h"
 
 namespace tav {
@@ -89,6 +90,42 @@ TEST_F(InstBasin, EveryRuleWorksAndEveryMonthBalances) {
     // credit are all surplus, well under the yearly limit.
     EXPECT_NEAR(v[cSurplus], 12 * 700 + 5000, 1);
     io::close(compactUnit);
+}
+
+
+TEST_F(InstBasin, AYearWithAnInterruptionGivesTheStationTheDitchsWater) {
+    // INT.15's threshold raised to 5000 af: January's 1000 at HEAD is
+    // below it, so the ditch's right is off until December's reset.
+    std::string opr = testkit::readFile("basin.opr");
+    const std::string from = "HEAD             100 DITCH_D1", to = "HEAD            5000 DITCH_D1";
+    ASSERT_NE(opr.find(from), std::string::npos);
+    opr.replace(opr.find(from), from.size(), to);
+    testkit::writeFile("basin.opr", opr);
+    ASSERT_TRUE(simulatesBalanced());
+
+    // January to November the station asks 100 af, under the ditch's
+    // demand (300), its decree (10 cfs, 615 af in January) and the river
+    // below the ditch (HEAD's 1000 less IDX.13's 200 at most): it gets
+    // all 100.
+    // December's reset gives the ditch its right again and the station
+    // asks nothing.
+    const std::string xop = testkit::readFile("basin.xop");
+    const std::string row =
+        "1990    100.    100.    100.    100.    100.    100.    100.    100.    100.    100.    100.      0.   1100.";
+    EXPECT_NE(xop.find(row), std::string::npos) << xop;
+
+    // At INT the 100 af are an exchange kept for the instream flow; the
+    // ditch diverts nothing in January and its 300 af in December.
+    const std::int32_t nint = balance::node("INT"), ndit = balance::node("DITCH");
+    ASSERT_GT(nint, 0);
+    ASSERT_GT(ndit, 0);
+    const ResultFile& nodes = resultFile(43);
+    ASSERT_TRUE(openres(nodes, io::Open::old));
+    EXPECT_NEAR(balance::nodeAf(nodes, 1990, 1, nint, sRiverExchange), 100, 0.05);
+    EXPECT_NEAR(balance::nodeAf(nodes, 1990, 1, nint, sForInstream), 100, 0.05);
+    EXPECT_NEAR(balance::nodeAf(nodes, 1990, 1, ndit, sRiverPriority), 0, 0.05);
+    EXPECT_NEAR(balance::nodeAf(nodes, 1990, 12, ndit, sRiverPriority), 300, 0.05);
+    io::close(nodes.unit);
 }
 
 }  // namespace

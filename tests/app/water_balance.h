@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -62,6 +63,20 @@ inline std::array<float, 64> record(const ResultFile& f, std::int32_t top, std::
         idy == 0 ? recmon(top, iyr, ind.iystr0, mon, n, k) : recday(top, iyr, ind.iystr0, mon, idy, n, k);
     EXPECT_EQ(getvals(f, rec, std::span<float>(v.data(), std::size_t(f.values))), io::Status::ok);
     return v;
+}
+
+// The river node of ID id, 0 for none.
+inline std::int32_t node(std::string_view id) {
+    for (std::int32_t is = 1; is <= ind.numsta; ++is)
+        if (cid.cstaid(is) == id) return is;
+    return 0;
+}
+
+// Value k of the record of node is for month mon of year iyr in the node
+// results f (open), as acre-feet of the month.
+inline double nodeAf(const ResultFile& f, std::int32_t iyr, std::int32_t mon, std::int32_t is, std::int32_t k) {
+    return double(record(f, ind.numtop, iyr, mon, ind.numsta, is)[std::size_t(k - 1)]) * ind.factor *
+           sy1.mthday(mon);
 }
 
 }  // namespace balance

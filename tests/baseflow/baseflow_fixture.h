@@ -137,6 +137,24 @@ protected:
         return std::vector<float>(14);
     }
 
+    // A well-only W3 at N3 on `area` acres, 50 % efficient, pumping
+    // `pumped` af in January 1990: its returns and depletions all at N3 in
+    // the month (table 2, {100}).
+    static void wellAtN3(float pumped, float area) {
+        control("Well_Control", "1");
+        testkit::writeFile("chain.wes",
+                           "W3          Well 3                  N3                 1     10. 0"
+                           "                 0.00000 NA\n"
+                           "                                    NA                 1       1       1     50." +
+                               io::formatf("(f8.0)", {area}) +
+                               "       1      0.\n"
+                               "                                    N3              100.       2\n"
+                               "                                    N3              100.       2\n");
+        testkit::writeFile("chain.weh", "    1/1990  -     12/1991 ACFT  CYR\n" + monthly(1990, "W3", {pumped}) +
+                                            "\n" + monthly(1991, "W3", {}) + "\n");
+        append("chain.rsp", "Well_Station = chain.wes\nWell_Historic_Monthly = chain.weh\n");
+    }
+
     // Variable efficiency: the structures' yearly irrigation practice (60 %
     // flood, 80 % sprinkler, no sprinklers) and D3's requirement, 1500 af in
     // January and 1000 in February.

@@ -256,5 +256,50 @@ TEST_F(DailyChain, AGageDayWithoutARecord) {
     for (std::int32_t is = 1; is <= 5; ++is) EXPECT_EQ(vir2.nneg(is), 0) << is;
 }
 
+// Soil moisture, day by day, under variable efficiency: D3's soil holds
+// 0.5 x 100 acres x 2.0 = 100 af and starts at 50.  January: 50 cfs at 60 %
+// against a requirement of 20 cfs leave 10 cfs (19.835 af) a day for the
+// soil, which fills on day 3 with the 10.33 af left of its room (5.208
+// cfs); so the returns of days 1 to 4 are 20, 20, 24.79 and 30 cfs, 60 % of
+// each in the day and 40 % the next.  February: a requirement of 35 cfs
+// leaves 5 cfs short; the soil gives them on days 1 to 10 (99.175 af) and
+// its last 0.825 af (0.416 cfs) on day 11.
+TEST_F(DailyChain, SoilMoistureDayByDay) {
+    dailyChain();
+    variableEfficiency();
+    control("Soil_Moisture_Depth", "2.0");
+    testkit::writeFile("chain.par", "D1            0.5\nD3            0.5\n");
+    dailyFile("chain.iwd", "  CFS", {"D3"}, [](int m, const std::string&, int n) {
+        return days(n, m == 1 ? 20.0f : m == 2 ? 35.0f : 0.0f);
+    });
+    append("chain.rsp", "SoilMoisture = chain.par\nConsumptiveWaterRequirement_Daily = chain.iwd\n");
+    ASSERT_EQ(run(), -1) << screen << log();
+
+    const struct {
+        const char* day;
+        std::vector<float> n4;  // N4's row of *.xbx, cfs
+    } rows[] = {
+        // 150 + 50 - 12 + 10.08
+        {"1990 JAN     1", {150, 0, 50, 12, 0, 10.08f, 0, 198.08f, 198.08f, 10, 0, 20, 0, 0}},
+        // 8 + 0.6 x 24.79 = 22.875
+        {"1990 JAN     3", {150, 0, 50, 22.875f, 0, 10.08f, 0, 187.205f, 187.205f, 5.208f, 0, 20, 0, 0}},
+        // 18 + 0.4 x 24.79 = 27.917
+        {"1990 JAN     4", {150, 0, 50, 27.917f, 0, 10.08f, 0, 182.163f, 182.163f, 0, 0, 20, 0, 0}},
+        {"1990 FEB    10", {150, 0, 50, 20, 0, 0, 0, 180, 180, 0, 5, 35, 0, 0}},
+        {"1990 FEB    11", {150, 0, 50, 20, 0, 0, 0, 180, 180, 0, 0.416f, 30.416f, 0, 0}},
+        {"1990 FEB    12", {150, 0, 50, 20, 0, 0, 0, 180, 180, 0, 0, 30, 0, 0}},
+    };
+    for (const auto& r : rows) EXPECT_TRUE(near(row(r.day, "N4", "chain.xbx"), r.n4, 0.01f)) << r.day;
+    // The months in *.xbi, af: the soil's room filled, and all of it given.
+    EXPECT_NEAR(row("1990 JAN", "N4")[9], 50, 0.5f);
+    EXPECT_NEAR(row("1990 JAN", "N4")[10], 0, 0.5f);
+    EXPECT_NEAR(row("1990 FEB", "N4")[9], 0, 0.5f);
+    EXPECT_NEAR(row("1990 FEB", "N4")[10], 100, 0.5f);
+    // From March D3 diverts without a requirement: the soil fills to its
+    // capacity and no more.
+    EXPECT_NEAR(row("1990 MAR", "N4")[9], 100, 0.5f);
+    EXPECT_NEAR(soilc.soils(2), 100.0f, 0.01f);
+}
+
 }  // namespace
 }  // namespace tav

@@ -1,6 +1,6 @@
 // The base flows of the chain worked by hand (baseflow_fixture.h), and the
-// variants of it: the ungaged-only run, an import, a well, gains, and a
-// gage month without a record.
+// variants of it: the ungaged-only run, an import, a well, gains, a gage
+// month without a record, and soil moisture.
 #include "baseflow/vircom.h"
 
 #include <array>
@@ -119,19 +119,7 @@ TEST_F(Chain, VariantsOfTheChain) {
         // and returning half (155 af) there; its use is the other half.
         // N4: 11780 + 310 - 155; N5 = 11935 + 0.2 x 5935.
         {"a well",
-         [] {
-             control("Well_Control", "1");
-             testkit::writeFile("chain.wes",
-                                "W3          Well 3                  N3                 1     10. 0"
-                                "                 0.00000 NA\n"
-                                "                                    NA                 1       1       1     50."
-                                "      0.       1      0.\n"
-                                "                                    N3              100.       2\n"
-                                "                                    N3              100.       2\n");
-             testkit::writeFile("chain.weh", "    1/1990  -     12/1991 ACFT  CYR\n" + monthly(1990, "W3", {310}) +
-                                                 "\n" + monthly(1991, "W3", {}) + "\n");
-             append("chain.rsp", "Well_Station = chain.wes\nWell_Historic_Monthly = chain.weh\n");
-         },
+         [] { wellAtN3(310, 0); },
          1, {6000, 5000, 11000}, {11935, 7840, 19775}, {13122, 8408, 21530},
          {9000, 0, 3000, 875, 310, 500, 0, 11935, 11935, 0, 0, 1955, 0, 310}, {0, 0, 0, -1, 0}, {0, 0, 0, -320, 0}},
         // D3 without a January record: no diversion and no return.  N4
@@ -219,6 +207,76 @@ TEST_F(Chain, VariantsOfTheChain) {
         EXPECT_TRUE(year1990(xbm, "N5", c.n5));
         EXPECT_TRUE(columns(row("1990 JAN", "N4"), c.n4January));
         tallies(c.counts, c.sums);
+    }
+}
+
+// Soil moisture under variable efficiency: each ditch's soil holds 0.5 x
+// 100 acres x 2.0 = 100 af and starts half full.  D3's requirement is 1500
+// af in January and 1400 in February.  January: of its 3000 af at 60 %,
+// 1500 are used and 50 of the 300 left over fill its soil, so 1450 return
+// (870 now, 580 in February).  February: 2000 at 60 % give 1200, short of
+// 1400 by 200; the soil gives its 100, so CU 1300, and 800 return (480 now,
+// 320 in March).  N4: 9000 + 3000 - 870 + 500 = 11630 in January, 7000 +
+// 2000 - (580 + 480) - 200 = 7740 in February, -320 in March, written 0.
+// N5 = Q4 + 0.2 (Q4 - Q2): 12756 and 8288.
+//
+// A well-only W3 at N3 on 100 acres (its soil the same 100 af, half full),
+// 50 % efficient, pumping 400 af in January against a requirement of 150,
+// and nothing in February against 100: January 150 used, 50 into its soil,
+// 200 back at N3 and all 400 depleted there; in February its soil gives the
+// 100.  N4 in January 11630 + 400 - 200 = 11830, N5 11830 + 0.2 x 5830.
+TEST_F(Chain, SoilMoistureFillsAndGivesBackUnderVariableEfficiency) {
+    struct Case {
+        const char* name;
+        bool well;
+        std::vector<float> n4, n5;          // 1990 in *.xbm
+        std::array<float, 14> jan, feb;    // N4's rows of *.xbi
+    } cases[] = {
+        {"a ditch", false, {11630, 7740, 19370}, {12756, 8288, 21044},
+         {9000, 0, 3000, 870, 0, 500, 0, 11630, 11630, 50, 0, 1500, 0, 0},
+         {7000, 0, 2000, 1060, 0, -200, 0, 7740, 7740, 0, 100, 1300, 0, 0}},
+        {"a ditch and a well-only structure", true, {11830, 7740, 19570}, {12996, 8288, 21284},
+         {9000, 0, 3000, 1070, 400, 500, 0, 11830, 11830, 100, 0, 1650, 0, 400},
+         {7000, 0, 2000, 1060, 0, -200, 0, 7740, 7740, 0, 200, 1400, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restore();
+        variableEfficiency();
+        std::string ddc = "    1/1990  -     12/1991 ACFT  CYR\n";
+        std::string par = "D1            0.5\nD3            0.5\n";
+        for (int y : {1990, 1991}) {
+            ddc += monthly(y, "D1", {}) + "\n" + monthly(y, "D3", y == 1990 ? std::vector<float>{1500, 1400} :
+                                                                             std::vector<float>{}) + "\n";
+            if (c.well) ddc += monthly(y, "W3", y == 1990 ? std::vector<float>{150, 100} : std::vector<float>{}) + "\n";
+        }
+        if (c.well) {
+            wellAtN3(400, 100);
+            append("chain.ipy", "1990 W3            1.00  0.50  0.80    100.      0.        0.00 0.    100.\n"
+                                "1991 W3            1.00  0.50  0.80    100.      0.        0.00 0.    100.\n");
+            par += "W3            0.5\n";
+        }
+        testkit::writeFile("chain.ddc", ddc);
+        control("Soil_Moisture_Depth", "2.0");
+        testkit::writeFile("chain.par", par);
+        append("chain.rsp", "SoilMoisture = chain.par\n");
+        ASSERT_EQ(run(), -1) << screen << log();
+
+        const YearRecords xbm = yearly("chain.xbm");
+        EXPECT_TRUE(year1990(xbm, "N2", {6000, 5000, 11000}));
+        EXPECT_TRUE(year1990(xbm, "N4", c.n4));
+        EXPECT_TRUE(year1990(xbm, "N5", c.n5));
+        // ToSoilM and FrSoilM (columns 10 and 11) at and below the
+        // structures, not above.
+        EXPECT_TRUE(columns(row("1990 JAN", "N4"), c.jan));
+        EXPECT_TRUE(columns(row("1990 FEB", "N4"), c.feb));
+        EXPECT_TRUE(columns(row("1990 FEB", "N2"), {5000, 0, 0, 0, 0, 0, 0, 5000, 5000, 0, 0, 0, 0, 0}));
+        // D3's soil (and W3's) is empty after February; D1's, never used,
+        // still half full.
+        EXPECT_NEAR(soilc.soils(2), 0.0f, 0.01f);
+        EXPECT_NEAR(soilc.soils(1), 50.0f, 0.01f);
+        if (c.well) EXPECT_NEAR(soilc.soilsw(1), 0.0f, 0.01f);
+        tallies({0, 0, 0, -1, 0}, {0, 0, 0, -320, 0});
     }
 }
 

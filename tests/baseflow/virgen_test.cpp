@@ -120,20 +120,6 @@ TEST_F(Virgen, StopsOfTheMode) {
          "\n" + u72 +
              "\n Virin; Problem Daily Baseflow\nCalculations require a RiverGage Structure file (*.rig)\n"
              "  Stopped in Virin\n"},
-        // Soil moisture with variable efficiency needs an operation the
-        // mode does not have yet.
-        {"soil moisture",
-         [] {
-             variableEfficiency();
-             control("Soil_Moisture_Depth", "3.0");
-             testkit::writeFile("chain.par", "D1            15\nD3            15\n");
-             append("chain.rsp", "SoilMoisture = chain.par\n");
-         },
-         "  Stopped in Vircom, see the log file (*.log)\nStop 1\n",
-         "\n" + u72 +
-             "\n  Vircom; Problem the control file turns soil moisture on (Soil_Moisture_Depth)\n"
-             "          with variable efficiency, but the soil moisture operation (soilm)\n"
-             "          is not available in this version of the base flow mode\n  Stopped in Vircom\n"},
         // An estimate node of the equations that the network does not have.
         {"an unknown estimate node", [] { replace("chain.rib", "N5 ", "N7                         1     1.0 N4"); },
          " Virgen: could not find node to be estimated = N7          \nStop 1\n",

@@ -18,6 +18,7 @@ namespace {
 class Carrpl : public RuleTest {
 public:
     std::int32_t nr = 0, dest = 0, l2opr = 0;
+    std::int32_t toLake = 0;  // a destination reservoir of the carrier rule, if any
 
     void next() {
         basin({{"N1", "N2"}, {"N2", "N3"}, {"N3", "N4"}, {"N4", "N5"}, {"N5", ""}}, {{"N1", 4}});
@@ -117,6 +118,72 @@ TEST_F(Carrpl, TheReservoirReleasesWhatTheCarrierDivertsUpstream) {
         EXPECT_TRUE(balanced()) << c.what;
         EXPECT_TRUE(sound()) << c.what;
         if (opr2.ityopr(l2opr) == 14) EXPECT_NEAR(opr2.divopr(l2opr), 0, 1e-2) << c.what;
+    }
+}
+
+struct BookingCase {
+    const char* what;
+    std::function<void(Carrpl&)> set;
+    // qdiv at N1 (7, 10, 18, 21), at N2 (18) and at N3 (20), cfs; qres of
+    // the source (8, 9) and of a destination reservoir (4, 29), af.
+    std::vector<float> qdiv, qres;
+};
+
+// The 4 cfs diverted at N1 and released at N4, booked by where they go:
+// a destination that returns to this river, a transmountain one (no
+// carrier booking, the release to column 9, its return obligation
+// lowered) and a reservoir at N3 reached through a carrier at N2.
+TEST_F(Carrpl, TheExchangeIsBookedByItsDestination) {
+    using C = Carrpl;
+    const float v = 4 * fac;
+    const std::vector<BookingCase> cases = {
+        {"a diversion", [](C&) {}, {4, 0, 4, 4, 0, 4}, {v, 0, 0, 0}},
+        {"a transmountain diversion", [](C& t) { dv2.irturn(dv1.iusbeg(t.dest)) = 4; }, {0, 4, 0, 4, 0, 4},
+         {0, v, 0, 0}},
+        {"a reservoir through a carrier",
+         [](C& t) {
+             t.toLake = t.reservoirAt("N3", 1000);
+             t.b.ruleDestination(t.l2opr, -t.toLake, 1).ruleCarriers(t.l2opr, {{t.structure("N2", 0, 100, 50), 0}});
+         },
+         {0, 0, 4, 4, 4, 0},
+         {v, 0, v, v}},
+    };
+    for (const BookingCase& c : cases) {
+        next();
+        toLake = 0;
+        const std::int32_t k = rule();
+        c.set(*this);
+        open();
+        const float content = rs1.cursto(nr);
+        const HandlerArgs a = serve(&carrpl, k, why);
+        EXPECT_NEAR(a.divact, 4, 1e-4) << c.what;
+        EXPECT_EQ(iwhy, 0) << c.what;
+        EXPECT_NEAR(content - rs1.cursto(nr), v, 1e-2) << c.what;
+        const std::int32_t n1 = at("N1");
+        EXPECT_TRUE(near({sy3.qdiv(qdRiverStorage, n1), sy3.qdiv(qdStorageTmtn, n1), sy3.qdiv(qdCarried, n1),
+                          sy3.qdiv(qdStorageExchange, n1), sy3.qdiv(qdCarried, at("N2")),
+                          sy3.qdiv(qdCarrierStorage, at("N3"))},
+                         c.qdiv, 1e-4f))
+            << c.what;
+        const auto dq = [&](std::int32_t col) { return toLake > 0 ? sy3.qres(col, toLake) : 0.0f; };
+        EXPECT_TRUE(near({sy3.qres(qrToDiversion, nr), sy3.qres(qrToElsewhere, nr), dq(qrCarrierStorage),
+                          dq(qrCarrierBooked)},
+                         c.qres, 1e-2f))
+            << c.what;
+        // The release to a diversion that returns to the river is the
+        // account's storage use.
+        EXPECT_NEAR(account.accr(qrToDiversion, rs1.nowner(nr)), c.qres[0], 1e-2) << c.what;
+        if (toLake > 0) {
+            EXPECT_NEAR(rs1.cursto(toLake), v, 1e-2) << c.what;
+            EXPECT_NEAR(rs1.curown(rs1.nowner(toLake)), v, 1e-2) << c.what;
+        } else {
+            EXPECT_NEAR(dv1.divmon(dest), 4, 1e-4) << c.what;
+            EXPECT_NEAR(sy2b.divreq(dest), 2, 1e-4) << c.what;
+            EXPECT_NEAR(sy2.qstern(dest), dv2.irturn(dv1.iusbeg(dest)) == 4 ? -4.0f : 0.0f, 1e-4) << c.what;
+        }
+        EXPECT_TRUE(near(river(), {0, 0, 0, 4, 4}, 1e-3f)) << c.what;
+        EXPECT_TRUE(balanced()) << c.what;
+        EXPECT_TRUE(sound()) << c.what;
     }
 }
 

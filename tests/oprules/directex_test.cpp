@@ -1,5 +1,6 @@
 #include "oprules/directex.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,9 +21,10 @@ namespace {
 class Direct : public RuleTest {
 public:
     std::int32_t src = 0, lr = 0, dest = 0;
+    std::int32_t lake = 0;  // a destination reservoir, if any
 
-    void exchangeBasin() {
-        basin({{"A1", "A2"}, {"A2", "A3"}, {"T1", "A3"}, {"A3", "A4"}, {"A4", ""}}, {{"A1", 20}, {"T1", 3}});
+    void exchangeBasin(float a1 = 20, float t1 = 3) {
+        basin({{"A1", "A2"}, {"A2", "A3"}, {"T1", "A3"}, {"A3", "A4"}, {"A4", ""}}, {{"A1", a1}, {"T1", t1}});
     }
     void bypassBasin() { basin({{"N1", "N2"}, {"N2", "N3"}, {"N3", "N4"}, {"N4", ""}}, {{"N1", 20}}); }
 
@@ -61,6 +63,12 @@ public:
         if (std::abs(d - s) > 1e-4f) return ::testing::AssertionFailure() << "divd " << d << ", shares " << s;
         if (d > dv4.dcrdiv(lr) + 1e-4f) return ::testing::AssertionFailure() << "divd " << d << " past the decree";
         return ::testing::AssertionSuccess();
+    }
+    // The balance of the step, the soundness of the river and the shares.
+    ::testing::AssertionResult closes(std::int32_t k, float tol = small) const {
+        if (::testing::AssertionResult r = balanced(); !r) return r;
+        if (::testing::AssertionResult r = sound(tol); !r) return r;
+        return sharesAdd(k);
     }
 };
 
@@ -235,6 +243,292 @@ TEST_F(Direct, ACarrierLosingEverythingExchangesNothing) {
     EXPECT_TRUE(sharesAdd(k));
 }
 
+struct BiteCase {
+    const char* what;
+    std::int32_t ieffmax;
+    float a1, t1, a4;          // inflows at A1 and T1, cfs; the flow A4 has left to give
+    float source, exchanged;   // diverted at A3 (share and divAdd), taken at T1
+    std::int32_t ishort, ireopr;
+    std::vector<float> river;  // A1, A2, T1, A3, A4
+};
+
+// The source's own returns: all of them at A4 within the step, the
+// structure at 50 percent, its consumptive demand met (with variable
+// efficiency everything it diverts comes back).  The first pass credits
+// half of the source share's half of each cfs, the second all of it; the
+// second bound is a whole amount, so it lifts the first by what it adds.
+TEST_F(Direct, TheSecondBiteOfVariableEfficiencyLiftsTheSourceToTheWholeBound) {
+    const std::vector<BiteCase> cases = {
+        // A4 gives 4: 4 / (1 - 0.5 x 0.5) = 5.3333, half of it at A3 and
+        // half exchanged; each cfs at A3 consumes half.
+        {"the average efficiency", 0, 20, 10, 4, 8 / 3.0f, 8 / 3.0f, 1, 1,
+         {20, 20, 10 - 8 / 3.0f, 30 - 16 / 3.0f, 30 - 8 / 3.0f + 4 / 3.0f - 8 / 3.0f}},
+        // The second bound 4 / (1 - 0.5) = 8: 4 at A3, all of it back at
+        // A4, and 4 exchanged at T1.
+        {"the second bite", 1, 20, 10, 4, 4, 4, 1, 1, {20, 20, 6, 22, 26}},
+        // The headgate's own 6.5 bound both passes: the second adds nothing
+        // (adding its whole 6.5 would divert 10 at A3 and leave it at
+        // -3.5).  3.25 at A3, the 0.5 of T1 exchanged, and 1 of the
+        // exchanged share taken by the source.
+        {"the headgate bounds both passes", 1, 6, 0.5f, 6.5f, 4.25f, 0.5f, 1, 1, {6, 6, 0, 1.75f, 6}},
+    };
+    for (const BiteCase& c : cases) {
+        exchangeBasin(c.a1, c.t1);
+        const std::int32_t k = exchange();
+        returnsAt(src, "A4");
+        dv3.diveff(1, src) = 50;
+        effmaxc.effmax(src) = 50;
+        effmaxc.diwrreq(src) = 0;
+        effmaxc.ieffmax = c.ieffmax;
+        if (c.ieffmax == 1) effmaxc.effmax(dest) = 100;
+        // What A4 has to give; the rest there is kept for a senior.
+        sy2b.avail(at("A4")) = c.a4;
+        dv2.ireopr = 0;
+        const HandlerArgs a = serve(&directex, k, exWhy);
+        EXPECT_NEAR(a.divact, c.source + c.exchanged, 1e-3) << c.what;
+        EXPECT_NEAR(opr2.divo(k), c.exchanged, 1e-3) << c.what;
+        EXPECT_NEAR(dv1.divmon(src), c.source, 1e-3) << c.what;
+        EXPECT_NEAR(dv3.divd(lr), c.source + c.exchanged, 1e-3) << c.what;
+        EXPECT_EQ(a.ishort, c.ishort) << c.what;
+        EXPECT_EQ(dv2.ireopr, c.ireopr) << c.what;
+        EXPECT_TRUE(near(river(), c.river, 1e-3f)) << c.what;
+        EXPECT_TRUE(closes(k)) << c.what;
+    }
+}
+
+struct GateCase {
+    const char* what;
+    std::int32_t ipfail;
+    float pfail, exchanged;
+    std::int32_t iwhy, ishort, ireopr;
+};
+
+// A T&C plan that has failed stops the exchange, not the source: the
+// source takes its share and, by divAdd, the exchanged one.  A failure of
+// 0.001 or less, or a plan whose failure stops nothing, lets the 3 of T1
+// through, and the plan is charged with them.
+TEST_F(Direct, AFailedTCPlanStopsTheExchangeButNotTheSource) {
+    const std::vector<GateCase> cases = {
+        {"the plan failed", 1, 0.5f, 0, 11, 1, 0},
+        {"a failure of 0.0005", 1, 0.0005f, 3, 0, 1, 1},
+        {"a failure that stops nothing", 0, 0.5f, 3, 0, 1, 1},
+    };
+    for (const GateCase& c : cases) {
+        exchangeBasin();
+        const std::int32_t k = exchange();
+        const std::int32_t np = b.plan("TC", "A4", 1);
+        opr2.iopsou(3, k) = np;
+        plancom.ipfail(np) = c.ipfail;
+        plancom.pfail(np) = c.pfail;
+        dv2.ireopr = 0;
+        const HandlerArgs a = serve(&directex, k, exWhy);
+        EXPECT_NEAR(a.divact, 10, 1e-4) << c.what;
+        EXPECT_NEAR(dv1.divmon(src), 10 - c.exchanged, 1e-4) << c.what;
+        EXPECT_NEAR(opr2.divo(k), c.exchanged, 1e-4) << c.what;
+        EXPECT_NEAR(plancom.pdivp(np), c.exchanged, 1e-4) << c.what;
+        EXPECT_EQ(iwhy, c.iwhy) << c.what;
+        EXPECT_EQ(a.ishort, c.ishort) << c.what;
+        EXPECT_EQ(dv2.ireopr, c.ireopr) << c.what;
+        EXPECT_TRUE(near(river(), {20, 20, 3 - c.exchanged, 13, 13}, 1e-3f)) << c.what;
+        EXPECT_TRUE(closes(k)) << c.what;
+    }
+}
+
+struct PlanCase {
+    const char* what;
+    std::int32_t type;
+    float pdem, exchanged, supply, pdemAfter;
+};
+
+// A plan at T1 as the destination: an accounting plan takes all T1 has,
+// with no demand limit, into its supply; any other plan no more than its
+// obligation, which falls by what it got.  The plan's node and the reuse
+// plan's node (A4) show the delivery in their plan-supply column.  The
+// water a plan holds is out of the river: the step's inflow is the outlet,
+// what the source consumed and what the plan took.
+TEST_F(Direct, APlanDestinationTakesWithinItsObligationAndShowsItsSupply) {
+    const std::vector<PlanCase> cases = {
+        {"an accounting plan", 11, 0, 3, 3, 0},
+        {"a plan with an obligation of 2", 1, 2, 2, 0, 0},
+    };
+    for (const PlanCase& c : cases) {
+        exchangeBasin();
+        const std::int32_t np = b.plan("P", "T1", c.type);
+        plancom.pdem(np) = c.pdem;
+        const std::int32_t k = exchange(50, 10, 10000 + np);
+        const std::int32_t ipUse = b.plan("USE", "A4", 4);
+        opr1.ireuse(k) = ipUse;
+        dv2.ireopr = 0;
+        const HandlerArgs a = serve(&directex, k, exWhy);
+        EXPECT_NEAR(a.divact, 10, 1e-4) << c.what;
+        EXPECT_NEAR(opr2.divo(k), c.exchanged, 1e-4) << c.what;
+        EXPECT_NEAR(plancom.psuply(np), c.supply, 1e-4) << c.what;
+        EXPECT_NEAR(plancom.pdem(np), c.pdemAfter, 1e-4) << c.what;
+        EXPECT_NEAR(sy3.qdiv(qdPlanSupply, at("T1")), c.exchanged, 1e-4) << c.what;
+        EXPECT_NEAR(sy3.qdiv(qdPlanSupply, at("A4")), c.exchanged, 1e-4) << c.what;
+        EXPECT_EQ(iwhy, 0) << c.what;
+        EXPECT_EQ(a.ishort, 1) << c.what;
+        EXPECT_EQ(dv2.ireopr, 1) << c.what;
+        EXPECT_TRUE(near(river(), {20, 20, 3 - c.exchanged, 13, 13}, 1e-3f)) << c.what;
+        const Ledger e = Ledger::take();
+        EXPECT_NEAR(start.outlet, e.outlet + (e.consumed - start.consumed) + c.exchanged * jan, 1e-2) << c.what;
+        EXPECT_TRUE(sound()) << c.what;
+        EXPECT_TRUE(sharesAdd(k)) << c.what;
+    }
+}
+
+// A destination at T1 at 50 percent whose returns (all at A4) belong to a
+// reuse plan there: of the 3 exchanged 1.5 come back, to the plan's supply
+// and not to the river; the plan's node shows its supply.
+TEST_F(Direct, TheDestinationsReturnsGoToTheReusePlan) {
+    exchangeBasin();
+    const std::int32_t k = exchange();
+    dv3.diveff(1, dest) = 50;
+    returnsAt(dest, "A4");
+    const std::int32_t ipUse = b.plan("USE", "A4", 4);
+    opr1.ireuse(k) = ipUse;
+    const HandlerArgs a = serve(&directex, k, exWhy);
+    EXPECT_NEAR(a.divact, 10, 1e-4);
+    EXPECT_NEAR(opr2.divo(k), 3, 1e-4);
+    EXPECT_NEAR(plancom.psuply(ipUse), 1.5, 1e-4);
+    EXPECT_NEAR(plancom.psuplyT(ipUse), 1.5, 1e-4);
+    EXPECT_NEAR(sy3.qdiv(qdPlanSupply, at("A4")), 1.5, 1e-4);
+    EXPECT_TRUE(near(river(), {20, 20, 0, 13, 13}, 1e-3f));
+    EXPECT_TRUE(closes(k));
+}
+
+// The detail row of the exchange of 3 at T1, in af for the step: the
+// destination's 5, the 3 below it, the right's 10 left going in, no
+// exchanged decree left once divAdd is charged to it, 5 that the river at
+// the source would let the exchange take, 3 in the exchange reach, 23
+// below the source, the two percents, no volume limit, no T&C plan, no
+// carrier, 3 exchanged, no obligation, no source decree left, the source's
+// 5 and 2 more, 7 in all, 10 in all.
+TEST_F(Direct, TheDetailRowOfTheExchangeShowsEachAmountInItsColumn) {
+    exchangeBasin();
+    const std::int32_t k = exchange();
+    serve(&directex, k, exWhy);
+    const std::string row = lastLine();
+    const auto value = [&](std::size_t at) { return std::stof(row.substr(at, 8)); };
+    const std::vector<float> want = {5, 3, 10, 0, 5, 3, 23, 100 / fac, 100 / fac, 99999 / fac, 0, -1 / fac, 3, -1 / fac,
+                                     0, 5, 2, 7, 10};
+    for (std::size_t i = 0; i < want.size(); ++i)
+        EXPECT_NEAR(value(112 + 8 * i), std::round(want[i] * fac), 0.5) << "real column " << i + 1;
+    const std::vector<std::int32_t> ints = {k, lr, dest, dv1.iusbeg(dest), at("T1")};
+    for (std::size_t i = 0; i < ints.size(); ++i)
+        EXPECT_EQ(std::stoi(row.substr(40 + 8 * (3 + i), 8)), ints[i]) << "integer column " << i + 4;
+    EXPECT_EQ(row.substr(exWhy + 8, 3), " NA");
+}
+
+struct CarrierCase {
+    const char* what;
+    std::function<std::int32_t(Direct&)> set;
+    // qdiv at T1 (18, 26) and at A4 (20), cfs; qres of the destination
+    // reservoir (4, 18), af.
+    std::vector<float> qdiv, qres;
+};
+
+// The 3 of T1 exchanged: taken there by exchange, directly by a structure
+// at T1 or by a carrier at T1 that carries them to A4 (the carrier's node
+// books them as carried, no supply of its own, and a diversion at A4 as
+// delivered by a carrier); a reservoir stores them as from a carrier or
+// as by exchange.
+TEST_F(Direct, TheExchangeIsBookedWhereItLeavesTheRiverAndWhereItArrives) {
+    using D = Direct;
+    const float v = 3 * fac;
+    // The rule to des through a carrier at T1 that loses nothing.
+    const auto carried = [](D& t, std::int32_t des) {
+        const std::int32_t k = t.exchange(50, 10, des);
+        t.b.ruleCarriers(k, {{t.structure("T1", 0, 100, 50), 0}});
+        return k;
+    };
+    const std::vector<CarrierCase> cases = {
+        {"a diversion at T1", [](D& t) { return t.exchange(); }, {0, 3, 0}, {0, 0}},
+        {"a diversion at A4 through a carrier",
+         [&](D& t) { return carried(t, t.structure("A4", 5)); }, {3, 3, 3}, {0, 0}},
+        {"a reservoir at A4 through a carrier",
+         [&](D& t) { return carried(t, -(t.lake = t.reservoirAt("A4", 1000))); }, {3, 3, 0}, {v, 0}},
+        {"a reservoir at T1",
+         [](D& t) { return t.exchange(50, 10, -(t.lake = t.reservoirAt("T1", 1000))); }, {0, 0, 0}, {0, v}},
+    };
+    for (const CarrierCase& c : cases) {
+        exchangeBasin();
+        lake = 0;
+        const std::int32_t k = c.set(*this);
+        const HandlerArgs a = serve(&directex, k, exWhy);
+        EXPECT_NEAR(a.divact, 10, 1e-4) << c.what;
+        EXPECT_NEAR(opr2.divo(k), 3, 1e-4) << c.what;
+        const std::int32_t t1 = at("T1");
+        EXPECT_TRUE(near({sy3.qdiv(qdCarried, t1), sy3.qdiv(qdReuseExchange, t1),
+                          sy3.qdiv(qdCarrierStorage, at("A4"))},
+                         c.qdiv, 1e-4f))
+            << c.what;
+        const auto q = [&](std::int32_t col) { return lake > 0 ? sy3.qres(col, lake) : 0.0f; };
+        EXPECT_TRUE(near({q(qrCarrierStorage), q(qrExchangeRight)}, c.qres, 1e-2f)) << c.what;
+        if (lake > 0) EXPECT_NEAR(rs1.cursto(lake), v, 1e-2) << c.what;
+        // The source's 5 and the 2 it took of the exchanged share.
+        EXPECT_NEAR(sy3.qdiv(qdRiverPriority, at("A3")), 7, 1e-4) << c.what;
+        EXPECT_TRUE(near(river(), {20, 20, 0, 13, 13}, 1e-3f)) << c.what;
+        EXPECT_TRUE(closes(k)) << c.what;
+    }
+}
+
+// A reservoir at T1 storing the 3 exchanged for a reuse plan there: the
+// plan's supply and storage hold them, and its node shows its supply.
+TEST_F(Direct, AReservoirDestinationCreditsItsStorageToTheReusePlan) {
+    exchangeBasin();
+    const std::int32_t nr = reservoirAt("T1", 1000);
+    const std::int32_t k = exchange(50, 10, -nr);
+    const std::int32_t ipUse = b.plan("USE", "T1", 3);
+    opr1.ireuse(k) = ipUse;
+    const HandlerArgs a = serve(&directex, k, exWhy);
+    EXPECT_NEAR(a.divact, 10, 1e-4);
+    EXPECT_NEAR(rs1.cursto(nr), 3 * fac, 1e-2);
+    EXPECT_NEAR(plancom.psuply(ipUse), 3, 1e-4);
+    EXPECT_NEAR(plancom.psuplyT(ipUse), 3, 1e-4);
+    EXPECT_NEAR(plancom.psto2(ipUse), 3 * fac, 1e-2);
+    EXPECT_NEAR(sy3.qdiv(qdPlanSupply, at("T1")), 3, 1e-4);
+    EXPECT_EQ(dv2.ireopr, 0);
+    EXPECT_TRUE(near(river(), {20, 20, 0, 13, 13}, 1e-3f));
+    EXPECT_TRUE(closes(k));
+}
+
+struct TiedCase {
+    const char* what;
+    float effW;       // both tied wells' efficiency, percent
+    float src, dest;  // their consumptive demand left of 20
+};
+
+// Demand type 4: the source (7 diverted) and the destination (3
+// delivered) lower their demands, never below 0, and their tied wells'
+// consumptive demand by what the structure's diversion consumed over the
+// well's efficiency; a well that consumes nothing is left nothing to do.
+TEST_F(Direct, TheDemandsOfTiedWellsFallByWhatTheExchangeSupplied) {
+    const std::vector<TiedCase> cases = {
+        {"wells at 50 percent", 50, 20 - 7 / 0.5f, 20 - 3 / 0.5f},
+        {"wells at 100 percent", 100, 13, 17},
+        {"wells that consume nothing", 0, 0, 0},
+    };
+    for (const TiedCase& c : cases) {
+        exchangeBasin();
+        wel.idemtyp = 4;
+        const std::int32_t k = exchange();
+        sy2b.divreqx(src) = 10;
+        sy2b.divreqx(dest) = 5;
+        const std::int32_t w1 = b.well("W1", "A3", src, c.effW), w2 = b.well("W2", "T1", dest, c.effW);
+        effmaxc.diwrreqw(w1) = effmaxc.diwrreqw(w2) = 20;
+        const HandlerArgs a = serve(&directex, k, exWhy);
+        EXPECT_NEAR(a.divact, 10, 1e-4) << c.what;
+        EXPECT_NEAR(sy2b.divreq(src), 3, 1e-4) << c.what;
+        EXPECT_NEAR(sy2b.divreqx(src), 3, 1e-4) << c.what;
+        EXPECT_NEAR(sy2b.divreq(dest), 2, 1e-4) << c.what;
+        EXPECT_NEAR(sy2b.divreqx(dest), 2, 1e-4) << c.what;
+        EXPECT_NEAR(effmaxc.diwrreqw(w1), c.src, 1e-4) << c.what;
+        EXPECT_NEAR(effmaxc.diwrreqw(w2), c.dest, 1e-4) << c.what;
+        EXPECT_TRUE(closes(k)) << c.what;
+    }
+}
+
 TEST_F(Direct, AnExchangePointAboveTheDestinationStopsTheRun) {
     exchangeBasin();
     const std::int32_t k = exchange();
@@ -293,6 +587,27 @@ TEST_F(Direct, TheBypassLeavesItsShareAtTheHeadgateForTheDestinationBelow) {
         EXPECT_TRUE(sound(0.0001f)) << c.what;
         EXPECT_TRUE(sharesAdd(k)) << c.what;
     }
+}
+
+// An accounting plan at N3 as the bypass's destination: its node's plan
+// column shows what this bypass delivered, set and not added to the 7 it
+// held; the plan's supply grows by the 5.
+TEST_F(Direct, TheBypassSetsThePlanColumnOfItsPlanDestination) {
+    bypassBasin();
+    const std::int32_t np = b.plan("P", "N3", 11);
+    const std::int32_t k = bypass(50, 10, 10000 + np);
+    sy3.qdiv(qdPlanSupply, at("N3")) = 7;
+    const HandlerArgs a = serve(&directby, k, byWhy);
+    EXPECT_NEAR(a.divact, 10, 1e-4);
+    EXPECT_NEAR(opr2.divo(k), 5, 1e-4);
+    EXPECT_NEAR(plancom.psuply(np), 5, 1e-4);
+    EXPECT_NEAR(sy3.qdiv(qdPlanSupply, at("N3")), 5, 1e-4);
+    EXPECT_TRUE(near(river(), {15, 15, 10, 10}, 1e-3f));
+    // The plan holds the 5 out of the river.
+    const Ledger e = Ledger::take();
+    EXPECT_NEAR(start.outlet, e.outlet + (e.consumed - start.consumed) + 5 * jan, 1e-2);
+    EXPECT_TRUE(sound(0.0001f));
+    EXPECT_TRUE(sharesAdd(k));
 }
 
 // A source asking for 15 and a destination for nothing: the source takes

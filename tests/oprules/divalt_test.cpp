@@ -95,6 +95,45 @@ TEST_F(Alt, TheRightInPriorityAtItsHeadgateDivertsAtTheAlternatePoint) {
     }
 }
 
+struct AltBookCase {
+    const char* what;
+    bool well;
+    std::int32_t irturn;
+    // qdiv at T1 (5, 8, 24, 18) and at M1 (19), cfs.
+    std::vector<float> qdiv;
+};
+
+// The 2 cfs taken at T1 for the structure at M1: diverted by priority at
+// the alternate point (by a structure whose water leaves the river when
+// its user is transmountain; pumped when the point is a well), carried
+// from there, and delivered by that carrier at M1.
+TEST_F(Alt, TheDiversionIsBookedAtTheAlternatePointAndAtTheHeadgate) {
+    const std::vector<AltBookCase> cases = {
+        {"a diversion", false, 1, {2, 0, 0, 2, 2}},
+        {"a transmountain user", false, 4, {0, 2, 0, 2, 2}},
+        {"a well", true, 1, {0, 0, 2, 2, 2}},
+    };
+    for (const AltBookCase& c : cases) {
+        next();
+        const std::int32_t k = rule(c.well);
+        dv2.irturn(dv1.iusbeg(nd)) = c.irturn;
+        const HandlerArgs a = serve(&divalt, k);
+        EXPECT_NEAR(a.divact, 2, 1e-4) << c.what;
+        EXPECT_EQ(a.ishort, 1) << c.what;
+        const std::int32_t t1 = at("T1");
+        EXPECT_TRUE(near({sy3.qdiv(qdRiverPriority, t1), sy3.qdiv(qdPriorityTmtn, t1), sy3.qdiv(qdWell, t1),
+                          sy3.qdiv(qdCarried, t1), sy3.qdiv(qdCarrierPriority, at("M1"))},
+                         c.qdiv, 1e-4f))
+            << c.what;
+        EXPECT_NEAR(c.well ? wel.divmonw(nap) : dv1.divmon(nap), 2, 1e-4) << c.what;
+        EXPECT_NEAR(sy2.qstern(nd), -2, 1e-4) << c.what;
+        EXPECT_NEAR(dv1.divusr(dv1.iusbeg(nd)), 2, 1e-4) << c.what;
+        EXPECT_TRUE(near(river(), {10, c.well ? 2.0f : 0.0f, 10, 10}, 1e-3f)) << c.what;
+        EXPECT_TRUE(balanced()) << c.what;
+        EXPECT_TRUE(sound()) << c.what;
+    }
+}
+
 // Short at the alternate point: the call is recorded at T1, where the
 // river ran dry.
 TEST_F(Alt, AShortDestinationRecordsTheCallAtTheAlternatePoint) {

@@ -101,6 +101,25 @@ TEST_F(OwnWater, TheSoilRuleOffForTheMonthOrAStructureOfTwoUsers) {
     EXPECT_TRUE(logHas("  Stopped in Soilm"));
 }
 
+// The base-flow mode has no soil rule: whatever rule its counter names,
+// switched off or not, the soil serves every step and no rule is booked.
+TEST_F(OwnWater, TheBaseFlowModeRunsTheOperationWithoutARule) {
+    for (const std::int32_t option : {1, 9}) {
+        next();
+        ind.ioptio = option;
+        const std::int32_t nd = ditch("D", "U", 50, 2);
+        soilc.soils(nd) = 100;
+        effmaxc.diwrreq(nd) = 1;
+        const std::int32_t k = b.rule("OTHER", 22);
+        opr1.imonsw(k, 1) = 0;
+        const HandlerArgs a = callHandler(&soilm, 1, k);
+        EXPECT_FLOAT_EQ(soilc.soilx2(nd), 1) << option;
+        EXPECT_FLOAT_EQ(a.divact, 1) << option;
+        EXPECT_NEAR(soilc.soils(nd), 100 - fac, 1e-3) << option;
+        EXPECT_EQ(opr2.divo(k), 0) << option;
+    }
+}
+
 // A well-only structure under sprinklers (variable efficiency, demand type
 // 1): 10 to pump, 5 of it consumptive, 3 of sprinkler demand open, 80
 // percent sprinkler efficiency; decree and capacity 10.

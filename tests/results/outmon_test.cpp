@@ -326,6 +326,18 @@ TEST_F(Outmon, WaterKeptForAnInstreamFlowIsNoStructuresTake) {
     EXPECT_FLOAT_EQ(w1[wFromRiver - 1], 13.5f);
 }
 
+TEST_F(Outmon, WaterAnInterruptibleSupplyGaveIsKeptForTheInstreamFlow) {
+    // A station at ND_D got 4 cfs of an interrupted right beside DIV2's 6.
+    sy3.qdiv(qdInterruptible, D) = 4;
+    outmon(maxsta);
+    const std::vector<float> d = node(D);
+    EXPECT_FLOAT_EQ(d[sRiverExchange - 1], 4);
+    EXPECT_FLOAT_EQ(d[sTotalSupply - 1], 10);
+    EXPECT_FLOAT_EQ(d[sForInstream - 1], 4);
+    // DIV2 still took its own 6 and no more.
+    EXPECT_FLOAT_EQ(summary(2)[xSw - 1], 6);
+}
+
 TEST_F(Outmon, DitchesThatShareANodeEachReportTheirOwnTake) {
     // DIV2 at ND_B beside DIV1 and its well, taking 6 more there by
     // priority: the node took 21, 0.5 of it from the soil, so 20.5 from

@@ -142,6 +142,8 @@ TEST_F(Demands, EachDemandTypeWithAndWithoutWellsAndSprinklers) {
         EXPECT_FLOAT_EQ(effmaxc.diwrreqw(nw), c.e.diwrreqw);
         EXPECT_NEAR(wel.divgw(nw), c.e.divgw, 1e-4f);
         EXPECT_FLOAT_EQ(wel.demspr(nw), c.e.demspr);
+        // The step's open sprinkler demand starts at the sprinkler demand.
+        EXPECT_FLOAT_EQ(wel.ispruse(nw), c.e.demspr);
         EXPECT_FLOAT_EQ(effmaxc.dIwrGFw(nw), 0.25f * c.e.diwrreqw);
         EXPECT_FLOAT_EQ(effmaxc.dIwrGSw(nw), 0.75f * c.e.diwrreqw);
         EXPECT_EQ(logHas("  Demand; Warning canal efficiency is < 0. May \n"

@@ -105,6 +105,53 @@ TEST_F(Evaporation, AGainWhenEveryAccountIsEmpty) {
     EXPECT_TRUE(near(accounts(), {0, 0}));
 }
 
+// The charge by the accounts' own shares when one account is empty or
+// nearly so: the accounts take all the storage lost, and none goes below
+// empty.  A table of 100 acres at every content.
+TEST_F(Evaporation, TheAccountsTakeTheWholeChargeAndNoneGoesBelowEmpty) {
+    struct Case {
+        const char* what;
+        std::vector<float> contents, pcteva;
+        float evapFt;  // over 100 acres
+        float cursto;
+        std::vector<float> after, charged;
+    };
+    const Case cases[] = {
+        // 5 af: account 1's share 4.95, the empty account 2's 0.05 too
+        // small to charge; account 1 takes that rest as well.
+        {"a rest below 0.1 af", {200, 0}, {99, 1}, 0.05f, 195, {195, 0}, {5, 0}},
+        // 0.16 af: shares of 0.08 each, too small to charge; the walk
+        // from the last account finds 0.08 af in account 2, which gives
+        // it, and account 1 the other 0.08.
+        {"an account holding less than the rest", {100, 0.08f}, {50, 50}, 0.0016f, 99.92f, {99.92f, 0},
+         {0.08f, 0.08f}},
+        // 2 af, one share each: the empty account gives nothing, the other
+        // takes all.
+        {"an empty account", {300, 0}, {50, 50}, 0.02f, 298, {298, 0}, {2, 0}},
+    };
+    for (const Case& c : cases) {
+        rebuildReservoir();
+        b.curve(nr, {{0, 100, 0}, {1000, 100, 0}});
+        rs1.evaprt.fill(c.evapFt);
+        b.contents(nr, {c.contents[0], c.contents[1]});
+        rs1.pcteva(1) = c.pcteva[0];
+        rs1.pcteva(2) = c.pcteva[1];
+        evasec();
+        EXPECT_NEAR(rs1.evap(nr), c.contents[0] + c.contents[1] - c.cursto, 1e-4) << c.what;
+        EXPECT_NEAR(rs1.cursto(nr), c.cursto, 1e-4) << c.what;
+        EXPECT_TRUE(near(accounts(), c.after, 1e-4)) << c.what;
+        EXPECT_TRUE(near(column(24), c.charged, 1e-4)) << c.what;
+        // The accounts add up to the storage, and what they were charged
+        // to the evaporation; none is below empty nor charged a gain.
+        EXPECT_NEAR(rs1.curown(1) + rs1.curown(2), rs1.cursto(nr), 1e-4) << c.what;
+        EXPECT_NEAR(account.accr(24, 1) + account.accr(24, 2), rs1.evap(nr), 1e-4) << c.what;
+        for (std::int32_t n : {1, 2}) {
+            EXPECT_GE(rs1.curown(n), 0.0f) << c.what;
+            EXPECT_GE(account.accr(24, n), 0.0f) << c.what;
+        }
+    }
+}
+
 TEST_F(Evaporation, ADailyStepTakesItsShareOfTheMonthAndOffReservoirsNone) {
     b.day(1, 5);
     b.contents(nr, {300, 100});
