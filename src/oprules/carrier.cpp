@@ -62,12 +62,6 @@ std::string_view carrierWhy(std::int32_t iwhy) {
     return iwhy >= 0 && iwhy < std::int32_t(carrierWhys.size()) ? carrierWhys[std::size_t(iwhy)] : "";
 }
 
-Accounts destinationAccounts(std::int32_t nr, std::int32_t account) {
-    const std::int32_t first = rs1.nowner(nr);
-    if (account > 0) return {first + account - 1, 1};
-    return {first, -account};
-}
-
 CarrierSource carrierSource(std::int32_t l2, bool own) {
     CarrierSource s;
     s.NS1 = opr2.iopsou(1, l2);
@@ -150,18 +144,6 @@ std::int32_t destinationWhy(const CarrierDest& d, float demAdj, std::int32_t ica
     const float room = dv1.divcap(d.nd2) - dv1.divmon(d.nd2);
     if ((demAdj > 0 ? room / demAdj : 0.0f) <= small) return 7;
     return 0;
-}
-
-float freeSpace(const Accounts& a) {
-    float space = 0;
-    for (std::int32_t n = a.first; n < a.first + a.count; ++n) space += rs1.ownmax(n) - rs1.curown(n);
-    return space;
-}
-
-float storageRoom(std::int32_t nr, float space, bool target) {
-    float room = std::min(space, rs1.volmax(nr) - rs1.cursto(nr));
-    if (target) room = std::min(room, rs1.tarmax(nr) - rs1.cursto(nr));
-    return room;
 }
 
 float carrierRoom(std::int32_t l2) {

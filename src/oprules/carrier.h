@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "oprules/ruleaccounts.h"
 #include "oprules/ruleswitch.h"
 
 namespace tav {
@@ -23,15 +24,9 @@ std::string_view carrierWhy(std::int32_t iwhy);
 
 
 // The accounts of reservoir nr that a destination fills, by its account
-// field: a positive value that account, a negative one the first -value
-// accounts of the reservoir.
-struct Accounts {
-    std::int32_t first = 0;
-    std::int32_t count = 0;
-};
-Accounts destinationAccounts(std::int32_t nr, std::int32_t account);
-// Their free space (ownmax - curown), af.
-float freeSpace(const Accounts& a);
+// field, as ruleAccounts names them.
+using Accounts = RuleAccounts;
+inline Accounts destinationAccounts(std::int32_t nr, std::int32_t account) { return ruleAccounts(nr, account); }
 
 // The source of a carrier rule (iopsou(1) = NS1, the kind of a right by
 // iopdesr) and where a right is operated (iopsou(3) = ndloc: 0 at its own
@@ -90,10 +85,6 @@ CarrierDest carrierDest(std::int32_t l2);
 // demAdj, what arrives of a unit there), is at most small.  A reservoir's
 // accounts are checked going in (chekres, caller icall).
 std::int32_t destinationWhy(const CarrierDest& d, float demAdj, std::int32_t icall);
-
-// What reservoir nr may still take (af): the accounts' free space, the
-// room below its capacity and, when target is set, below its target.
-float storageRoom(std::int32_t nr, float space, bool target);
 
 // The least free capacity (divcap - divmon) of the carriers of rule l2, in
 // their order up to the first empty slot; 99999 without carriers.

@@ -9,6 +9,8 @@
 #include "oprules/limitback.h"
 #include "oprules/relframe.h"
 #include "oprules/reuseshare.h"
+#include "oprules/ruleaccounts.h"
+#include "rights/resrg1.h"
 #include "river/accou.h"
 #include "river/chekava.h"
 #include "river/chekres.h"
@@ -111,12 +113,12 @@ bool destination(P2Call& c) {
         const std::int32_t nrd = c.nrd;
         if (rs1.iressw(nrd) == 0) c.ioff = 3;
         c.idcd = rs1.irssta(nrd);
-        c.cursa = accountSpace(c.irow, c.nro);
+        c.cursa = freeSpace(c.irow, c.nro);
         if (c.cursa / c.fac < small) {
             c.because(7, "Available Storage in accounts (cursa) is 0");
             return false;
         }
-        c.limit = c.divalo = std::max(0.0f, reservoirRoom(nrd, c.cursa) / c.fac);
+        c.limit = c.divalo = std::max(0.0f, storageRoom(nrd, c.cursa, true) / c.fac);
         if ((rs1.volmax(nrd) - rs1.cursto(nrd)) / c.fac < small) {
             c.because(8, "Available Storage in reservoir (volmax-cursto");
             return false;

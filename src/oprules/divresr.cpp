@@ -8,7 +8,9 @@
 #include "io/format.h"
 #include "oprules/relframe.h"
 #include "oprules/reuseshare.h"
+#include "oprules/ruleaccounts.h"
 #include "oprules/setloss.h"
+#include "rights/resrg1.h"
 #include "river/accou.h"
 #include "river/chekava.h"
 #include "river/chekres.h"
@@ -81,8 +83,8 @@ bool limits(ResrCall& c) {
             return false;
         }
     } else {
-        const float space = accountSpace(c.irow, c.nro);
-        c.divalo1 = std::max(0.0f, reservoirRoom(c.nrd, space) / fac);
+        const float space = freeSpace(c.irow, c.nro);
+        c.divalo1 = std::max(0.0f, storageRoom(c.nrd, space, true) / fac);
         if (c.divalo1 < small) {
             c.because(6, "Destination Res is full");
             return false;
@@ -163,7 +165,7 @@ void deliver(ResrCall& c) {
         // What arrives is stored, after the losses.
         const float divaf = fac * divafL;
         const std::int32_t col = c.loss.ncar1 > 0 ? qrCarrierStorage : qrRiverStorage;
-        const float space = accountSpace(c.irow, c.nro);
+        const float space = freeSpace(c.irow, c.nro);
         rs1.cursto(c.nrd) += divaf;
         accou(c.nrd, rs1.ownmon, rs1.curown, account.accr, col, rs1.ownmax, c.irow, c.nro, space, divaf,
               byOwnership);

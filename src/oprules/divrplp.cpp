@@ -10,6 +10,8 @@
 #include "oprules/limitback.h"
 #include "oprules/relframe.h"
 #include "oprules/reuseshare.h"
+#include "oprules/ruleaccounts.h"
+#include "rights/resrg1.h"
 #include "river/accou.h"
 #include "river/chekava.h"
 #include "river/chekres.h"
@@ -82,8 +84,8 @@ bool limits(RplpCall& c) {
         const std::int32_t nrd = c.nrd;
         if (rs1.iressw(nrd) == 0) c.ioff = 3;
         c.idcd = rs1.irssta(nrd);
-        c.cursa = accountSpace(c.irow, c.nro);
-        c.divreq1 = c.divalo = std::max(0.0f, reservoirRoom(nrd, c.cursa) / fac);
+        c.cursa = freeSpace(c.irow, c.nro);
+        c.divreq1 = c.divalo = std::max(0.0f, storageRoom(nrd, c.cursa, true) / fac);
     }
     if (c.carriers) {
         const std::int32_t c1 = opr2.intern(l2, 1);

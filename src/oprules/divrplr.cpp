@@ -9,7 +9,9 @@
 #include "oprules/expot.h"
 #include "oprules/relframe.h"
 #include "oprules/reuseshare.h"
+#include "oprules/ruleaccounts.h"
 #include "oprules/setloss.h"
+#include "rights/resrg1.h"
 #include "river/accou.h"
 #include "river/chekava.h"
 #include "river/chekres.h"
@@ -92,8 +94,8 @@ bool limits(RplrCall& c) {
         const std::int32_t nrd = c.nrd;
         if (rs1.iressw(nrd) == 0) c.ioff = 3;
         c.idcd = rs1.irssta(nrd);
-        c.cursa = accountSpace(c.irow, c.nro);
-        c.divreq1 = c.divalo = std::max(0.0f, reservoirRoom(nrd, c.cursa) / fac);
+        c.cursa = freeSpace(c.irow, c.nro);
+        c.divreq1 = c.divalo = std::max(0.0f, storageRoom(nrd, c.cursa, true) / fac);
     }
     c.ndnd = sy2.ndnnod(c.idcd);
     if (c.divalo <= small) {

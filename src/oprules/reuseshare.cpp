@@ -23,16 +23,6 @@ float iwrLimit(std::int32_t l2, std::int32_t nd, std::int32_t iuse, float limit,
     return std::max(limit, 0.0f);
 }
 
-float accountSpace(std::int32_t first, std::int32_t count) {
-    float space = 0;
-    for (std::int32_t i = first; i < first + count; ++i) space += rs1.ownmax(i) - rs1.curown(i);
-    return space;
-}
-
-float reservoirRoom(std::int32_t nr, float space) {
-    return std::min({space, rs1.volmax(nr) - rs1.cursto(nr), rs1.tarmax(nr) - rs1.cursto(nr)});
-}
-
 void reuseCredit(std::int32_t ip, float cfs, float af) {
     plancom.psuply(ip) += cfs;
     plancom.psuplyT(ip) += cfs;

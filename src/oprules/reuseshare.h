@@ -1,6 +1,5 @@
 // What the plan and reuse releases share (types 27, 28, 32): a diversion's
-// limit by its irrigation requirement as a rule's destination, a
-// reservoir's room, the credit of a reuse plan, and the obligation a
+// limit by its irrigation requirement as a rule's destination, the credit of a reuse plan, and the obligation a
 // terms-and-conditions plan takes on for a delivery.
 #pragma once
 
@@ -24,13 +23,6 @@ void eachCarrier(std::int32_t l2, F&& f) {
 // 100), and 0 when there is no requirement.  divMax gets that demand (left
 // as it is when the rule sets no efficiency).  Never below 0.
 float iwrLimit(std::int32_t l2, std::int32_t nd, std::int32_t iuse, float limit, float& divMax);
-
-// The free space (ownmax - curown) of the count accounts from first, af.
-float accountSpace(std::int32_t first, std::int32_t count);
-
-// What reservoir nr may still take (af): the least of space (its
-// accounts' free space), its room below capacity and below its target.
-float reservoirRoom(std::int32_t nr, float space);
 
 // Reuse plan ip is credited cfs of the step: its supply and total supply,
 // and its storage by volume af (0 for none); column qdPlanSupply at its
