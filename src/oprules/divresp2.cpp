@@ -28,7 +28,6 @@ constexpr std::int32_t rtnsecCode = 4;
 constexpr std::int32_t rtnsecpCode = 27;
 constexpr std::int32_t riverPlane = 2;    // a release's returns enter the river only
 constexpr std::int32_t throughRiver = 1;  // takout's flag: the tributary inflow follows
-constexpr std::int32_t byOwnership = 0;   // accou's split by the accounts' capacities
 constexpr std::int32_t oopPlan = 9;       // an out-of-priority plan: a limit, not a credit
 constexpr std::string_view name = "DivResP2";
 
@@ -212,10 +211,7 @@ void deliver(P2Call& c) {
         }
     } else {
         const std::int32_t col = c.carriers ? qrCarrierStorage : qrExchangeRight;
-        rs1.cursto(c.nrd) += divaf;
-        accou(c.nrd, rs1.ownmon, rs1.curown, account.accr, col, rs1.ownmax, c.irow, c.nro, c.cursa, divaf,
-              byOwnership);
-        sy3.qres(col, c.nrd) += divaf;
+        storeDelivered(c.nrd, c.irow, c.nro, col, c.cursa, divaf);
         if (c.carriers) sy3.qdiv(qdCarried, c.idcd) += divact;
     }
 

@@ -25,7 +25,6 @@ constexpr std::int32_t type = 32;          // the caller code of the returns and
 constexpr std::int32_t chekavaCode = 2;    // "Divres" in the check's name table
 constexpr std::int32_t chekresCode = 21;   // "DivresR"
 constexpr std::int32_t throughRiver = 1;   // takout's flag and the carriers' return plane
-constexpr std::int32_t byOwnership = 0;    // accou's split by the accounts' capacities
 constexpr std::string_view name = "DivresR";
 
 constexpr std::string_view detailRow = "(1x,a12,i5,1x,a4,i5,1x,a12,7i8,13f8.1,i8,1x,a24)";
@@ -166,10 +165,7 @@ void deliver(ResrCall& c) {
         const float divaf = fac * divafL;
         const std::int32_t col = c.loss.ncar1 > 0 ? qrCarrierStorage : qrRiverStorage;
         const float space = freeSpace(c.irow, c.nro);
-        rs1.cursto(c.nrd) += divaf;
-        accou(c.nrd, rs1.ownmon, rs1.curown, account.accr, col, rs1.ownmax, c.irow, c.nro, space, divaf,
-              byOwnership);
-        sy3.qres(col, c.nrd) += divaf;
+        storeDelivered(c.nrd, c.irow, c.nro, col, space, divaf);
     }
 
     if (c.direct) {

@@ -12,11 +12,9 @@
 #include "oprules/ruleaccounts.h"
 #include "oprules/setloss.h"
 #include "rights/resrg1.h"
-#include "river/accou.h"
 #include "river/chekava.h"
 #include "river/chekres.h"
 #include "river/dnmfso.h"
-#include "river/takout.h"
 
 namespace tav {
 
@@ -27,8 +25,6 @@ constexpr std::int32_t afterReservoir = 133;  // the carriers' code once a reser
 constexpr std::int32_t chekavaCode = 18;   // "DivrplP" in the check's name table
 constexpr std::int32_t chekresCode = 22;   // "DivrplR"
 constexpr std::int32_t plane = 1;          // the returns' plane of the lagged ring
-constexpr std::int32_t throughRiver = 1;   // takout's flag: the tributary inflow follows
-constexpr std::int32_t byOwnership = 0;    // accou's split by the accounts' capacities
 constexpr std::string_view name = "DivrplR";
 
 constexpr std::string_view detailRow = "(1x,a12,i5,1x,a4,7i5,10f8.1,i8,1x,a24,i5,2f8.1)";
@@ -143,10 +139,7 @@ void deliver(RplrCall& c) {
     const float fac = c.fac, divact = c.divact;
     // The release enters at the reservoir's node, which replaces there what
     // the destination takes above: the node keeps its available flow.
-    const float kept = sy2b.avail(c.iscd);
-    takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, c.relact, c.ndns, c.iscd, throughRiver);
-    takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, divact, c.ndnd, c.idcd, throughRiver);
-    sy2b.avail(c.iscd) = kept;
+    exchangeTake(c.iscd, c.ndns, c.relact, c.idcd, c.ndnd, divact);
 
     c.divafL = c.loss.OprEffT * divact;
     const float divafL = c.divafL, lost = divact - divafL;
@@ -174,10 +167,7 @@ void deliver(RplrCall& c) {
         }
         const float divaf = fac * divafL;
         const std::int32_t col = c.loss.ncar1 > 0 ? qrCarrierPriority : qrExchangeRight;
-        rs1.cursto(c.nrd) += divaf;
-        accou(c.nrd, rs1.ownmon, rs1.curown, account.accr, col, rs1.ownmax, c.irow, c.nro, c.cursa, divaf,
-              byOwnership);
-        sy3.qres(col, c.nrd) += divaf;
+        storeDelivered(c.nrd, c.irow, c.nro, col, c.cursa, divaf);
         icx = afterReservoir;
     }
     setqdivc(icx, l2, c.loss, c.iscd, 0, divact, plane);

@@ -4,9 +4,11 @@
 
 #include "common/common.h"
 #include "rights/handler.h"
+#include "river/accou.h"
 #include "river/rtnsec.h"
 #include "river/rtnsecp.h"
 #include "river/rtnsecr.h"
+#include "river/takout.h"
 
 namespace tav {
 
@@ -38,6 +40,22 @@ void diversionReturns(std::int32_t icx, float divact, std::int32_t iuse, std::in
     }
     rtnsecr(icx, divact, 0, iuse, ipv, idcd, nd, ieff2, ipUse);
     reuseCredit(ipUse, 0, 0);
+}
+
+void storeDelivered(std::int32_t nr, std::int32_t first, std::int32_t count, std::int32_t col, float space, float af) {
+    constexpr std::int32_t byOwnership = 0;  // accou's split by the accounts' capacities
+    rs1.cursto(nr) += af;
+    accou(nr, rs1.ownmon, rs1.curown, account.accr, col, rs1.ownmax, first, count, space, af, byOwnership);
+    sy3.qres(col, nr) += af;
+}
+
+void exchangeTake(std::int32_t iscd, std::int32_t ndns, float relact, std::int32_t idcd, std::int32_t ndnd,
+                  float divact) {
+    constexpr std::int32_t throughRiver = 1;  // takout's flag: the tributary inflow follows
+    const float kept = sy2b.avail(iscd);
+    takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, relact, ndns, iscd, throughRiver);
+    takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, divact, ndnd, idcd, throughRiver);
+    sy2b.avail(iscd) = kept;
 }
 
 void bookDiversion(std::int32_t nd, std::int32_t iuse, float divact) {

@@ -36,6 +36,18 @@ void reuseCredit(std::int32_t ip, float cfs, float af);
 void diversionReturns(std::int32_t icx, float divact, std::int32_t iuse, std::int32_t ipv, std::int32_t idcd,
                       std::int32_t nd, std::int32_t ipUse, std::int32_t& ieff2);
 
+// Reservoir nr stores af, booked in column col: its storage, the count
+// accounts from first by their capacities (space their free space before),
+// and the column.
+void storeDelivered(std::int32_t nr, std::int32_t first, std::int32_t count, std::int32_t col, float space, float af);
+
+// An exchange from node iscd (ndns nodes to the outlet): the release relact
+// (cfs, negative) enters there and divact leaves at idcd (ndnd nodes), the
+// tributary inflow following; the source node keeps its available flow, as
+// the release replaces there what the destination takes above.
+void exchangeTake(std::int32_t iscd, std::int32_t ndns, float relact, std::int32_t idcd, std::int32_t ndnd,
+                  float divact);
+
 // A diversion's books of a delivery: its user's diversion and demand, its
 // used capacity.
 void bookDiversion(std::int32_t nd, std::int32_t iuse, float divact);
