@@ -146,6 +146,14 @@ std::int32_t destinationWhy(const CarrierDest& d, float demAdj, std::int32_t ica
     return 0;
 }
 
+bool riverAtSource(const CarrierDest& d, std::int32_t iscd, std::int32_t& ishort) {
+    Arr1<float>& avtemp = sy4.avtemp;
+    copyFlows(sy2b.avail, avtemp, ind.numsta);
+    if (avtemp(iscd) > small) return true;
+    if (d.nr <= 0 && dv2.irturn(d.iuse) < 4) ishort = 1;
+    return false;
+}
+
 float carrierRoom(std::int32_t l2) {
     float room = noCarrier;
     const std::int32_t n = carrierCount(l2);
@@ -170,6 +178,21 @@ void storeCarried(std::int32_t nr, const Accounts& a, float stored, float booked
     sy3.qres(qrCarrierPriority, nr) += booked;
     accou(nr, rs1.ownmon, rs1.curown, account.accr, qrCarrierPriority, rs1.ownmax, a.first, a.count, space, stored,
           bySpace);
+}
+
+void bookSource(const CarrierSource& s, float divact, float stored) {
+    switch (s.kind) {
+    case SourceKind::structure: dv1.divmon(s.ns) += divact; break;
+    case SourceKind::diversionRight:
+        dv1.divmon(s.ns) += divact;
+        dv3.divd(s.k) += divact;
+        break;
+    case SourceKind::reservoirRight: rs1.ritrem(s.k) -= stored; break;
+    }
+}
+
+void checkDestination(const CarrierDest& d, std::int32_t icall) {
+    if (d.nr > 0) chekres(ind.nlog, 1, icall, ind.iyr, ind.mon, d.nr, rs1.nowner, rs1.curown, rs1.cursto, cid.cresid);
 }
 
 CarrierTake carrierTake(const CarrierDest& d, std::int32_t iscd, std::int32_t ndns, std::int32_t icx) {

@@ -86,6 +86,12 @@ CarrierDest carrierDest(std::int32_t l2);
 // accounts are checked going in (chekres, caller icall).
 std::int32_t destinationWhy(const CarrierDest& d, float demAdj, std::int32_t icall);
 
+// The work copy sy4.avtemp of the river's available flow, for a diversion
+// at node iscd for destination d: false when none is left at iscd (at or
+// below small), a diversion destination of return type below 4 then short
+// (ishort 1).
+bool riverAtSource(const CarrierDest& d, std::int32_t iscd, std::int32_t& ishort);
+
 // The least free capacity (divcap - divmon) of the carriers of rule l2, in
 // their order up to the first empty slot; 99999 without carriers.
 float carrierRoom(std::int32_t l2);
@@ -99,6 +105,15 @@ void bookCarriers(std::int32_t l2, float divact);
 // storage; booked (af, the whole amount that came to it) into
 // qrCarrierPriority.
 void storeCarried(std::int32_t nr, const Accounts& a, float stored, float booked, float space);
+
+// The source's books of divact (cfs) taken: a structure's used capacity,
+// a diversion right's too and its use; a storage right gives up stored
+// (af).
+void bookSource(const CarrierSource& s, float divact, float stored);
+
+// After a call, the accounts of a reservoir destination checked
+// (chekres, caller icall).
+void checkDestination(const CarrierDest& d, std::int32_t icall);
 
 // A diversion by a carrier rule: where the water leaves the river and the
 // destination whose returns may let it take more.
