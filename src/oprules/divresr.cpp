@@ -90,8 +90,7 @@ bool limits(ResrCall& c) {
         }
     }
 
-    c.relalo = std::max(0.0f, std::min(rs1.cursto(c.nr) - rs1.volmin(c.nr), rs1.curown(c.iown)));
-    c.alocfsR = std::max(0.0f, std::min(c.relalo / fac, rs1.flomax(c.nr) - sy2b.river(c.iscd)));
+    c.alocfsR = reservoirSupply(c.nr, c.iown, c.iscd, fac, c.relalo);
     if (c.alocfsR < small) {
         c.because(7, "Supply Res is empty");
         return false;

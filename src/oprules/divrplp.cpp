@@ -62,10 +62,7 @@ bool limits(RplpCall& c) {
         if (dv1.idvon(nd) == 0) c.ioff = 2;
         c.idcd = dv1.idvsta(nd);
         c.divreq1 = sy2b.divreq(c.iuse);
-        float divMax = 0;
-        c.divalo = std::min(c.divreq1, dv1.divcap(nd) - dv1.divmon(nd));
-        if (std::min(std::int32_t(effmaxc.effmax(nd)), opr2.iopsou(6, l2)) > 0)
-            c.divalo = iwrLimit(l2, nd, c.iuse, c.divalo, divMax);
+        c.divalo = diversionLimit(l2, nd, c.iuse);
         c.divEff1 = dv3.diveff(ind.mon, c.iuse);
         if (c.depletion) {
             // A month of no efficiency consumes nothing to give by.

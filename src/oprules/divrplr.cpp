@@ -61,8 +61,7 @@ bool limits(RplrCall& c) {
     c.iscd = rs1.irssta(c.nr);
     c.ndns = sy2.ndnnod(c.iscd);
     checkReservoir(0, c.nr);
-    c.relalo = std::max(0.0f, std::min(rs1.cursto(c.nr) - rs1.volmin(c.nr), rs1.curown(c.iown)));
-    c.alocfsR = std::max(0.0f, std::min(c.relalo / fac, rs1.flomax(c.nr) - sy2b.river(c.iscd)));
+    c.alocfsR = reservoirSupply(c.nr, c.iown, c.iscd, fac, c.relalo);
     if (c.alocfsR < small) {
         c.because(3, "Supply Res is empty");
         return false;
@@ -82,10 +81,7 @@ bool limits(RplrCall& c) {
         c.divEff1 = dv3.diveff(ind.mon, c.iuse);
         c.idcd = dv1.idvsta(nd);
         c.divreq1 = sy2b.divreq(c.iuse);
-        float divMax = 0;
-        c.divalo = std::min(c.divreq1, dv1.divcap(nd) - dv1.divmon(nd));
-        if (std::min(std::int32_t(effmaxc.effmax(nd)), opr2.iopsou(6, l2)) > 0)
-            c.divalo = iwrLimit(l2, nd, c.iuse, c.divalo, divMax);
+        c.divalo = diversionLimit(l2, nd, c.iuse);
     } else {
         const std::int32_t nrd = c.nrd;
         if (rs1.iressw(nrd) == 0) c.ioff = 3;

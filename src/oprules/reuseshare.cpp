@@ -25,6 +25,18 @@ float iwrLimit(std::int32_t l2, std::int32_t nd, std::int32_t iuse, float limit,
     return std::max(limit, 0.0f);
 }
 
+float diversionLimit(std::int32_t l2, std::int32_t nd, std::int32_t iuse) {
+    const float limit = std::min(sy2b.divreq(iuse), dv1.divcap(nd) - dv1.divmon(nd));
+    if (std::min(std::int32_t(effmaxc.effmax(nd)), opr2.iopsou(6, l2)) <= 0) return limit;
+    float divMax = 0;
+    return iwrLimit(l2, nd, iuse, limit, divMax);
+}
+
+float reservoirSupply(std::int32_t nr, std::int32_t iown, std::int32_t iscd, float fac, float& relalo) {
+    relalo = std::max(0.0f, std::min(rs1.cursto(nr) - rs1.volmin(nr), rs1.curown(iown)));
+    return std::max(0.0f, std::min(relalo / fac, rs1.flomax(nr) - sy2b.river(iscd)));
+}
+
 void reuseCredit(std::int32_t ip, float cfs, float af) {
     plancom.psuply(ip) += cfs;
     plancom.psuplyT(ip) += cfs;

@@ -24,6 +24,17 @@ void eachCarrier(std::int32_t l2, F&& f) {
 // as it is when the rule sets no efficiency).  Never below 0.
 float iwrLimit(std::int32_t l2, std::int32_t nd, std::int32_t iuse, float limit, float& divMax);
 
+// What diversion nd may take for user iuse as destination of rule l2: its
+// demand within its free capacity, lowered by iwrLimit when the rule sets
+// an efficiency (and then never below 0).
+float diversionLimit(std::int32_t l2, std::int32_t nd, std::int32_t iuse);
+
+// What reservoir nr may release from account iown (cfs of a step of fac af
+// per cfs): its storage above the minimum within the account (relalo, af),
+// at most what its outlet (flomax) still passes beyond the river at its
+// node iscd.  Never below 0.
+float reservoirSupply(std::int32_t nr, std::int32_t iown, std::int32_t iscd, float fac, float& relalo);
+
 // Reuse plan ip is credited cfs of the step: its supply and total supply,
 // and its storage by volume af (0 for none); column qdPlanSupply at its
 // node shows the new total.
