@@ -9,6 +9,7 @@
 #include "frame/messages.h"
 #include "io/format.h"
 #include "oprules/carrier.h"
+#include "oprules/relframe.h"
 #include "oprules/setloss.h"
 #include "rights/handler.h"
 #include "river/dnmfso.h"
@@ -309,11 +310,8 @@ void divcar(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
     serve(c, a.ishort);
     a.divact = c.divact;
     checkDestination(c.des, code);
-    if (detailWanted(100 + code, cid.corid(l2))) {
-        if (a.ncallx == 0) detailHeader(c);
-        ++a.ncallx;
-        detailLine(c, c.divact > 0 ? "NA" : why(c));
-    }
+    if (detailWanted(100 + code, cid.corid(l2)))
+        releaseDetail(a.ncallx, [&] { detailHeader(c); }, [&] { detailLine(c, c.divact > 0 ? "NA" : why(c)); });
 }
 
 }  // namespace tav

@@ -8,6 +8,7 @@
 #include "frame/messages.h"
 #include "io/format.h"
 #include "oprules/carrier.h"
+#include "oprules/relframe.h"
 #include "rights/handler.h"
 #include "river/chekres.h"
 #include "river/dnmfso.h"
@@ -175,11 +176,8 @@ void divcar1(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
     serve(c, a.ishort);
     a.divact = c.divact;
     checkDestination(c.des, code);
-    if (detailWanted(100 + code, cid.corid(l2))) {
-        if (a.ncallx == 0) detailHeader(c);
-        ++a.ncallx;
-        detailLine(c, c.divact > 0 ? "NA" : why(c));
-    }
+    if (detailWanted(100 + code, cid.corid(l2)))
+        releaseDetail(a.ncallx, [&] { detailHeader(c); }, [&] { detailLine(c, c.divact > 0 ? "NA" : why(c)); });
 }
 
 }  // namespace tav

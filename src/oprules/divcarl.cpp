@@ -9,6 +9,7 @@
 #include "frame/messages.h"
 #include "io/format.h"
 #include "oprules/carrier.h"
+#include "oprules/relframe.h"
 #include "oprules/setloss.h"
 #include "rights/handler.h"
 #include "river/dnmfso.h"
@@ -341,11 +342,8 @@ void divcarl(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
     a.divact = c.divact;
     if (c.src.iscd > 0) sy3.qdiv(qdRiverLoss, c.src.iscd) += c.oprLosT;
     checkDestination(c.des, code);
-    if (detailWanted(100 + code, cid.corid(l2))) {
-        if (a.ncallx == 0) detailHeader(c);
-        ++a.ncallx;
-        detailLine(c, c.divact > 0 ? "NA" : why(c));
-    }
+    if (detailWanted(100 + code, cid.corid(l2)))
+        releaseDetail(a.ncallx, [&] { detailHeader(c); }, [&] { detailLine(c, c.divact > 0 ? "NA" : why(c)); });
     if (c.divact > small) dv2.ireopr = 1;
 }
 
