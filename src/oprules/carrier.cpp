@@ -62,12 +62,6 @@ std::string_view carrierWhy(std::int32_t iwhy) {
     return iwhy >= 0 && iwhy < std::int32_t(carrierWhys.size()) ? carrierWhys[std::size_t(iwhy)] : "";
 }
 
-Accounts destinationAccounts(std::int32_t nr, std::int32_t account) {
-    const std::int32_t first = rs1.nowner(nr);
-    if (account > 0) return {first + account - 1, 1};
-    return {first, -account};
-}
-
 CarrierSource carrierSource(std::int32_t l2, bool own) {
     CarrierSource s;
     s.NS1 = opr2.iopsou(1, l2);
@@ -152,16 +146,12 @@ std::int32_t destinationWhy(const CarrierDest& d, float demAdj, std::int32_t ica
     return 0;
 }
 
-float freeSpace(const Accounts& a) {
-    float space = 0;
-    for (std::int32_t n = a.first; n < a.first + a.count; ++n) space += rs1.ownmax(n) - rs1.curown(n);
-    return space;
-}
-
-float storageRoom(std::int32_t nr, float space, bool target) {
-    float room = std::min(space, rs1.volmax(nr) - rs1.cursto(nr));
-    if (target) room = std::min(room, rs1.tarmax(nr) - rs1.cursto(nr));
-    return room;
+bool riverAtSource(const CarrierDest& d, std::int32_t iscd, std::int32_t& ishort) {
+    Arr1<float>& avtemp = sy4.avtemp;
+    copyFlows(sy2b.avail, avtemp, ind.numsta);
+    if (avtemp(iscd) > small) return true;
+    if (d.nr <= 0 && dv2.irturn(d.iuse) < 4) ishort = 1;
+    return false;
 }
 
 float carrierRoom(std::int32_t l2) {
@@ -188,6 +178,21 @@ void storeCarried(std::int32_t nr, const Accounts& a, float stored, float booked
     sy3.qres(qrCarrierPriority, nr) += booked;
     accou(nr, rs1.ownmon, rs1.curown, account.accr, qrCarrierPriority, rs1.ownmax, a.first, a.count, space, stored,
           bySpace);
+}
+
+void bookSource(const CarrierSource& s, float divact, float stored) {
+    switch (s.kind) {
+    case SourceKind::structure: dv1.divmon(s.ns) += divact; break;
+    case SourceKind::diversionRight:
+        dv1.divmon(s.ns) += divact;
+        dv3.divd(s.k) += divact;
+        break;
+    case SourceKind::reservoirRight: rs1.ritrem(s.k) -= stored; break;
+    }
+}
+
+void checkDestination(const CarrierDest& d, std::int32_t icall) {
+    if (d.nr > 0) chekres(ind.nlog, 1, icall, ind.iyr, ind.mon, d.nr, rs1.nowner, rs1.curown, rs1.cursto, cid.cresid);
 }
 
 CarrierTake carrierTake(const CarrierDest& d, std::int32_t iscd, std::int32_t ndns, std::int32_t icx) {

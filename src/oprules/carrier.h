@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "oprules/ruleaccounts.h"
 #include "oprules/ruleswitch.h"
 
 namespace tav {
@@ -23,15 +24,9 @@ std::string_view carrierWhy(std::int32_t iwhy);
 
 
 // The accounts of reservoir nr that a destination fills, by its account
-// field: a positive value that account, a negative one the first -value
-// accounts of the reservoir.
-struct Accounts {
-    std::int32_t first = 0;
-    std::int32_t count = 0;
-};
-Accounts destinationAccounts(std::int32_t nr, std::int32_t account);
-// Their free space (ownmax - curown), af.
-float freeSpace(const Accounts& a);
+// field, as ruleAccounts names them.
+using Accounts = RuleAccounts;
+inline Accounts destinationAccounts(std::int32_t nr, std::int32_t account) { return ruleAccounts(nr, account); }
 
 // The source of a carrier rule (iopsou(1) = NS1, the kind of a right by
 // iopdesr) and where a right is operated (iopsou(3) = ndloc: 0 at its own
@@ -91,9 +86,11 @@ CarrierDest carrierDest(std::int32_t l2);
 // accounts are checked going in (chekres, caller icall).
 std::int32_t destinationWhy(const CarrierDest& d, float demAdj, std::int32_t icall);
 
-// What reservoir nr may still take (af): the accounts' free space, the
-// room below its capacity and, when target is set, below its target.
-float storageRoom(std::int32_t nr, float space, bool target);
+// The work copy sy4.avtemp of the river's available flow, for a diversion
+// at node iscd for destination d: false when none is left at iscd (at or
+// below small), a diversion destination of return type below 4 then short
+// (ishort 1).
+bool riverAtSource(const CarrierDest& d, std::int32_t iscd, std::int32_t& ishort);
 
 // The least free capacity (divcap - divmon) of the carriers of rule l2, in
 // their order up to the first empty slot; 99999 without carriers.
@@ -108,6 +105,15 @@ void bookCarriers(std::int32_t l2, float divact);
 // storage; booked (af, the whole amount that came to it) into
 // qrCarrierPriority.
 void storeCarried(std::int32_t nr, const Accounts& a, float stored, float booked, float space);
+
+// The source's books of divact (cfs) taken: a structure's used capacity,
+// a diversion right's too and its use; a storage right gives up stored
+// (af).
+void bookSource(const CarrierSource& s, float divact, float stored);
+
+// After a call, the accounts of a reservoir destination checked
+// (chekres, caller icall).
+void checkDestination(const CarrierDest& d, std::int32_t icall);
 
 // A diversion by a carrier rule: where the water leaves the river and the
 // destination whose returns may let it take more.

@@ -9,14 +9,13 @@
 #include "frame/messages.h"
 #include "io/format.h"
 #include "oprules/carrier.h"
+#include "oprules/relframe.h"
 #include "oprules/setloss.h"
 #include "rights/handler.h"
-#include "river/chekres.h"
 #include "river/dnmfso.h"
 #include "river/lagring.h"
 #include "river/rtnsec.h"
 #include "river/rtnsecrp.h"
-#include "river/takout.h"
 
 namespace tav {
 
@@ -241,14 +240,7 @@ void book(Call& c) {
         sy2b.divreq(d.iuse) -= divact;
         if (s.ns == d.nd2) dv1.divmon(d.nd2) += divact;
     }
-    switch (s.kind) {
-    case SourceKind::structure: dv1.divmon(s.ns) += divact; break;
-    case SourceKind::diversionRight:
-        dv1.divmon(s.ns) += divact;
-        dv3.divd(s.k) += divact;
-        break;
-    case SourceKind::reservoirRight: rs1.ritrem(s.k) -= stored; break;
-    }
+    bookSource(s, divact, stored);
     const std::int32_t c1 = opr2.intern(l2, 1);
     if ((c1 <= 0 && s.kind != SourceKind::reservoirRight) || (c1 > 0 && dv1.idvsta(c1) != iscd))
         sy3.qdiv(qdCarried, iscd) += divact;
@@ -274,12 +266,8 @@ bool serve(Call& c, std::int32_t& ishort) {
     }
     if (!ends(c)) return false;
     const std::int32_t iscd = c.src.iscd;
-    const bool toDiversion = !c.toReservoir();
-    Arr1<float>& avtemp = sy4.avtemp;
-    copyFlows(sy2b.avail, avtemp, ind.numsta);
-    if (avtemp(iscd) <= small) {
+    if (!riverAtSource(c.des, iscd, ishort)) {
         c.iwhy = 8;
-        if (toDiversion && dv2.irturn(c.des.iuse) < 4) ishort = 1;
         return false;
     }
     if (!limit(c)) return false;
@@ -321,13 +309,9 @@ void divcar(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
 
     serve(c, a.ishort);
     a.divact = c.divact;
-    if (c.toReservoir())
-        chekres(ind.nlog, 1, code, ind.iyr, ind.mon, c.des.nr, rs1.nowner, rs1.curown, rs1.cursto, cid.cresid);
-    if (detailWanted(100 + code, cid.corid(l2))) {
-        if (a.ncallx == 0) detailHeader(c);
-        ++a.ncallx;
-        detailLine(c, c.divact > 0 ? "NA" : why(c));
-    }
+    checkDestination(c.des, code);
+    if (detailWanted(100 + code, cid.corid(l2)))
+        releaseDetail(a.ncallx, [&] { detailHeader(c); }, [&] { detailLine(c, c.divact > 0 ? "NA" : why(c)); });
 }
 
 }  // namespace tav

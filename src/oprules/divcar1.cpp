@@ -8,11 +8,11 @@
 #include "frame/messages.h"
 #include "io/format.h"
 #include "oprules/carrier.h"
+#include "oprules/relframe.h"
 #include "rights/handler.h"
 #include "river/chekres.h"
 #include "river/dnmfso.h"
 #include "river/lagring.h"
-#include "river/takout.h"
 
 namespace tav {
 
@@ -150,14 +150,8 @@ bool serve(Call& c, std::int32_t& ishort) {
     }
     if (!ends(c)) return false;
     const std::int32_t iscd = c.iscd;
-    const bool toDiversion = !c.toReservoir();
 
-    Arr1<float>& avtemp = sy4.avtemp;
-    copyFlows(sy2b.avail, avtemp, ind.numsta);
-    if (avtemp(iscd) <= small) {
-        if (toDiversion && dv2.irturn(c.des.iuse) < 4) ishort = 1;
-        return stopAt(c, 7);
-    }
+    if (!riverAtSource(c.des, iscd, ishort)) return stopAt(c, 7);
     c.divalo = limit(c);
     c.availX = carrierAvail(c.des, iscd, c.ndns, true, c.imcdX);
     CarrierTake t = carrierTake(c.des, iscd, c.ndns, rtnCode);
@@ -181,13 +175,9 @@ void divcar1(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
     c.availX = c.capRem2 = c.demand = c.divalo = -1.0f / c.fac;
     serve(c, a.ishort);
     a.divact = c.divact;
-    if (c.toReservoir())
-        chekres(ind.nlog, 1, code, ind.iyr, ind.mon, c.des.nr, rs1.nowner, rs1.curown, rs1.cursto, cid.cresid);
-    if (detailWanted(100 + code, cid.corid(l2))) {
-        if (a.ncallx == 0) detailHeader(c);
-        ++a.ncallx;
-        detailLine(c, c.divact > 0 ? "NA" : why(c));
-    }
+    checkDestination(c.des, code);
+    if (detailWanted(100 + code, cid.corid(l2)))
+        releaseDetail(a.ncallx, [&] { detailHeader(c); }, [&] { detailLine(c, c.divact > 0 ? "NA" : why(c)); });
 }
 
 }  // namespace tav

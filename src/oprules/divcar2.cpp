@@ -9,7 +9,6 @@
 #include "rights/handler.h"
 #include "river/dnmfso.h"
 #include "river/lagring.h"
-#include "river/takout.h"
 
 namespace tav {
 
@@ -65,12 +64,7 @@ void divcar2(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
     }
     const std::int32_t irturn = toReservoir ? 0 : dv2.irturn(d.iuse);
 
-    Arr1<float>& avtemp = sy4.avtemp;
-    copyFlows(sy2b.avail, avtemp, ind.numsta);
-    if (avtemp(iscd) <= small) {
-        if (!toReservoir && irturn < 4) a.ishort = 1;
-        return;
-    }
+    if (!riverAtSource(d, iscd, a.ishort)) return;
     const float divalo = limit(l2, s, k, d, space, fac);
     std::int32_t imcd = iscd;
     const float availX = carrierAvail(d, iscd, ndns, true, imcd);

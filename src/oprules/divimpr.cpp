@@ -105,7 +105,7 @@ bool destinationLimit(ImpCall& c) {
         return c.demand > small;
     }
     const std::int32_t nr = c.nr;
-    const float space = freeSpace(c.accounts.first, c.accounts.count);
+    const float space = freeSpace(c.accounts);
     c.demand =
         std::max(0.0f, std::min({space, rs1.volmax(nr) - rs1.cursto(nr), rs1.tarmax(nr) - rs1.cursto(nr)}) / c.fac);
     return c.demand >= small;
@@ -151,7 +151,7 @@ void move(ImpCall& c) {
         const std::int32_t column = carried ? qrCarrierPriority : qrRiverStorage;
         rs1.cursto(nr) += v;
         accou(nr, rs1.ownmon, rs1.curown, account.accr, column, rs1.ownmax, c.accounts.first, c.accounts.count,
-              freeSpace(c.accounts.first, c.accounts.count), v, byOwnership);
+              freeSpace(c.accounts), v, byOwnership);
         sy3.qres(carried ? qrCarrierStorage : qrRiverStorage, nr) += v;
     }
     for (std::int32_t i = 1; i <= maxintern && opr2.intern(l2, i) > 0; ++i) {

@@ -9,6 +9,8 @@
 #include "oprules/limitback.h"
 #include "oprules/relframe.h"
 #include "oprules/reuseshare.h"
+#include "oprules/ruleaccounts.h"
+#include "rights/resrg1.h"
 #include "river/accou.h"
 #include "river/chekava.h"
 #include "river/chekres.h"
@@ -26,7 +28,6 @@ constexpr std::int32_t rtnsecCode = 4;
 constexpr std::int32_t rtnsecpCode = 27;
 constexpr std::int32_t riverPlane = 2;    // a release's returns enter the river only
 constexpr std::int32_t throughRiver = 1;  // takout's flag: the tributary inflow follows
-constexpr std::int32_t byOwnership = 0;   // accou's split by the accounts' capacities
 constexpr std::int32_t oopPlan = 9;       // an out-of-priority plan: a limit, not a credit
 constexpr std::string_view name = "DivResP2";
 
@@ -111,12 +112,12 @@ bool destination(P2Call& c) {
         const std::int32_t nrd = c.nrd;
         if (rs1.iressw(nrd) == 0) c.ioff = 3;
         c.idcd = rs1.irssta(nrd);
-        c.cursa = accountSpace(c.irow, c.nro);
+        c.cursa = freeSpace(c.irow, c.nro);
         if (c.cursa / c.fac < small) {
             c.because(7, "Available Storage in accounts (cursa) is 0");
             return false;
         }
-        c.limit = c.divalo = std::max(0.0f, reservoirRoom(nrd, c.cursa) / c.fac);
+        c.limit = c.divalo = std::max(0.0f, storageRoom(nrd, c.cursa, true) / c.fac);
         if ((rs1.volmax(nrd) - rs1.cursto(nrd)) / c.fac < small) {
             c.because(8, "Available Storage in reservoir (volmax-cursto");
             return false;
@@ -210,10 +211,7 @@ void deliver(P2Call& c) {
         }
     } else {
         const std::int32_t col = c.carriers ? qrCarrierStorage : qrExchangeRight;
-        rs1.cursto(c.nrd) += divaf;
-        accou(c.nrd, rs1.ownmon, rs1.curown, account.accr, col, rs1.ownmax, c.irow, c.nro, c.cursa, divaf,
-              byOwnership);
-        sy3.qres(col, c.nrd) += divaf;
+        storeDelivered(c.nrd, c.irow, c.nro, col, c.cursa, divaf);
         if (c.carriers) sy3.qdiv(qdCarried, c.idcd) += divact;
     }
 

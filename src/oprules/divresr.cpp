@@ -9,7 +9,9 @@
 #include "io/format.h"
 #include "oprules/relframe.h"
 #include "oprules/reuseshare.h"
+#include "oprules/ruleaccounts.h"
 #include "oprules/setloss.h"
+#include "rights/resrg1.h"
 #include "river/accou.h"
 #include "river/chekava.h"
 #include "river/chekres.h"
@@ -24,7 +26,6 @@ constexpr std::int32_t type = 32;          // the caller code of the returns and
 constexpr std::int32_t chekavaCode = 2;    // "Divres" in the check's name table
 constexpr std::int32_t chekresCode = 21;   // "DivresR"
 constexpr std::int32_t throughRiver = 1;   // takout's flag and the carriers' return plane
-constexpr std::int32_t byOwnership = 0;    // accou's split by the accounts' capacities
 constexpr std::string_view name = "DivresR";
 
 constexpr std::string_view detailRow = "(1x,a12,i5,1x,a4,i5,1x,a12,7i8,13f8.1,i8,1x,a24)";
@@ -82,16 +83,15 @@ bool limits(ResrCall& c) {
             return false;
         }
     } else {
-        const float space = accountSpace(c.irow, c.nro);
-        c.divalo1 = std::max(0.0f, reservoirRoom(c.nrd, space) / fac);
+        const float space = freeSpace(c.irow, c.nro);
+        c.divalo1 = std::max(0.0f, storageRoom(c.nrd, space, true) / fac);
         if (c.divalo1 < small) {
             c.because(6, "Destination Res is full");
             return false;
         }
     }
 
-    c.relalo = std::max(0.0f, std::min(rs1.cursto(c.nr) - rs1.volmin(c.nr), rs1.curown(c.iown)));
-    c.alocfsR = std::max(0.0f, std::min(c.relalo / fac, rs1.flomax(c.nr) - sy2b.river(c.iscd)));
+    c.alocfsR = reservoirSupply(c.nr, c.iown, c.iscd, fac, c.relalo);
     if (c.alocfsR < small) {
         c.because(7, "Supply Res is empty");
         return false;
@@ -164,11 +164,8 @@ void deliver(ResrCall& c) {
         // What arrives is stored, after the losses.
         const float divaf = fac * divafL;
         const std::int32_t col = c.loss.ncar1 > 0 ? qrCarrierStorage : qrRiverStorage;
-        const float space = accountSpace(c.irow, c.nro);
-        rs1.cursto(c.nrd) += divaf;
-        accou(c.nrd, rs1.ownmon, rs1.curown, account.accr, col, rs1.ownmax, c.irow, c.nro, space, divaf,
-              byOwnership);
-        sy3.qres(col, c.nrd) += divaf;
+        const float space = freeSpace(c.irow, c.nro);
+        storeDelivered(c.nrd, c.irow, c.nro, col, space, divaf);
     }
 
     if (c.direct) {

@@ -11,11 +11,11 @@
 #include "oprules/limitback.h"
 #include "oprules/relframe.h"
 #include "oprules/reuseshare.h"
-#include "river/accou.h"
+#include "oprules/ruleaccounts.h"
+#include "rights/resrg1.h"
 #include "river/chekava.h"
 #include "river/chekres.h"
 #include "river/dnmfso.h"
-#include "river/takout.h"
 
 namespace tav {
 
@@ -26,8 +26,6 @@ constexpr std::int32_t chekresCode = 20;  // "DivrplP"
 constexpr std::int32_t rtnsecCode = 6;
 constexpr std::int32_t rtnsecpCode = 27;
 constexpr std::int32_t plane = 1;         // the returns' plane of the lagged ring
-constexpr std::int32_t throughRiver = 1;  // takout's flag: the tributary inflow follows
-constexpr std::int32_t byOwnership = 0;   // accou's split by the accounts' capacities
 constexpr std::string_view name = "DivrplP";
 
 constexpr std::string_view detailRow = "(a12,i5,1x,a4,7i5,11f8.1,i5,1x,a24,i5,2f8.1)";
@@ -65,10 +63,7 @@ bool limits(RplpCall& c) {
         if (dv1.idvon(nd) == 0) c.ioff = 2;
         c.idcd = dv1.idvsta(nd);
         c.divreq1 = sy2b.divreq(c.iuse);
-        float divMax = 0;
-        c.divalo = std::min(c.divreq1, dv1.divcap(nd) - dv1.divmon(nd));
-        if (std::min(std::int32_t(effmaxc.effmax(nd)), opr2.iopsou(6, l2)) > 0)
-            c.divalo = iwrLimit(l2, nd, c.iuse, c.divalo, divMax);
+        c.divalo = diversionLimit(l2, nd, c.iuse);
         c.divEff1 = dv3.diveff(ind.mon, c.iuse);
         if (c.depletion) {
             // A month of no efficiency consumes nothing to give by.
@@ -83,8 +78,8 @@ bool limits(RplpCall& c) {
         const std::int32_t nrd = c.nrd;
         if (rs1.iressw(nrd) == 0) c.ioff = 3;
         c.idcd = rs1.irssta(nrd);
-        c.cursa = accountSpace(c.irow, c.nro);
-        c.divreq1 = c.divalo = std::max(0.0f, reservoirRoom(nrd, c.cursa) / fac);
+        c.cursa = freeSpace(c.irow, c.nro);
+        c.divreq1 = c.divalo = std::max(0.0f, storageRoom(nrd, c.cursa, true) / fac);
     }
     if (c.carriers) {
         const std::int32_t c1 = opr2.intern(l2, 1);
@@ -129,10 +124,7 @@ void deliver(RplpCall& c) {
     const float divact = c.divact, fac = c.fac, divaf = fac * divact;
     // The plan's water enters at its node, which replaces there what the
     // destination takes above: the node keeps its available flow.
-    const float kept = sy2b.avail(c.iscd);
-    takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, c.relact, c.ndns, c.iscd, throughRiver);
-    takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, divact, c.ndnd, c.idcd, throughRiver);
-    setAvail(c.iscd, kept);
+    exchangeTake(c.iscd, c.ndns, c.relact, c.idcd, c.ndnd, divact);
 
     std::int32_t ieff2 = 0;
     if (c.nd > 0) {
@@ -146,10 +138,7 @@ void deliver(RplpCall& c) {
     } else {
         if (c.ipUse > 0) reuseCredit(c.ipUse, divact, divaf);
         const std::int32_t col = c.carriers ? qrCarrierStorage : qrExchangeRight;
-        rs1.cursto(c.nrd) += divaf;
-        accou(c.nrd, rs1.ownmon, rs1.curown, account.accr, col, rs1.ownmax, c.irow, c.nro, c.cursa, divaf,
-              byOwnership);
-        sy3.qres(col, c.nrd) += divaf;
+        storeDelivered(c.nrd, c.irow, c.nro, col, c.cursa, divaf);
         if (c.carriers) sy3.qdiv(qdPlanExchange, c.idcd) += divact;
     }
 

@@ -10,12 +10,12 @@
 #include "oprules/expot.h"
 #include "oprules/relframe.h"
 #include "oprules/reuseshare.h"
+#include "oprules/ruleaccounts.h"
 #include "oprules/setloss.h"
-#include "river/accou.h"
+#include "rights/resrg1.h"
 #include "river/chekava.h"
 #include "river/chekres.h"
 #include "river/dnmfso.h"
-#include "river/takout.h"
 
 namespace tav {
 
@@ -26,8 +26,6 @@ constexpr std::int32_t afterReservoir = 133;  // the carriers' code once a reser
 constexpr std::int32_t chekavaCode = 18;   // "DivrplP" in the check's name table
 constexpr std::int32_t chekresCode = 22;   // "DivrplR"
 constexpr std::int32_t plane = 1;          // the returns' plane of the lagged ring
-constexpr std::int32_t throughRiver = 1;   // takout's flag: the tributary inflow follows
-constexpr std::int32_t byOwnership = 0;    // accou's split by the accounts' capacities
 constexpr std::string_view name = "DivrplR";
 
 constexpr std::string_view detailRow = "(1x,a12,i5,1x,a4,7i5,10f8.1,i8,1x,a24,i5,2f8.1)";
@@ -64,8 +62,7 @@ bool limits(RplrCall& c) {
     c.iscd = rs1.irssta(c.nr);
     c.ndns = sy2.ndnnod(c.iscd);
     checkReservoir(0, c.nr);
-    c.relalo = std::max(0.0f, std::min(rs1.cursto(c.nr) - rs1.volmin(c.nr), rs1.curown(c.iown)));
-    c.alocfsR = std::max(0.0f, std::min(c.relalo / fac, rs1.flomax(c.nr) - sy2b.river(c.iscd)));
+    c.alocfsR = reservoirSupply(c.nr, c.iown, c.iscd, fac, c.relalo);
     if (c.alocfsR < small) {
         c.because(3, "Supply Res is empty");
         return false;
@@ -85,16 +82,13 @@ bool limits(RplrCall& c) {
         c.divEff1 = dv3.diveff(ind.mon, c.iuse);
         c.idcd = dv1.idvsta(nd);
         c.divreq1 = sy2b.divreq(c.iuse);
-        float divMax = 0;
-        c.divalo = std::min(c.divreq1, dv1.divcap(nd) - dv1.divmon(nd));
-        if (std::min(std::int32_t(effmaxc.effmax(nd)), opr2.iopsou(6, l2)) > 0)
-            c.divalo = iwrLimit(l2, nd, c.iuse, c.divalo, divMax);
+        c.divalo = diversionLimit(l2, nd, c.iuse);
     } else {
         const std::int32_t nrd = c.nrd;
         if (rs1.iressw(nrd) == 0) c.ioff = 3;
         c.idcd = rs1.irssta(nrd);
-        c.cursa = accountSpace(c.irow, c.nro);
-        c.divreq1 = c.divalo = std::max(0.0f, reservoirRoom(nrd, c.cursa) / fac);
+        c.cursa = freeSpace(c.irow, c.nro);
+        c.divreq1 = c.divalo = std::max(0.0f, storageRoom(nrd, c.cursa, true) / fac);
     }
     c.ndnd = sy2.ndnnod(c.idcd);
     if (c.divalo <= small) {
@@ -142,10 +136,7 @@ void deliver(RplrCall& c) {
     const float fac = c.fac, divact = c.divact;
     // The release enters at the reservoir's node, which replaces there what
     // the destination takes above: the node keeps its available flow.
-    const float kept = sy2b.avail(c.iscd);
-    takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, c.relact, c.ndns, c.iscd, throughRiver);
-    takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, divact, c.ndnd, c.idcd, throughRiver);
-    setAvail(c.iscd, kept);
+    exchangeTake(c.iscd, c.ndns, c.relact, c.idcd, c.ndnd, divact);
 
     c.divafL = c.loss.OprEffT * divact;
     const float divafL = c.divafL, lost = divact - divafL;
@@ -173,10 +164,7 @@ void deliver(RplrCall& c) {
         }
         const float divaf = fac * divafL;
         const std::int32_t col = c.loss.ncar1 > 0 ? qrCarrierPriority : qrExchangeRight;
-        rs1.cursto(c.nrd) += divaf;
-        accou(c.nrd, rs1.ownmon, rs1.curown, account.accr, col, rs1.ownmax, c.irow, c.nro, c.cursa, divaf,
-              byOwnership);
-        sy3.qres(col, c.nrd) += divaf;
+        storeDelivered(c.nrd, c.irow, c.nro, col, c.cursa, divaf);
         icx = afterReservoir;
     }
     setqdivc(icx, l2, c.loss, c.iscd, 0, divact, plane);

@@ -118,7 +118,7 @@ void book(BookCall& c, bool detail) {
     if (c.excess / fac <= small) return why(c, 6, "OOP plan is less than the available Seniors stor");
     // A reservoir destination takes no more than its accounts' space, with
     // a source reservoir or without one.
-    c.dest = nd > 0 ? std::max(0.0f, freeSpace(c.accounts.first, c.accounts.count)) : unlimited;
+    c.dest = nd > 0 ? std::max(0.0f, freeSpace(c.accounts)) : unlimited;
     c.source = nr > 0 ? rs1.curown(c.own) : unlimited;
     if (c.dest / fac <= small) return why(c, 8, "Destination capacity is zero");
     if (c.source / fac <= small) return why(c, 9, "Source capacity is zero");

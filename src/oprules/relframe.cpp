@@ -6,6 +6,7 @@
 #include "frame/messages.h"
 #include "io/format.h"
 #include "io/units.h"
+#include "oprules/ruleaccounts.h"
 #include "river/lagring.h"
 
 namespace tav {
@@ -53,8 +54,9 @@ std::int32_t ruleAccount(std::string_view routine, std::int32_t l2, std::string_
 void ruleAccountRange(std::string_view routine, std::int32_t l2, std::string_view field, std::int32_t nr,
                       std::int32_t value, std::int32_t& first, std::int32_t& count) {
     if (value == 0 || std::abs(value) > accountsOf(nr)) noAccount(routine, l2, field, nr, value);
-    first = value > 0 ? rs1.nowner(nr) + value - 1 : rs1.nowner(nr);
-    count = value > 0 ? 1 : -value;
+    const RuleAccounts a = ruleAccounts(nr, value);
+    first = a.first;
+    count = a.count;
 }
 
 }  // namespace tav

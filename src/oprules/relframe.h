@@ -83,10 +83,10 @@ void releaseDetail(std::int32_t& ncallx, Header&& header, Row&& row) {
 std::int32_t ruleAccount(std::string_view routine, std::int32_t l2, std::string_view field, std::int32_t nr,
                          std::int32_t account);
 
-// The accounts a destination field of rule l2 names in reservoir nr:
-// value > 0 that one account, < 0 the first -value accounts; first is the
-// first one's index and count how many.  An account of 0, or past the
-// reservoir's, stops as ruleAccount does.
+// The accounts a destination field of rule l2 names in reservoir nr, as
+// ruleAccounts names them: first is the first one's index and count how
+// many.  An account of 0, or past the reservoir's, stops as ruleAccount
+// does.
 void ruleAccountRange(std::string_view routine, std::int32_t l2, std::string_view field, std::int32_t nr,
                       std::int32_t value, std::int32_t& first, std::int32_t& count);
 

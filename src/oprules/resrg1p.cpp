@@ -70,7 +70,7 @@ void store(ReCall& c, bool lines) {
     if (c.preusex <= small) return why(c, 2, "Release to T&C =0");
     if (sy2b.avail(iscd) < small) return why(c, 2, "Available at reservoir =");
     c.caprem = rs1.volmax(nr) - rs1.cursto(nr);
-    c.cursa = freeSpace(c.account.first, c.account.count);
+    c.cursa = freeSpace(c.account);
     c.stoalo = std::min({c.caprem, c.cursa, c.preusex});
     if (c.stoalo / fac < small) return why(c, 3, "Allowable storage = 0");
     if (lines) detailLine(c, 0);

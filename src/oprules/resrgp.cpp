@@ -110,7 +110,7 @@ void store(LimCall& c, bool detail) {
     if (c.plans <= small) return why(c, 3, "Storage Plan Limit = 0");
     c.caprem = rs1.volmax(nr) - rs1.cursto(nr);
     if (c.caprem <= small) return why(c, 5, "Storage in Destination Reservoir = 0");
-    c.cursa = freeSpace(c.accounts.first, c.accounts.count);
+    c.cursa = freeSpace(c.accounts);
     if (c.cursa <= small) return why(c, 4, "Storage in Destination Accounts = 0");
     // A paper-fill reservoir stores above its target.
     const bool paper = rs1.iressw(nr) == 3;

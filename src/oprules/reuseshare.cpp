@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "frame/downstream.h"
 #include "common/common.h"
 #include "rights/handler.h"
+#include "river/accou.h"
 #include "river/rtnsec.h"
 #include "river/rtnsecp.h"
 #include "river/rtnsecr.h"
+#include "river/takout.h"
 
 namespace tav {
 
@@ -23,14 +26,16 @@ float iwrLimit(std::int32_t l2, std::int32_t nd, std::int32_t iuse, float limit,
     return std::max(limit, 0.0f);
 }
 
-float accountSpace(std::int32_t first, std::int32_t count) {
-    float space = 0;
-    for (std::int32_t i = first; i < first + count; ++i) space += rs1.ownmax(i) - rs1.curown(i);
-    return space;
+float diversionLimit(std::int32_t l2, std::int32_t nd, std::int32_t iuse) {
+    const float limit = std::min(sy2b.divreq(iuse), dv1.divcap(nd) - dv1.divmon(nd));
+    if (std::min(std::int32_t(effmaxc.effmax(nd)), opr2.iopsou(6, l2)) <= 0) return limit;
+    float divMax = 0;
+    return iwrLimit(l2, nd, iuse, limit, divMax);
 }
 
-float reservoirRoom(std::int32_t nr, float space) {
-    return std::min({space, rs1.volmax(nr) - rs1.cursto(nr), rs1.tarmax(nr) - rs1.cursto(nr)});
+float reservoirSupply(std::int32_t nr, std::int32_t iown, std::int32_t iscd, float fac, float& relalo) {
+    relalo = std::max(0.0f, std::min(rs1.cursto(nr) - rs1.volmin(nr), rs1.curown(iown)));
+    return std::max(0.0f, std::min(relalo / fac, rs1.flomax(nr) - sy2b.river(iscd)));
 }
 
 void reuseCredit(std::int32_t ip, float cfs, float af) {
@@ -48,6 +53,22 @@ void diversionReturns(std::int32_t icx, float divact, std::int32_t iuse, std::in
     }
     rtnsecr(icx, divact, 0, iuse, ipv, idcd, nd, ieff2, ipUse);
     reuseCredit(ipUse, 0, 0);
+}
+
+void storeDelivered(std::int32_t nr, std::int32_t first, std::int32_t count, std::int32_t col, float space, float af) {
+    constexpr std::int32_t byOwnership = 0;  // accou's split by the accounts' capacities
+    rs1.cursto(nr) += af;
+    accou(nr, rs1.ownmon, rs1.curown, account.accr, col, rs1.ownmax, first, count, space, af, byOwnership);
+    sy3.qres(col, nr) += af;
+}
+
+void exchangeTake(std::int32_t iscd, std::int32_t ndns, float relact, std::int32_t idcd, std::int32_t ndnd,
+                  float divact) {
+    constexpr std::int32_t throughRiver = 1;  // takout's flag: the tributary inflow follows
+    const float kept = sy2b.avail(iscd);
+    takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, relact, ndns, iscd, throughRiver);
+    takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, divact, ndnd, idcd, throughRiver);
+    setAvail(iscd, kept);
 }
 
 void bookDiversion(std::int32_t nd, std::int32_t iuse, float divact) {

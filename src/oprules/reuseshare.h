@@ -1,6 +1,5 @@
 // What the plan and reuse releases share (types 27, 28, 32): a diversion's
-// limit by its irrigation requirement as a rule's destination, a
-// reservoir's room, the credit of a reuse plan, and the obligation a
+// limit by its irrigation requirement as a rule's destination, the credit of a reuse plan, and the obligation a
 // terms-and-conditions plan takes on for a delivery.
 #pragma once
 
@@ -25,12 +24,16 @@ void eachCarrier(std::int32_t l2, F&& f) {
 // as it is when the rule sets no efficiency).  Never below 0.
 float iwrLimit(std::int32_t l2, std::int32_t nd, std::int32_t iuse, float limit, float& divMax);
 
-// The free space (ownmax - curown) of the count accounts from first, af.
-float accountSpace(std::int32_t first, std::int32_t count);
+// What diversion nd may take for user iuse as destination of rule l2: its
+// demand within its free capacity, lowered by iwrLimit when the rule sets
+// an efficiency (and then never below 0).
+float diversionLimit(std::int32_t l2, std::int32_t nd, std::int32_t iuse);
 
-// What reservoir nr may still take (af): the least of space (its
-// accounts' free space), its room below capacity and below its target.
-float reservoirRoom(std::int32_t nr, float space);
+// What reservoir nr may release from account iown (cfs of a step of fac af
+// per cfs): its storage above the minimum within the account (relalo, af),
+// at most what its outlet (flomax) still passes beyond the river at its
+// node iscd.  Never below 0.
+float reservoirSupply(std::int32_t nr, std::int32_t iown, std::int32_t iscd, float fac, float& relalo);
 
 // Reuse plan ip is credited cfs of the step: its supply and total supply,
 // and its storage by volume af (0 for none); column qdPlanSupply at its
@@ -43,6 +46,18 @@ void reuseCredit(std::int32_t ip, float cfs, float af);
 // qdPlanSupply at its node shows.
 void diversionReturns(std::int32_t icx, float divact, std::int32_t iuse, std::int32_t ipv, std::int32_t idcd,
                       std::int32_t nd, std::int32_t ipUse, std::int32_t& ieff2);
+
+// Reservoir nr stores af, booked in column col: its storage, the count
+// accounts from first by their capacities (space their free space before),
+// and the column.
+void storeDelivered(std::int32_t nr, std::int32_t first, std::int32_t count, std::int32_t col, float space, float af);
+
+// An exchange from node iscd (ndns nodes to the outlet): the release relact
+// (cfs, negative) enters there and divact leaves at idcd (ndnd nodes), the
+// tributary inflow following; the source node keeps its available flow, as
+// the release replaces there what the destination takes above.
+void exchangeTake(std::int32_t iscd, std::int32_t ndns, float relact, std::int32_t idcd, std::int32_t ndnd,
+                  float divact);
 
 // A diversion's books of a delivery: its user's diversion and demand, its
 // used capacity.

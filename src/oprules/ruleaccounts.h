@@ -14,4 +14,11 @@ struct RuleAccounts {
 // the -n accounts from nowner(nr); 0 names none.
 RuleAccounts ruleAccounts(std::int32_t nr, std::int32_t n);
 
+// Their free space (ownmax - curown), af.
+float freeSpace(const RuleAccounts& a);
+
+// What reservoir nr may still take (af): the accounts' free space, the
+// room below its capacity and, when target is set, below its target.
+float storageRoom(std::int32_t nr, float space, bool target);
+
 }  // namespace tav

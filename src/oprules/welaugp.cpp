@@ -11,7 +11,6 @@
 #include "oprules/ruleswitch.h"
 #include "oprules/wellrule.h"
 #include "rights/handler.h"
-#include "river/chekava.h"
 #include "river/lagring.h"
 #include "river/rtnsecw.h"
 
@@ -19,7 +18,6 @@ namespace tav {
 
 namespace {
 
-constexpr std::int32_t chekavaCode = 19;  // "Welrig" in the check's name table
 constexpr std::int32_t wellPlane = 1;     // of the return ring
 
 // Why a call pumped nothing, by reason (the month's and the day's switch
@@ -140,16 +138,13 @@ void welaugp(std::int32_t iw, std::int32_t k, HandlerArgs& a) {
     const float none = -1.0f / c.fac;
     c.demand = c.avail1 = c.avail2 = c.divmon0 = c.pdem1 = c.pdem2 = c.w.dcrrem = c.w.caprem = none;
     c.ipd = opr2.iopsou(3, k);
-    a.divact = 0;
-    a.result = 0;
-    for (std::int32_t is = 1; is <= ind.numsta; ++is) sy4.avtemp(is) = 0;
-    chekavaEntry(chekavaCode, ind.numsta, sy2b.avail);
+    wellCallStart(a);
 
     if (limits(c)) pump(c);
     a.divact = c.divact;
 
     if (detailWanted(137, cid.corid(k))) detail(c, a.ncallx);
-    chekava(chekavaCode, ind.numsta, sy2b.avail);
+    wellCallEnd();
 }
 
 }  // namespace tav

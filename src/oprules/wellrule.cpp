@@ -2,6 +2,7 @@
 
 #include "common/common.h"
 #include "rights/handler.h"
+#include "river/chekava.h"
 #include "river/deplete.h"
 
 namespace tav {
@@ -43,5 +44,18 @@ void bookRulePumping(const RuleWell& w, std::int32_t k, float divact) {
     opr2.divo(k) += divact;
     sy3.qdiv(qdWell, w.iscd) += divact;
 }
+
+namespace {
+constexpr std::int32_t chekavaCode = 19;  // "Welrig" in the check's name table
+}  // namespace
+
+void wellCallStart(HandlerArgs& a) {
+    a.divact = 0;
+    a.result = 0;
+    for (std::int32_t is = 1; is <= ind.numsta; ++is) sy4.avtemp(is) = 0;
+    chekavaEntry(chekavaCode, ind.numsta, sy2b.avail);
+}
+
+void wellCallEnd() { chekava(chekavaCode, ind.numsta, sy2b.avail); }
 
 }  // namespace tav

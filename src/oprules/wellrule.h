@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "rights/calls.h"
 #include "rights/wellpump.h"
 
 namespace tav {
@@ -42,5 +43,12 @@ GroundWater afterPumping(std::string_view routine, std::int32_t iw, std::int32_t
 // the structure, divdw of the right, divo of rule k and the node's pumping
 // (qdiv column qdWell).
 void bookRulePumping(const RuleWell& w, std::int32_t k, float divact);
+
+// The start of a call of such a rule: nothing moved yet (divact, result
+// 0), the work copy avtemp cleared and the river checked on entry.
+void wellCallStart(HandlerArgs& a);
+
+// The end of a call: the river checked again.
+void wellCallEnd();
 
 }  // namespace tav

@@ -10,12 +10,13 @@
 #include "io/format.h"
 #include "io/units.h"
 #include "oprules/relframe.h"
+#include "oprules/ruleaccounts.h"
 #include "oprules/ruleswitch.h"
 #include "oprules/wellrule.h"
 #include "rights/getcall.h"
 #include "rights/handler.h"
+#include "rights/resrg1.h"
 #include "river/accou.h"
-#include "river/chekava.h"
 #include "river/chekres.h"
 #include "river/dnmfso.h"
 #include "river/lagring.h"
@@ -24,7 +25,6 @@ namespace tav {
 
 namespace {
 
-constexpr std::int32_t chekavaCode = 19;
 constexpr std::int32_t chekresCode = 26;  // "WelRech" in the check's name table
 constexpr std::int32_t byOwnership = 0;   // accou's split by the accounts' capacities
 
@@ -113,15 +113,12 @@ bool limits(RechargeCall& c) {
     }
     ruleAccountRange("WelRech", k, "destination account iopdes(2)", nr, opr2.iopdes(2, k), c.iown, c.nacc);
     chekres(ind.nlog, 0, chekresCode, ind.iyr, ind.mon, nr, rs1.nowner, rs1.curown, rs1.cursto, cid.cresid);
-    c.cursa = 0;
-    for (std::int32_t i = c.iown; i < c.iown + c.nacc; ++i) c.cursa += rs1.ownmax(i) - rs1.curown(i);
+    c.cursa = freeSpace(c.iown, c.nacc);
     if (c.cursa / f < small) {
         c.because(5);
         return false;
     }
-    float space = std::min(c.cursa, rs1.volmax(nr) - rs1.cursto(nr));
-    if (rs1.iressw(nr) != 3) space = std::min(space, rs1.tarmax(nr) - rs1.cursto(nr));
-    c.divalo = std::max(0.0f, space / f);
+    c.divalo = std::max(0.0f, storageRoom(nr, c.cursa, rs1.iressw(nr) != 3) / f);
     c.demand = c.divalo / c.keep;
     if (c.demand < small) {
         c.because(6);
@@ -198,16 +195,13 @@ void welrech(std::int32_t iw, std::int32_t k, HandlerArgs& a) {
     if (!(loss >= -0.001f && loss < 100)) throw std::logic_error("welrech: a loss the rule reader refuses");
 #endif
     c.keep = 1 - 0.01f * loss;
-    a.divact = 0;
-    a.result = 0;
-    for (std::int32_t is = 1; is <= ind.numsta; ++is) sy4.avtemp(is) = 0;
-    chekavaEntry(chekavaCode, ind.numsta, sy2b.avail);
+    wellCallStart(a);
 
     if (limits(c)) pump(c);
     a.divact = c.divact;
 
     if (detailWanted(144, cid.corid(k))) detail(c, a.ncallx);
-    chekava(chekavaCode, ind.numsta, sy2b.avail);
+    wellCallEnd();
 }
 
 }  // namespace tav

@@ -315,5 +315,29 @@ TEST_F(Example, TheCallReportOfAnInstreamRight) {
     EXPECT_FALSE(has(log, " 09154001_W1     1 "));
 }
 
+// The full data set, with every rule (kestrane.opr), and its twin with the
+// free-format diversion and well files: each ends normally and every month
+// closes, July 1950 too, when the lake's reuse plan gives its 200 af to the
+// Canyon Canal down the river from the lake's node (Reuse.01).
+void fullDataSetCloses(int code, const std::string& screen, const std::string& base) {
+    ASSERT_EQ(code, 0);
+    EXPECT_TRUE(screen.ends_with("  Execut; Successful Termination\n"
+                                 "  Tavile; See detailed messages in file: " +
+                                 base + ".log\nStop 0\n"));
+    ASSERT_EQ(basinWater().size(), 36u);
+    EXPECT_TRUE(basinBalances());
+    EXPECT_TRUE(reservoirsClose());
+}
+
+TEST_F(Example, TheFullDataSetSimulatesAndClosesEveryMonth) {
+    const int code = run("kestrane -sim");
+    fullDataSetCloses(code, console.screen(), "kestrane");
+}
+
+TEST_F(Example, TheFullDataSetOfFreeFormatFilesSimulatesAndClosesEveryMonth) {
+    const int code = run("kestranf -sim");
+    fullDataSetCloses(code, console.screen(), "kestranf");
+}
+
 }  // namespace
 }  // namespace tav

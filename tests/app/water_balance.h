@@ -86,6 +86,27 @@ inline double nodeAf(const ResultFile& f, std::int32_t iyr, std::int32_t mon, st
 inline void stepWater(const ResultFile& nodes, const ResultFile& res, MonthWater& w) {
     const std::int32_t iyr = w.year, mon = w.mon, idy = w.day;
     const double af = double(ind.factor) * (idy == 0 ? sy1.mthday(mon) : 1);
+    // What the reservoirs of each node took from the river there, net of
+    // what they released into it (the day's release holds the seepage,
+    // which leaves as returns).
+    std::vector<double> reservoirTook(std::size_t(ind.numsta) + 1, 0.0);
+    std::int32_t k = 1;
+    for (std::int32_t nr = 1; nr <= ind.numres; ++nr) {
+        if (rs1.iressw(nr) == 0) continue;
+        const auto v = balance::record(res, ind.numtop, iyr, mon, ind.nrsact + ind.numown, k, idy);
+        auto at = [&v](std::int32_t j) { return double(v[std::size_t(j - 1)]); };
+        reservoirTook[std::size_t(rs1.irssta(nr))] +=
+            (at(rSupply) - at(rRelease) + (idy == 0 ? 0.0 : at(rSeep))) * af;
+        w.storage += (at(rEom) - at(rInitial)) * af;
+        // What a carrier brought into storage was diverted at its
+        // source, and is counted as storage here.  (The day's record
+        // holds another value in that column: the carriers' priority and
+        // storage water are the day's.)
+        w.diverted -= (idy == 0 ? at(rFromCarrier) : at(rCarrierPriority) + at(rCarrierStorage)) * af;
+        w.evaporation += at(rEvap) * af;
+        w.seepage += at(rSeep) * af;
+        k += 1 + rs1.nowner(nr + 1) - rs1.nowner(nr);
+    }
     for (std::int32_t is = 1; is <= ind.numsta; ++is) {
         // (The values are the step's mean flows.)
         const auto v = balance::record(nodes, ind.numtop, iyr, mon, ind.numsta, is, idy);
@@ -104,27 +125,18 @@ inline void stepWater(const ResultFile& nodes, const ResultFile& res, MonthWater
         // releases to its instream flow kept in the river; its
         // River_Divert would count again the water a carrier only
         // carries past it.
-        if (balance::reservoirAt(is)) continue;
+        // A plan at a reservoir's node took there what the node took from
+        // the river less what its reservoirs took: a release of plan
+        // water, which no reservoir holds, came into the river there.
+        if (balance::reservoirAt(is)) {
+            if (balance::planAt(is)) w.diverted += at(sRiverDivert) * af - reservoirTook[std::size_t(is)];
+            continue;
+        }
         if (balance::planAt(is))
             w.diverted += at(sRiverDivert) * af;
         else
             w.diverted += (at(sRiverPriority) + at(sRiverStorage) + at(sRiverExchange) - at(sForInstream) -
                            at(sForPower)) * af;
-    }
-    std::int32_t k = 1;
-    for (std::int32_t nr = 1; nr <= ind.numres; ++nr) {
-        if (rs1.iressw(nr) == 0) continue;
-        const auto v = balance::record(res, ind.numtop, iyr, mon, ind.nrsact + ind.numown, k, idy);
-        auto at = [&v](std::int32_t j) { return double(v[std::size_t(j - 1)]); };
-        w.storage += (at(rEom) - at(rInitial)) * af;
-        // What a carrier brought into storage was diverted at its
-        // source, and is counted as storage here.  (The day's record
-        // holds another value in that column: the carriers' priority and
-        // storage water are the day's.)
-        w.diverted -= (idy == 0 ? at(rFromCarrier) : at(rCarrierPriority) + at(rCarrierStorage)) * af;
-        w.evaporation += at(rEvap) * af;
-        w.seepage += at(rSeep) * af;
-        k += 1 + rs1.nowner(nr + 1) - rs1.nowner(nr);
     }
 }
 
