@@ -118,6 +118,16 @@ struct Reservoir {
 
 }  // namespace
 
+BasinSize firstBasin() { return {}; }
+
+BasinSize secondBasin() {
+    BasinSize size;
+    size.wells = 60;
+    size.seed = 34;
+    size.upstreamReturns = 160;
+    return size;
+}
+
 BasinCounts writeBasin(const fs::path& dir, const std::string& base, const BasinSize& size) {
     Random rng(size.seed);
     fs::create_directories(dir);
@@ -210,6 +220,11 @@ BasinCounts writeBasin(const fs::path& dir, const std::string& base, const Basin
         if (n != i.node) i.end = n;
     }
 
+    // A node above each node, 0 for a head.
+    std::vector<std::int32_t> up(std::size_t(nodes + 1), 0);
+    for (std::int32_t is = nodes; is >= 1; --is)
+        if (down[std::size_t(is)] != 0) up[std::size_t(down[std::size_t(is)])] = is;
+
     std::vector<Diversion> div(size.diversions);
     for (auto& d : div) {
         d.node = free[next++];
@@ -222,6 +237,8 @@ BasinCounts writeBasin(const fs::path& dir, const std::string& base, const Basin
         if (d2 != 0 && d2 != outlet) d.returns = {{d1, share}, {d2, 100 - share}};
         else d.returns = {{d1, 100}};
         d.delay = 1 + rng.below(3);
+        if (size.upstreamReturns > 0 && up[std::size_t(d.node)] != 0 && rng.below(1000) < size.upstreamReturns)
+            d.returns.front().first = up[std::size_t(d.node)];
     }
 
     std::vector<Well> wel(size.wells);

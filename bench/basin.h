@@ -23,12 +23,22 @@ struct BasinSize {
     std::int32_t years = 60;
     std::int32_t firstYear = 1950;   // water years
     std::uint64_t seed = 18;
+    // Diversions in a thousand whose first return comes back at a node
+    // above the headgate: each of their diversions can ask for the walk
+    // again.
+    std::int32_t upstreamReturns = 0;
     // The historic series of a base-flow estimate too: 1 a monthly run, 2 a
     // daily one (the control file's daily time step, the gages' daily
     // records and the daily delay tables).  0 none.
     std::int32_t historic = 0;
     std::int32_t estimates = 112;  // estimate nodes of the historic data set
 };
+
+// The two kinds of the benchmarks: the first basin, and the second, of the
+// same size, with 60 wells and one diversion in six returning part of
+// its water above its headgate (about 120 restarts of the walk a month).
+BasinSize firstBasin();
+BasinSize secondBasin();
 
 // What a data set holds, as the readers count it.
 struct BasinCounts {

@@ -1,9 +1,10 @@
 // Writes the synthetic basin of the benchmarks as a data set, to run the
 // programs on it by hand or under a profiler:
 //
-//   tavi_basin <directory> [base [seed [years [historic]]]]
+//   tavi_basin [--second] <directory> [base [seed [years [historic]]]]
 //   cd <directory> && tavilent <base> -sim
 //
+// --second writes the second kind of basin (basin.h, secondBasin).
 // historic 1 adds the historic series of a monthly base-flow estimate
 // (tavilent <base> -baseflow), 2 those of a daily one.
 #include <cstdio>
@@ -14,12 +15,17 @@
 #include "basin.h"
 
 int main(int argc, char** argv) {
+    const bool second = argc > 1 && std::string(argv[1]) == "--second";
+    if (second) {
+        --argc;
+        ++argv;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s directory [base [seed [years [historic]]]]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--second] directory [base [seed [years [historic]]]]\n", argv[0]);
         return 2;
     }
     const std::string base = argc > 2 ? argv[2] : "basin";
-    tavbench::BasinSize size;
+    tavbench::BasinSize size = second ? tavbench::secondBasin() : tavbench::firstBasin();
     if (argc > 3) size.seed = std::strtoull(argv[3], nullptr, 10);
     if (argc > 4) size.years = std::atoi(argv[4]);
     if (argc > 5) size.historic = std::atoi(argv[5]);

@@ -20,6 +20,39 @@ struct Sy2 {
     Arr1<std::int32_t> ichain{maxsta};
     Arr1<std::int32_t> ichpos{maxsta};
     Arr1<std::int32_t> ichend{maxsta};
+    // The runs, 1..nchrun: ichrun(place) the run of a place; irunbeg(run)
+    // and irunend(run) its first place and the place just past it;
+    // irunnxt(run) the place of the node below its last node, 0 at an
+    // outlet.  While the walk runs (leaston 1), ichlow(place) is the node
+    // of least avail from the place to the end of its run (the upper one
+    // of a tie) and chlowv(place) that avail, for the runs whose irunold is
+    // 0; a write of avail sets irunold of every run it touches.
+    std::int32_t nchrun = 0;
+    std::int32_t leaston = 0;
+    Arr1<std::int32_t> ichrun{maxsta};
+    Arr1<std::int32_t> irunbeg{maxsta};
+    Arr1<std::int32_t> irunend{maxsta};
+    Arr1<std::int32_t> irunnxt{maxsta};
+    Arr1<std::int32_t> irunold{maxsta};
+    Arr1<std::int32_t> ichlow{maxsta};
+    Arr1<float> chlowv{maxsta};
+    // By node: the last answer of leastBelow from it, for a count of
+    // ichmen nodes, while sy2b.navchg is still ichmep.
+    Arr1<std::int32_t> ichmem{maxsta};
+    Arr1<std::int32_t> ichmen{maxsta};
+    Arr1<std::uint32_t> ichmep{maxsta};
+    // The last answer of the least avail over the whole network in the
+    // walk (dnmfsow), over iwmemn nodes, while sy2b.navchg is still iwmemp.
+    std::int32_t iwmem = 0;
+    std::int32_t iwmemn = 0;
+    std::uint32_t iwmemp = 0;
+    // The network as a tree under its outlets, when every node hangs from
+    // one (ntree 1): a node's entry and exit numbers of a walk up the tree,
+    // so that node b lies on the downstream chain of a when a's numbers
+    // fall within b's.
+    std::int32_t ntree = 0;
+    Arr1<std::int32_t> itrin{maxsta};
+    Arr1<std::int32_t> itrout{maxsta};
     Arr1<std::int32_t> iordnd{maxsta};  // position of each node in the structure-node list
     Arr1<std::int32_t> irusta{maxrun};  // river node of each stream gage
     Arr1<std::int32_t> irunod{maxsta};  // stream gage at each node (the last read), 0 none
@@ -35,6 +68,21 @@ struct Sy2 {
     Arr1<std::int32_t> istrnd{maxrtnst};
     // The priority list: (1, k) right type, (2, k) index within the type.
     Arr2<std::int32_t> nwrord{2, maxnwr};
+    // By list entry, in the walk of a step without operating rules: 0
+    // served as usual; a right found spent (calls.h, HandlerArgs::spent)
+    // is passed over for the rest of the step, 1 going to the tail, 2 to
+    // the amount check as its call did.
+    Arr1<std::int32_t> nwrspn{maxnwr};
+    // By list entry, in the same walk: an entry at or before the next one
+    // not found spent (nwrnxt(k) = k for one not spent), up to ntorig + 1.
+    Arr1<std::int32_t> nwrnxt{maxnwr + 1};
+    // By list entry, while a step's walk runs (nwrdon 1), for each
+    // diversion right: (1) 1 when it is on this year, (2) its structure,
+    // (3) its user, (4) the structure's node and (5) the nodes of that
+    // node's chain; (2) is 0 for an entry without such a record.  Read in
+    // list order, they come together as the walk goes down the list.
+    std::int32_t nwrdon = 0;
+    Arr2<std::int32_t> nwrdiv{5, maxnwr};
 };
 
 TAVI_BLOCK(Sy2, sy2)

@@ -24,6 +24,21 @@ struct Sy2b {
     // handler with nothing run in between; the handler's check of negative
     // flow at entry would find nothing.  Cleared at that entry.
     std::int32_t iround = 0;
+    // 0 while avail is as the walk's last rounding left it, so no node is
+    // below zero; 1 otherwise, and always outside the walk.  Every write of
+    // avail in the walk sets it (availChanged, frame/downstream.h).
+    std::int32_t iavchg = 1;
+    // Counts the writes of avail that availChanged has marked: the walk's
+    // answers worked from avail hold while it stays the same.
+    std::uint32_t navchg = 0;
+    // 1: every shortcut of the walk is worked again the full way and a
+    // difference stops the run; on from the start in the checking build
+    // (TAVI_SHORTCUT_CHECKS).
+#ifdef TAVI_SHORTCUT_CHECKS
+    std::int32_t ichkcut = 1;
+#else
+    std::int32_t ichkcut = 0;
+#endif
 
     // By diversion user, cfs: the demand still unmet in the step, under
     // demand types 1 to 3 (divreq) and 4 and 5 (divreqx).

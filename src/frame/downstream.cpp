@@ -1,6 +1,7 @@
 #include "frame/downstream.h"
 
 #include <string>
+#include <vector>
 
 #include "common/cid.h"
 #include "common/ind.h"
@@ -9,8 +10,54 @@
 
 namespace tav {
 
+namespace {
+
+// The entry and exit numbers of every node in a walk up the tree from each
+// outlet; ntree stays 0 when a node hangs from none (a loop).
+void numberTree(std::int32_t numsta) {
+    sy2.ntree = 0;
+    const auto n = std::size_t(numsta);
+    std::vector<std::int32_t> first(n + 1, 0), sibling(n + 1, 0), stack;
+    std::vector<std::int32_t> roots;
+    for (std::int32_t is = numsta; is >= 1; --is) {
+        const std::int32_t d = sy2.idncod(is);
+        if (d >= 1 && d <= numsta) {
+            sibling[std::size_t(is)] = first[std::size_t(d)];
+            first[std::size_t(d)] = is;
+        } else {
+            roots.push_back(is);
+        }
+    }
+    std::int32_t clock = 0, seen = 0;
+    for (const std::int32_t root : roots) {
+        stack.push_back(root);
+        sy2.itrin(root) = ++clock;
+        ++seen;
+        std::vector<std::int32_t> next(1, first[std::size_t(root)]);
+        while (!stack.empty()) {
+            const std::int32_t child = next.back();
+            if (child == 0) {
+                sy2.itrout(stack.back()) = ++clock;
+                stack.pop_back();
+                next.pop_back();
+                continue;
+            }
+            next.back() = sibling[std::size_t(child)];
+            sy2.itrin(child) = ++clock;
+            ++seen;
+            stack.push_back(child);
+            next.push_back(first[std::size_t(child)]);
+        }
+    }
+    sy2.ntree = seen == numsta ? 1 : 0;
+}
+
+}  // namespace
+
 void layChains(std::int32_t numsta) {
     sy2.nchain = 0;
+    sy2.nchrun = 0;
+    sy2.leaston = 0;
     if (numsta < 1) return;
     for (std::int32_t is = 1; is <= numsta; ++is) sy2.ichpos(is) = 0;
     std::int32_t next = 1;  // the next free place
@@ -22,12 +69,101 @@ void layChains(std::int32_t numsta) {
             sy2.ichpos(node) = next;
             ++next;
         }
-        for (std::int32_t p = first; p < next; ++p) sy2.ichend(p) = next;
+        const std::int32_t r = ++sy2.nchrun;
+        sy2.irunbeg(r) = first;
+        sy2.irunend(r) = next;
+        sy2.irunold(r) = 1;
+        for (std::int32_t p = first; p < next; ++p) {
+            sy2.ichend(p) = next;
+            sy2.ichrun(p) = r;
+        }
+    }
+    // The place below each run: a node of the table, or none past an
+    // outlet (or a node outside the network).
+    for (std::int32_t r = 1; r <= sy2.nchrun; ++r) {
+        const std::int32_t below = sy2.idncod(sy2.ichain(sy2.irunend(r) - 1));
+        sy2.irunnxt(r) = below >= 1 && below <= numsta ? sy2.ichpos(below) : 0;
     }
     sy2.nchain = numsta;
+    numberTree(numsta);
 }
 
-void dropChains() { sy2.nchain = 0; }
+void dropChains() {
+    sy2.nchain = 0;
+    sy2.nchrun = 0;
+    sy2.leaston = 0;
+    sy2.ntree = 0;
+}
+
+void leastTables(bool on) {
+    sy2.leaston = on && sy2.nchain > 0 ? 1 : 0;
+    ++sy2b.navchg;  // avail changed outside the walk
+    for (std::int32_t r = 1; r <= sy2.nchrun; ++r) sy2.irunold(r) = 1;
+}
+
+namespace {
+
+// The least avail from each place of run r to its end, from the end up:
+// a tie keeps the upper place.
+void refreshRun(std::int32_t r) {
+    sy2.irunold(r) = 0;
+    const std::int32_t b = sy2.irunbeg(r), e = sy2.irunend(r);
+    std::int32_t low = sy2.ichain(e - 1);
+    float v = sy2b.avail(low);
+    sy2.ichlow(e - 1) = low;
+    sy2.chlowv(e - 1) = v;
+    for (std::int32_t p = e - 2; p >= b; --p) {
+        const std::int32_t node = sy2.ichain(p);
+        const float a = sy2b.avail(node);
+        if (a <= v) {
+            low = node;
+            v = a;
+        }
+        sy2.ichlow(p) = low;
+        sy2.chlowv(p) = v;
+    }
+}
+
+}  // namespace
+
+bool leastBelow(std::int32_t is, std::int32_t n, std::int32_t& imcd) {
+    if (n < 1 || is < 1 || is > sy2.nchain) return false;
+    // The same question on the same avail: the same answer.
+    if (sy2.ichmep(is) == sy2b.navchg && sy2.ichmen(is) == n) {
+        imcd = sy2.ichmem(is);
+        return true;
+    }
+    std::int32_t p = sy2.ichpos(is);
+    std::int32_t low = 0;
+    float v = 0;
+    // Run by run: a strictly smaller flow takes over, so the upper node
+    // keeps a tie.
+    for (std::int32_t left = n; p != 0;) {
+        const std::int32_t r = sy2.ichrun(p);
+        const std::int32_t length = sy2.irunend(r) - p;
+        if (length > left) return false;
+        if (sy2.irunold(r) != 0) refreshRun(r);
+        if (left == n || sy2.chlowv(p) < v) {
+            low = sy2.ichlow(p);
+            v = sy2.chlowv(p);
+        }
+        left -= length;
+        if (left == 0) {
+            imcd = low;
+            sy2.ichmem(is) = low;
+            sy2.ichmen(is) = n;
+            sy2.ichmep(is) = sy2b.navchg;
+            return true;
+        }
+        p = sy2.irunnxt(r);
+    }
+    return false;
+}
+
+void shortcutFault(std::string_view what) {
+    logBlock({"  Shortcut; Problem " + std::string(what), "          the shortcut and the full work differ"});
+    stopSeeLog("Shortcut");
+}
 
 void brokenChain(std::string_view routine, std::int32_t is, std::int32_t n, std::int32_t visited) {
     const std::string id = (is >= 1 && is <= ind.numsta) ? cid.cstaid(is).str() : std::string();

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "common/sy2.h"
+#include "common/sy2b.h"
 
 namespace tav {
 
@@ -61,6 +62,76 @@ void layChains(std::int32_t numsta);
 
 // Back to walking by idncod alone.
 void dropChains();
+
+// ---- What a write of avail must tell the walk ------------------------------------
+//
+// The walk skips work whose result depends on avail alone when avail has
+// not changed since it last did that work: the rounding before a right and
+// the checks of negative flow.  So every write of sy2b.avail while the walk
+// runs marks what it changed: the river primitives (takout, takou2,
+// copyFlows into avail, roundof) do it themselves, and a handler that
+// writes avail with its own hands calls availChanged for the nodes it
+// wrote.  A handler that changes avail only through the primitives is
+// safe as it stands.  The checking build (TAVI_SHORTCUT_CHECKS; tests may
+// turn sy2b.ichkcut on and off) redoes every skipped piece of work and
+// stops on a difference, so a write that was not marked fails the tests.
+
+// Whether the shortcuts are checked: from the start of every run in the
+// checking build (sy2b.ichkcut).
+inline bool checkingShortcuts() { return sy2b.ichkcut != 0; }
+
+// The stop of the checking build when a shortcut and the full work differ:
+// "  Shortcut; Problem <what>" in the log, then the stop of the river
+// routines.
+[[noreturn]] void shortcutFault(std::string_view what);
+
+// avail has changed at node is and at the n - 1 nodes below it (n 1: at
+// is alone; a negative n: anywhere).
+inline void availChanged(std::int32_t is, std::int32_t n) {
+    sy2b.iavchg = 1;
+    ++sy2b.navchg;
+    if (sy2.leaston == 0) return;
+    if (n < 0 || is < 1 || is > sy2.nchain) {
+        for (std::int32_t r = 1; r <= sy2.nchrun; ++r) sy2.irunold(r) = 1;
+        return;
+    }
+    // The runs the n nodes cross, each as a whole.
+    std::int32_t p = sy2.ichpos(is);
+    for (std::int32_t left = n; left > 0 && p != 0;) {
+        const std::int32_t r = sy2.ichrun(p);
+        sy2.irunold(r) = 1;
+        left -= sy2.irunend(r) - p;
+        p = sy2.irunnxt(r);
+    }
+}
+
+// A handler's own write of avail at one node, marked: set to v, or
+// changed by d.
+inline void setAvail(std::int32_t is, float v) {
+    sy2b.avail(is) = v;
+    availChanged(is, 1);
+}
+inline void addAvail(std::int32_t is, float d) {
+    sy2b.avail(is) += d;
+    availChanged(is, 1);
+}
+
+// Whether node b lies on the downstream chain of node a (a itself
+// included), in one test of the tree's numbers (sy2.ntree must be 1).
+inline bool onChainOf(std::int32_t a, std::int32_t b) {
+    return sy2.itrin(b) <= sy2.itrin(a) && sy2.itrout(a) <= sy2.itrout(b);
+}
+
+// The least avail below a node from the run tables: the walk turns them on
+// for its steps (every run then taken as changed) and off after them.
+void leastTables(bool on);
+
+// imcd = the node of least avail among the first n nodes of the chain of
+// is, the upper one of a tie, as dnmfso finds it, from the run tables
+// (which must be on).  Returns false, leaving imcd alone, when the n nodes
+// do not end with a run of the table (a count that ends inside one, or a
+// chain that leaves the table or meets an outlet first).
+bool leastBelow(std::int32_t is, std::int32_t n, std::int32_t& imcd);
 
 // The whole chain of `is`, down to and including its outlet (ndnnod(is)
 // nodes).

@@ -129,7 +129,7 @@ void divertAndRelease(CarrplCall& c, float release) {
     const float kept = sy2b.avail(c.ipcd);
     c.relact = release;
     takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, -c.relact, sy2.ndnnod(c.ipcd), c.ipcd, noTributary);
-    sy2b.avail(c.ipcd) = kept;
+    setAvail(c.ipcd, kept);
 }
 
 // Step 12: the water moves.
@@ -137,7 +137,7 @@ void move(CarrplCall& c) {
     if (c.toReservoir()) {
         const float kept = sy2b.avail(c.ipcd);
         divertAndRelease(c, c.divact);
-        sy2b.avail(c.ipcd) = kept;
+        setAvail(c.ipcd, kept);
         return;
     }
     const std::int32_t iuse = c.iuse;
@@ -147,7 +147,7 @@ void move(CarrplCall& c) {
     if (noReturns || tmtn || (sy2b.avail(c.imcd) >= c.divalo && !depletion)) {
         const float kept = sy2b.avail(c.ipcd);
         divertAndRelease(c, c.divact);
-        sy2b.avail(c.ipcd) = kept;
+        setAvail(c.ipcd, kept);
         if (tmtn) sy2.qstern(c.nd) -= c.divact;
     } else {
         // The destination's own returns that come back above the node that

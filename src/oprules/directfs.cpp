@@ -136,7 +136,7 @@ void store(FsCall& c) {
     // The bypass is the right's water on its way to the structure: no one
     // between may take it, and below the structure it is the river's again.
     walkDown(isd2, ndns, [&](std::int32_t is) {
-        sy2b.avail(is) -= c.bypass;
+        addAvail(is, -c.bypass);
         return is != c.iscd;
     });
     std::int32_t imcd = isd2;

@@ -119,7 +119,7 @@ void move(ImpCall& c) {
     const std::int32_t ns = c.ns, iscd = c.iscd, l2 = c.l2;
     const float kept = sy2b.avail(ns);
     takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, -divact, sy2.ndnnod(ns), ns, 1);
-    sy2b.avail(ns) = kept;
+    setAvail(ns, kept);
     takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, divact, sy2.ndnnod(iscd), iscd, 1);
 
     const bool carried = firstCarrier(l2) > 0;

@@ -336,7 +336,7 @@ void moveWater(DivresCall& c) {
     const float kept = sy2b.avail(c.ipcd);
     takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, c.divalo, c.ndnd, c.idcd, 2);
     takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, c.relact, c.ndnp, c.ipcd, 2);
-    sy2b.avail(c.ipcd) = kept;
+    setAvail(c.ipcd, kept);
 }
 
 void bookDestination(DivresCall& c) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "frame/downstream.h"
 #include "common/common.h"
 #include "frame/messages.h"
 #include "io/format.h"
@@ -137,7 +138,7 @@ void deliver(ResrCall& c) {
         takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, divact, c.ndnd, c.idcd, throughRiver);
         const float kept = sy2b.avail(c.iscd);
         takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, c.relact, c.ndns, c.iscd, throughRiver);
-        sy2b.avail(c.iscd) = kept;
+        setAvail(c.iscd, kept);
     }
 
     std::int32_t ieff2 = 1;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/common.h"
+#include "frame/downstream.h"
 #include "frame/messages.h"
 #include "io/format.h"
 #include "io/units.h"
@@ -145,7 +146,7 @@ void depletionWarning(const DivrplCall& c) {
 void release(const DivrplCall& c, float amount) {
     const float kept = sy2b.avail(c.ipcd);
     takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, amount, c.ndnp, c.ipcd, c.ipv);
-    sy2b.avail(c.ipcd) = kept;
+    setAvail(c.ipcd, kept);
 }
 
 // The structure diverts at its headgate and the reservoir releases the
@@ -158,7 +159,7 @@ void exchange(DivrplCall& c, bool returnsFirst) {
     takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, c.divact, c.ndnd, c.idcd, c.ipv);
     c.relact = -c.divact;
     takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, c.relact, c.ndnp, c.ipcd, c.ipv);
-    sy2b.avail(c.ipcd) = kept;
+    setAvail(c.ipcd, kept);
     if (!returnsFirst) rtnsec(rtnsecCode, c.divact, 0, c.iuse, c.ipv, c.idcd, c.nd, ieff2);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "frame/downstream.h"
 #include "common/common.h"
 #include "frame/messages.h"
 #include "io/format.h"

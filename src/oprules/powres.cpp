@@ -105,11 +105,11 @@ void release(PowresCall& c) {
     const float divact = c.divact;
     const float kept = sy2b.avail(c.iscd);
     takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, -divact, c.ndns, c.iscd, 2);
-    sy2b.avail(c.iscd) = kept;
+    setAvail(c.iscd, kept);
     if (c.reach)
-        walkDownChecked(c.name, c.ifcd, ifr.ifrcnt(c.nf), [&](std::int32_t is) { sy2b.avail(is) -= divact; });
+        walkDownChecked(c.name, c.ifcd, ifr.ifrcnt(c.nf), [&](std::int32_t is) { addAvail(is, -divact); });
     else
-        sy2b.avail(c.ifcd) -= divact;
+        addAvail(c.ifcd, -divact);
 
     const float relaf = divact * c.fac;
     rs1.cursto(c.nr) -= relaf;

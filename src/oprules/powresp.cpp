@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "frame/downstream.h"
 #include "common/common.h"
 #include "frame/messages.h"
 #include "io/format.h"
@@ -107,7 +108,7 @@ void deliver(PowrespCall& c) {
         // its available flow.
         const float kept = sy2b.avail(c.iscd);
         takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, -divact, c.ndns, c.iscd, noTributary);
-        sy2b.avail(c.iscd) = kept;
+        setAvail(c.iscd, kept);
         takou2(sy2b.avail, divact, 1, c.ifcd);
     }
 

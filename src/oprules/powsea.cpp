@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "frame/downstream.h"
 #include "common/common.h"
 #include "frame/messages.h"
 #include "io/format.h"
@@ -39,7 +40,7 @@ void checkAccounts(std::int32_t nr) {
 // own available flow does not rise.
 void spillAt(std::int32_t iscd, float divact, std::int32_t iwhy) {
     takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, -divact, sy2.ndnnod(iscd), iscd, iwhy);
-    sy2b.avail(iscd) -= divact;
+    addAvail(iscd, -divact);
 }
 
 // The reservoir's books of a spill of divact (cfs) charged to account iown

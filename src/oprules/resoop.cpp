@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "frame/downstream.h"
 #include "common/common.h"
 #include "frame/messages.h"
 #include "io/format.h"
@@ -76,7 +77,7 @@ void serve(ResoopCall& c) {
         const float e = c.spill = rs1.curown(c.iown) - rs1.ritrem(c.nrwr);
         const float kept = sy2b.avail(c.iscd);
         takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, -e / fac, sy2.ndnnod(c.iscd), c.iscd, 1);
-        sy2b.avail(c.iscd) = kept;
+        setAvail(c.iscd, kept);
         rs1.cursto(c.nr) -= e;
         rs1.curown(c.iown) -= e;
         opr1.tarrel(c.nr) += e / fac;

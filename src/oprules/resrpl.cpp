@@ -135,7 +135,7 @@ void exchange(ResrplCall& c) {
     const float kept = sy2b.avail(c.iscd);
     takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, c.relact, c.ndnsd, c.idcd, 1);
     takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, -c.relact, c.ndns, c.iscd, 1);
-    sy2b.avail(c.iscd) = kept;
+    setAvail(c.iscd, kept);
 
     const float relaf = c.relact * c.fac;
     account.accr(qrStorageExchange, c.iown) += relaf;

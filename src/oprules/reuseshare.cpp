@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/downstream.h"
 #include "common/common.h"
 #include "rights/handler.h"
 #include "river/accou.h"
@@ -67,7 +68,7 @@ void exchangeTake(std::int32_t iscd, std::int32_t ndns, float relact, std::int32
     const float kept = sy2b.avail(iscd);
     takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, relact, ndns, iscd, throughRiver);
     takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, divact, ndnd, idcd, throughRiver);
-    sy2b.avail(iscd) = kept;
+    setAvail(iscd, kept);
 }
 
 void bookDiversion(std::int32_t nd, std::int32_t iuse, float divact) {

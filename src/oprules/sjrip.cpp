@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "frame/downstream.h"
 #include "common/common.h"
 #include "frame/messages.h"
 #include "io/format.h"
@@ -180,7 +181,7 @@ void release(SjripCall& c, std::int32_t counter) {
 
     const float divact = c.divact = std::min(v / c.fac, room);
     takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, -divact, sy2.ndnnod(c.iscd), c.iscd, 2);
-    sy2b.avail(c.iscd) -= divact;
+    addAvail(c.iscd, -divact);
     const float held = rs1.cursto(nr);
     const float relaf = divact * c.fac;
     rs1.cursto(nr) -= relaf;

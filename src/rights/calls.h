@@ -46,6 +46,12 @@ struct HandlerArgs {
     // start of each step and kept through the restarts; a handler writes
     // its detail header when it finds 0.
     std::int32_t ncallx = 0;
+    // out, right handlers: 1 when the call changed nothing for a reason
+    // that only an operating rule could undo within the step (the right or
+    // its structure off; no demand, decree, capacity or room left, each of
+    // which only falls in a step).  Without rules the walk then passes over
+    // the right for the rest of the step.
+    std::int32_t spent = 0;
     std::int32_t sprinklerOnly = 0;  // in, well handlers: pump only the open sprinkler demand (the walk gives 0)
     std::int32_t recovery = 0;       // in/out: the recovery-program rule's switch (type 20), cleared each year
     std::int32_t nrepcal = 0;        // in, replacement: its calls so far in the step

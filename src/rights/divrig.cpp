@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
 
 #include "common/common.h"
 #include "frame/messages.h"
+#include "input/rigsor.h"
 #include "io/format.h"
 #include "io/units.h"
+#include "frame/downstream.h"
 #include "river/accdiv.h"
 #include "river/chekava.h"
 #include "river/dnmfso.h"
@@ -35,6 +38,29 @@ constexpr std::array<std::string_view, 5> whyText = {
 
 constexpr std::string_view detailRow = "(a12,i5,1x,a4,2i5,1x,a12,8i8,8f8.0,i5,1x,a45)";
 constexpr std::string_view problemRow = "(i5,1x,a4,1x,a12,1x,6i5,20f10.2)";
+
+// Whether rtnmax's limit at the dry limiting node imcd (avail 0, below a
+// headgate that has water) is 0: the share of a unit of unconsumed water
+// that comes back above it, by the return fraction, stays away from 1 by
+// more than the tolerance; worked with rtnmax's own operations.  The least
+// limit of the chain, never below 0, is then 0 too.
+bool dryLimit(const DivCall& c, std::int32_t nb, std::int32_t ne) {
+    if (sy2.ntree == 0) return false;
+    std::int32_t ieff2 = c.ieff;
+    if (dv2.irturn(c.iuse) == 3) ieff2 = 0;
+    const std::int32_t ieffmax = effmaxc.ieffmax;
+    const bool average = ieffmax <= 0 || ieffmax == 2 || ieff2 == 0;
+    const float cf = average ? 1.0f - 0.01f * dv3.diveff(ind.mon, c.iuse) : 1.0f - 0.01f * effmaxc.effmax(c.iuse);
+    float w = 0.0f;
+    for (std::int32_t ir = nb; ir <= ne; ++ir) {
+        const std::int32_t irn = dv2.irnsta(ir);
+        if (irn < 1 || irn > sy2.nchain) return false;
+        if (plancom.iplnod(irn) != 0) continue;
+        if (onChainOf(irn, c.imcd)) w -= -(firstDelay(dv2.idlytb(ir)) * dv2.pcttot(ir) * 0.0001f * 1.0f);
+    }
+    const float x = cf * w;
+    return std::fabs(x - 1.0f) > small;
+}
 
 // ---- reports -----------------------------------------------------------------------
 
@@ -131,10 +157,11 @@ bool serve(DivCall& c, std::int32_t& ishort) {
         return false;
     }
 
-    Arr1<float>& avtemp = sy4.avtemp;
-    copyFlows(sy2b.avail, avtemp, ind.numsta);
+    // The river as it stands: no work copy is needed before the limits
+    // (rtnmax makes its own).
+    const Arr1<float>& avail = sy2b.avail;
     const std::int32_t irturn = dv2.irturn(iuse);
-    if (avtemp(iscd) <= small) {
+    if (avail(iscd) <= small) {
         if (irturn <= 3) ishort = 1;
         c.iwhy = w.dry;
         return false;
@@ -142,8 +169,8 @@ bool serve(DivCall& c, std::int32_t& ishort) {
 
     c.divalo = std::max(0.0f, std::min({c.divalo, decree, room}));
     trace(c, " Divrig; Step 4 divalo = ", c.divalo);
-    dnmfso(avtemp, iscd, c.ndns, c.imcd);
-    c.pavail = avtemp(c.imcd);
+    dnmfso(avail, iscd, c.ndns, c.imcd);
+    c.pavail = avail(c.imcd);
     if (c.trace)
         io::writel(ind.nlog, {" Divrig; Step 5a pavail = ", c.pavail * c.fac, " qtribu = ", sy2.qtribu(iscd) * c.fac,
                               " qstern ", sy2.qstern(nd) * c.fac});
@@ -166,8 +193,14 @@ bool serve(DivCall& c, std::int32_t& ishort) {
         trace(c, " Divrig; Step 6b divact = ", c.divact);
     } else {
         // Limited downstream: the structure's own returns that come back
-        // above the limiting node in this step let it take more.
-        rtnmax(1, iuse, nb, ne, iscd, c.ndns, small, c.pavail, c.ieff);
+        // above the limiting node in this step let it take more.  At a dry
+        // limiting node they cannot: unless they make up all of the water
+        // there, its limit is 0, so the structure gets nothing (the sign
+        // of that zero shows in the detail and trace lines alone).
+        if (avail(c.imcd) == 0.0f && !c.detail && !c.trace && dryLimit(c, nb, ne))
+            c.pavail = 0.0f;
+        else
+            rtnmax(1, iuse, nb, ne, iscd, c.ndns, small, c.pavail, c.ieff);
         if (w.seasonal) trace(c, " Divrig; Step 6c pavail = ", c.pavail);
         if (c.divalo <= c.pavail) {
             c.icase = 3;
@@ -236,6 +269,21 @@ const DivWays rightWays = {.off = 1,
 
 void divrig(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
     if (ind.ichk == 4) logLine(" DivRig; Entering");
+    // In the walk the right's entry of the list carries what the right's
+    // own tables would give.
+    if (sy2.nwrdon != 0 && iw >= 1 && iw <= ind.ntorig && sy2.nwrord(1, iw) == rightDiversion &&
+        sy2.nwrord(2, iw) == l2 && sy2.nwrdiv(2, iw) != 0) {
+        divrigWith(iw, l2,
+                   {.ndr = l2,
+                    .nd = sy2.nwrdiv(2, iw),
+                    .shut = 0,
+                    .shutWhy = {},
+                    .iuse = sy2.nwrdiv(3, iw),
+                    .iscd = sy2.nwrdiv(4, iw),
+                    .ndns = sy2.nwrdiv(5, iw)},
+                   rightWays, a);
+        return;
+    }
     divrigWith(iw, l2, {.ndr = l2, .nd = dv4.idivco(1, l2), .shut = 0, .shutWhy = {}}, rightWays, a);
 }
 
@@ -254,23 +302,38 @@ void divrigWith(std::int32_t iw, std::int32_t l2, const DivServe& s, const DivWa
     chekavaEntry(chekavaCode, ind.numsta, sy2b.avail);
 
     c.nd = s.nd;
-    c.iuse = dv1.iusbeg(c.nd) + dv4.idivco(2, s.ndr) - 1;
-    c.iscd = dv1.idvsta(dv4.idivco(1, s.ndr));
-    c.ndns = sy2.ndnnod(c.iscd);
+    if (s.iscd > 0) {
+        c.iuse = s.iuse;
+        c.iscd = s.iscd;
+        c.ndns = s.ndns;
+    }
+    if (s.iscd <= 0 || checkingShortcuts()) {
+        const std::int32_t iuse = dv1.iusbeg(c.nd) + dv4.idivco(2, s.ndr) - 1;
+        const std::int32_t iscd = dv1.idvsta(dv4.idivco(1, s.ndr));
+        const std::int32_t ndns = sy2.ndnnod(iscd);
+        if (s.iscd > 0 && (c.nd != dv4.idivco(1, s.ndr) || c.iuse != iuse || c.iscd != iscd || c.ndns != ndns))
+            shortcutFault("divrig: the walk's record of diversion right " + std::to_string(s.ndr) +
+                          " differs from its tables");
+        c.iuse = iuse;
+        c.iscd = iscd;
+        c.ndns = ndns;
+    }
     c.ipv = dv1.idvcod(c.nd) / 10000;
     c.avail0 = sy2b.avail(c.iscd);
     c.trace = traceWanted(c.iscd);
-
-    const bool detail = detailWanted(w.ichk, (*w.ids)(l2));
-    if (detail && w.entry != nullptr) {
+    c.detail = detailWanted(w.ichk, (*w.ids)(l2));
+    if (c.detail && w.entry != nullptr) {
         if (a.ncallx == 0) w.header(c);
         w.entry(c);
     }
     c.iwhy = s.shut;
     const bool limited = s.shut == 0 && serve(c, ishort);
     divact = c.divact;
+    a.spent = s.shut == 0 && (c.iwhy == w.off || c.iwhy == w.demand || c.iwhy == w.decree || c.iwhy == w.capacity)
+                  ? 1
+                  : 0;
 
-    if (detail) {
+    if (c.detail) {
         if (a.ncallx == 0 && w.entry == nullptr) w.header(c);
         ++a.ncallx;
         w.line(c, s.shut != 0 ? s.shutWhy : w.why[std::size_t(c.iwhy)]);

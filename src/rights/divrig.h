@@ -44,6 +44,7 @@ struct DivCall {
     float divact1 = 0;  // the allowance at the start of the downstream-limited case
     float divmore = 0;  // the second bite of variable efficiency
     bool trace = false;
+    bool detail = false;  // the detail line is written
     const DivWays* ways = nullptr;
 };
 
@@ -71,6 +72,9 @@ struct DivServe {
     std::int32_t ndr = 0, nd = 0;
     std::int32_t shut = 0;
     std::string_view shutWhy;
+    // The walk's record of the right (sy2.nwrdiv), when it has one: the
+    // user, the node and its chain's length; iscd 0 has them worked here.
+    std::int32_t iuse = 0, iscd = 0, ndns = 0;
 };
 
 // Entry iw (index l2 of its type) serves diversion right s.ndr at

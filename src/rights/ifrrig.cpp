@@ -70,6 +70,8 @@ void ifrrig(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
             credit(l2, nf, ns, aloifr);
         }
         callIfShort(aloifr, actwrq, nf, ns);
+    } else {
+        a.spent = 1;  // the need only falls in a step
     }
 
     if (detailWanted(201, cid.crifid(l2))) {
@@ -122,7 +124,7 @@ void ifrrig2(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
         if (actwrq >= small) {
             v = std::min(sy2b.avail(m), actwrq);
             if (v >= small) {
-                sy2b.avail(m) -= v;
+                addAvail(m, -v);
                 ifr.flowrr(k) -= v;
                 ifr.divirr(k) += v;
                 ifr.ifrrch(k) += v;

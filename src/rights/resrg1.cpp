@@ -199,6 +199,17 @@ void resrg1(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
     store(c, detail);
 
     if (c.actaf < c.stoalo - small && c.nr > 0) getcall(c.iscd, callcom.icallo(c.iscd));
+    // Off, or a limit of room, target, right or accounts that leaves too
+    // little to record a call on any path, a dry node's too (they only fall
+    // in a step).
+    if (c.iwhy == 1) {
+        a.spent = 1;
+    } else if (c.iwhy >= 2 && c.iwhy <= 6) {
+        ResCall left = c;
+        accountSpace(left);
+        allowance(left);
+        a.spent = !(0.0f < left.stoalo - small) ? 1 : 0;
+    }
     if (detail) detailLine(c, " Out");
     chekres(ind.nlog, 1, chekresCode, ind.iyr, ind.mon, c.nr, rs1.nowner, rs1.curown, rs1.cursto, cid.cresid);
 }

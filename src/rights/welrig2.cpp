@@ -253,8 +253,6 @@ void serve(std::int32_t iw, std::int32_t l2, HandlerArgs& a, bool plans) {
         // the net effect of the pumping on each node.
         for (std::int32_t is = 1; is <= ind.numsta; ++is) sy4.avtemp(is) = 0;
         c.ip = plancom.iplnw(l2);
-    } else {
-        copyFlows(sy2b.avail, sy4.avtemp, ind.numsta);
     }
     chekavaEntry(chekavaCode, ind.numsta, sy2b.avail);
 
@@ -263,6 +261,7 @@ void serve(std::int32_t iw, std::int32_t l2, HandlerArgs& a, bool plans) {
     c.divmon0 = wel.divmonw(c.nw);
     pump(c, a.sprinklerOnly, a.result);
     a.divact = c.divact;
+    a.spent = c.iwhy >= 1 && c.iwhy <= 4 ? 1 : 0;
 
     if (detailWanted(206, welc.crigidw(l2))) (plans ? planDetail : detail)(c, a.ncallx);
     chekava(chekavaCode, ind.numsta, sy2b.avail);

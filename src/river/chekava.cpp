@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/common.h"
+#include "frame/downstream.h"
 #include "frame/messages.h"
 #include "io/format.h"
 
@@ -89,6 +90,12 @@ std::int32_t firstBelow(const Arr1<float>& flows, std::int32_t numsta, float bel
 }
 
 void chekava(std::int32_t icall, std::int32_t numsta, const Arr1<float>& avail) {
+    // avail as the walk's rounding left it has no node below zero.
+    if (&avail == &sy2b.avail && sy2b.iavchg == 0) {
+        if (checkingShortcuts())
+            if (firstBelow(avail, numsta, 0.0f) != 0) shortcutFault("chekava: avail changed unmarked");
+        return;
+    }
     if (const std::int32_t is = firstBelow(avail, numsta, tolerance); is != 0)
         negative("    ChekAva; ", "ChekAva", nameOf(chekavaNames, icall), is, avail(is), avail(is) * afPerCfsMonth);
 }

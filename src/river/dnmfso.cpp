@@ -10,6 +10,17 @@ namespace tav {
 void dnmfso(const Arr1<float>& avail, std::int32_t iscd, std::int32_t ndns, std::int32_t& imcd) {
     imcd = iscd;
     if (ndns <= 0) return;
+    // avail in the walk: from the run tables, where they cover the nodes.
+    if (&avail == &sy2b.avail && sy2.leaston != 0 && leastBelow(iscd, ndns, imcd)) {
+        if (checkingShortcuts()) {
+            std::int32_t found = iscd;
+            walkDown(iscd, ndns, [&](std::int32_t is) {
+                if (avail(is) < avail(found)) found = is;
+            });
+            if (found != imcd) shortcutFault("dnmfso: the run tables and the chain disagree");
+        }
+        return;
+    }
     std::int32_t found = iscd;
     const std::int32_t visited = walkDown(iscd, ndns, [&](std::int32_t is) {
         if (avail(is) < avail(found)) found = is;
@@ -47,9 +58,23 @@ void dnmfsoa(const Arr1<float>& avail, std::int32_t numsta, Arr1<std::int32_t>& 
 }
 
 void dnmfsow(const Arr1<float>& avail, std::int32_t numsta, std::int32_t& imcd) {
+    // avail in the walk: the same question on the same avail (no write
+    // marked since), the same answer.
+    const bool walk = &avail == &sy2b.avail && sy2.leaston != 0;
+    const bool kept = walk && sy2.iwmemp == sy2b.navchg && sy2.iwmemn == numsta && sy2.iwmem >= 1;
+    if (kept && !checkingShortcuts()) {
+        imcd = sy2.iwmem;
+        return;
+    }
     imcd = 1;
     for (std::int32_t i = 1; i <= numsta; ++i)
         if (avail(i) < avail(imcd)) imcd = i;
+    if (kept && imcd != sy2.iwmem) shortcutFault("dnmfsow: the last answer no longer holds");
+    if (walk) {
+        sy2.iwmem = imcd;
+        sy2.iwmemn = numsta;
+        sy2.iwmemp = sy2b.navchg;
+    }
 }
 
 }  // namespace tav

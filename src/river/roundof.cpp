@@ -9,6 +9,7 @@
 #include "frame/messages.h"
 #include "io/console.h"
 #include "io/format.h"
+#include "frame/downstream.h"
 #include "river/chekava.h"
 
 namespace tav {
@@ -35,6 +36,7 @@ void roundof(Arr1<float>& flows, std::int32_t numsta, std::int32_t icall, std::i
     for (std::int32_t i = first; i <= numsta; ++i) {
         const float q = flows(i);
         if (q >= 0) continue;
+        if (&flows == &sy2b.avail) availChanged(i, 1);
         if (q > limit) {
             flows(i) = 0;
             continue;

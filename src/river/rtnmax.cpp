@@ -1,7 +1,10 @@
 #include "river/rtnmax.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "common/common.h"
 #include "frame/downstream.h"
@@ -58,11 +61,110 @@ void returnBounds(std::int32_t ir1, std::int32_t ir2, std::int32_t iscd, std::in
     avwret(iscd) = avtemp(iscd);
 }
 
+namespace {
+
+// returnLimit without its work arrays, for a whole chain in the walk: the
+// chain of iscd falls into stretches that the same returns reach, from the
+// node where each return's own chain joins it.  Over a stretch each node's
+// limit is its avail over one positive divisor, which keeps the order of
+// the flows, so the stretch's least limit is its least avail over that
+// divisor; the ops are returnLimit's own, so the result is the same to the
+// bit.  The divisors are at most 1 (no share and no return fraction
+// below 0) and the flows not below 0, so no limit is a flow rounded to
+// zero.  Returns false, leaving divmax alone, when it cannot say: outside
+// those bounds, too many returns, or no tables.
+bool limitByStretches(std::int32_t ir1, std::int32_t ir2, std::int32_t iscd, std::int32_t ndns, float small, float cf,
+                      float fshare, float& divmax) {
+    if (sy2.leaston == 0 || sy2.ntree == 0 || iscd < 1 || iscd > sy2.nchain || ndns != sy2.ndnnod(iscd) ||
+        !(cf >= 0.0f) || !(fshare >= 0.0f))
+        return false;
+    constexpr std::int32_t most = 16;
+    std::int32_t count = 0;
+    std::array<float, most> share{};   // each return's current share, entry order
+    std::array<std::int32_t, most> at{};  // where it joins the chain: nodes below iscd, -1 never
+    for (std::int32_t ir = ir1; ir <= ir2; ++ir) {
+        const std::int32_t irn = dv2.irnsta(ir);
+        if (plancom.iplnod(irn) != 0) continue;
+        if (count == most || irn < 1 || irn > sy2.nchain) return false;
+        share[std::size_t(count)] = firstDelay(dv2.idlytb(ir)) * dv2.pcttot(ir) * 0.0001f * fshare;
+        if (!(share[std::size_t(count)] >= 0.0f)) return false;
+        std::int32_t join = irn;
+        for (std::int32_t k = sy2.ndnnod(irn); join != 0 && !onChainOf(iscd, join) && k > 0; --k) join = sy2.idncod(join);
+        at[std::size_t(count)] = join != 0 && onChainOf(iscd, join) ? sy2.ndnnod(iscd) - sy2.ndnnod(join) : -1;
+        ++count;
+    }
+    // The stretches below iscd begin at depth 1 and at every joining node
+    // below it; each reaches to the next one or to the outlet.
+    std::array<std::int32_t, most + 1> starts{};
+    std::int32_t nstart = 0;
+    starts[std::size_t(nstart++)] = 1;
+    for (std::int32_t k = 0; k < count; ++k) {
+        const std::int32_t d = at[std::size_t(k)];
+        if (d < 2 || d >= ndns) continue;
+        bool known = false;
+        for (std::int32_t j = 0; j < nstart; ++j) known = known || starts[std::size_t(j)] == d;
+        if (!known) starts[std::size_t(nstart++)] = d;
+    }
+    std::sort(starts.begin(), starts.begin() + nstart);
+
+    // At iscd no return helps.
+    float least = sy2b.avail(iscd);
+    std::int32_t node = iscd, depth = 0;
+    for (std::int32_t s = 0; s < nstart; ++s) {
+        const std::int32_t from = starts[std::size_t(s)];
+        if (from >= ndns) break;
+        const std::int32_t to = s + 1 < nstart ? starts[std::size_t(s + 1)] : ndns;
+        // The share of a unit of unconsumed water that reaches this stretch,
+        // summed in the order of the entries as the work array sums it.
+        float w = 0.0f;
+        for (std::int32_t k = 0; k < count; ++k)
+            if (at[std::size_t(k)] >= 0 && at[std::size_t(k)] <= from) w -= -share[std::size_t(k)];
+        const float x = cf * w;
+        const bool limited = std::fabs(x - 1.0f) > small;
+        if (limited && !(1.0f - x > 0.0f)) return false;
+        while (depth < from) {
+            node = sy2.idncod(node);
+            ++depth;
+        }
+        // The least avail of the stretch, the upper node of a tie.
+        float low;
+        if (to == ndns) {
+            std::int32_t at = node;
+            if (!leastBelow(node, ndns - from, at)) return false;
+            low = sy2b.avail(at);
+        } else {
+            low = sy2b.avail(node);
+            std::int32_t k = node;
+            for (std::int32_t d = from + 1; d < to; ++d) {
+                k = sy2.idncod(k);
+                if (sy2b.avail(k) < low) low = sy2b.avail(k);
+            }
+        }
+        if (low < 0.0f) return false;
+        const float limit = limited ? low / (1.0f - x) : noLimit;
+        if (limit < least) least = limit;
+    }
+    divmax = std::max(least, 0.0f);
+    return true;
+}
+
+}  // namespace
+
 void rtnmax(std::int32_t iflag, std::int32_t iuse, std::int32_t ir1, std::int32_t ir2, std::int32_t iscd,
             std::int32_t ndns, float small, float& divmax, std::int32_t& ieff2) {
     if (dv2.irturn(iuse) == 3) ieff2 = 0;
     const std::int32_t ieffmax = effmaxc.ieffmax;
     const float cf = returnFraction(iflag, iuse, ieffmax <= 0 || ieffmax == 2 || ieff2 == 0);
+    float quick = 0;
+    if (limitByStretches(ir1, ir2, iscd, ndns, small, cf, 1.0f, quick)) {
+        if (checkingShortcuts()) {
+            returnLimit(ir1, ir2, iscd, ndns, small, cf, 1.0f, false, false, divmax);
+            if (std::bit_cast<std::uint32_t>(divmax) != std::bit_cast<std::uint32_t>(quick))
+                shortcutFault("rtnmax: the limit by stretches and the full limit differ");
+        }
+        divmax = quick;
+        return;
+    }
     returnLimit(ir1, ir2, iscd, ndns, small, cf, 1.0f, false, false, divmax);
 }
 

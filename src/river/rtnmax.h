@@ -27,8 +27,9 @@ void returnBounds(std::int32_t ir1, std::int32_t ir2, std::int32_t iscd, std::in
 // through return entries ir1..ir2 (entries at a plan's node are not
 // counted).  At iscd itself no return helps.  small is the tolerance of a
 // node where the returns make up the whole diversion (no limit there).
-// avtemp and avwret are the work arrays.  A carrier user (irturn 3)
-// clears ieff2.
+// avtemp and avwret are the work arrays; in the walk the limit may be
+// worked without them, so a caller reads nothing of them after the call.
+// A carrier user (irturn 3) clears ieff2.
 void rtnmax(std::int32_t iflag, std::int32_t iuse, std::int32_t ir1, std::int32_t ir2, std::int32_t iscd,
             std::int32_t ndns, float small, float& divmax, std::int32_t& ieff2);
 

@@ -7,6 +7,7 @@ namespace tav {
 
 void takout(Arr1<float>& avail, Arr1<float>& river, Arr1<float>& avinp, Arr1<float>& qtribu, float divact,
             std::int32_t ndns, std::int32_t iscd, std::int32_t iwhy) {
+    if (&avail == &sy2b.avail) availChanged(iscd, ndns);
     avail(iscd) -= divact;
     river(iscd) -= divact;
     const std::int32_t below = sy2.idncod(iscd);
@@ -20,6 +21,7 @@ void takout(Arr1<float>& avail, Arr1<float>& river, Arr1<float>& avinp, Arr1<flo
 }
 
 void takou2(Arr1<float>& flow, float amount, std::int32_t ndns, std::int32_t iscd) {
+    if (&flow == &sy2b.avail) availChanged(iscd, ndns);
     flow(iscd) -= amount;
     const std::int32_t below = sy2.idncod(iscd);
     if (below == 0 || ndns <= 1) return;

@@ -12,6 +12,8 @@
 #include "oprules/divcarl.h"
 #include "oprules/rules.h"
 #include "rights/handler.h"
+#include "frame/downstream.h"
+#include "river/chekava.h"
 #include "river/roundof.h"
 #include "simulate/calldat.h"
 
@@ -105,6 +107,7 @@ struct Walk {
     std::array<bool, maxopr + 1> ranOnce{};
     StepCounters ncallx{};
     bool rounded = false;     // avail is as the rounding before this right left it
+    bool spent = false;       // the right just served is spent for the step
 };
 
 // A right's year switch: 1 on, a year above 1 on from that year, a negative
@@ -253,7 +256,8 @@ void placeCall(Walk& w, std::int32_t k, std::int32_t caller, double rank) {
 }
 
 // The downstream call, placed once a pass before the first right junior
-// to it (a larger administration number is more junior).
+// to it (a larger administration number is more junior).  The callers
+// look the right's number up only when there is a call to place.
 void downstreamCall(Walk& w, double rank) {
     if (dcallc.idcall == 0 || w.idcdone || !(dcallc.dcalnk < rank)) return;
     w.rounded = false;
@@ -264,6 +268,43 @@ void downstreamCall(Walk& w, double rank) {
     logBlock({"  Execut; Problem ", io::formatl({"          Operating right number = ", t}),
               io::formatl({"          It must be greater than 0 and less than ", maxoprt})});
     stopExecut();
+}
+
+// The first entry of the list at or after k not found spent in the step
+// (ntorig + 1 past the last), halving the path to it.
+std::int32_t nextLive(std::int32_t k) {
+    while (sy2.nwrnxt(k) != k) {
+        const std::int32_t up = sy2.nwrnxt(k);
+        sy2.nwrnxt(k) = sy2.nwrnxt(up);
+        k = up;
+    }
+    return k;
+}
+
+// The walk's records of the diversion rights (sy2.nwrdiv), worked from
+// the rights' own tables as the step begins; an entry whose structure or
+// node is not one of the network's gets none.
+void layDiversions() {
+    for (std::int32_t k = 1; k <= ind.ntorig; ++k) {
+        sy2.nwrdiv(2, k) = 0;
+        if (sy2.nwrord(1, k) != rightDiversion) continue;
+        const std::int32_t l2 = sy2.nwrord(2, k);
+        const std::int32_t nd = dv4.idivco(1, l2);
+        if (nd < 1 || nd > ind.numdiv) continue;
+        const std::int32_t iscd = dv1.idvsta(nd);
+        if (iscd < 1 || iscd > ind.numsta) continue;
+        sy2.nwrdiv(1, k) = yearOn(dv4.idvron(l2)) ? 1 : 0;
+        sy2.nwrdiv(2, k) = nd;
+        sy2.nwrdiv(3, k) = dv1.iusbeg(nd) + dv4.idivco(2, l2) - 1;
+        sy2.nwrdiv(4, k) = iscd;
+        sy2.nwrdiv(5, k) = sy2.ndnnod(iscd);
+    }
+}
+
+// A right switched off this year: spent for the step.
+Then off(Walk& w) {
+    w.spent = true;
+    return Then::tail;
 }
 
 Then serveRule(Walk& w) {
@@ -315,11 +356,15 @@ Then serveRule(Walk& w) {
 
 Then serveDiversion(Walk& w) {
     const std::int32_t l2 = w.l2;
-    if (!yearOn(dv4.idvron(l2))) return Then::tail;
-    downstreamCall(w, right.rdvnk(l2));
+    const bool on = sy2.nwrdiv(2, w.iw) != 0 ? sy2.nwrdiv(1, w.iw) != 0 : yearOn(dv4.idvron(l2));
+    if (checkingShortcuts() && on != yearOn(dv4.idvron(l2)))
+        shortcutFault("walk: the year switch of diversion right " + std::to_string(l2) + " changed in the step");
+    if (!on) return off(w);
+    if (dcallc.idcall != 0) downstreamCall(w, right.rdvnk(l2));
     // The walk tests the replacement's water, not the right's.
     HandlerArgs a;
     callRounded(w, w.h.right[rightDiversion], l2, callDiversion, a);
+    w.spent = a.spent != 0;
     w.ishort = a.ishort;
     if (repx.irepn <= 0 || w.ishort == 0) return Then::tail;
     // A short right may be served from the replacement reservoirs when its
@@ -337,11 +382,12 @@ Then serveDiversion(Walk& w) {
 
 Then serveWell(Walk& w) {
     const std::int32_t l2 = w.l2;
-    if (!yearOn(welr.idvrsww(l2))) return Then::tail;
-    downstreamCall(w, right.rdvnkw(l2));
+    if (!yearOn(welr.idvrsww(l2))) return off(w);
+    if (dcallc.idcall != 0) downstreamCall(w, right.rdvnkw(l2));
     // The wells report no flow to the amount check.
     HandlerArgs a;
     callRounded(w, plancom.iplnwf == 1 ? w.h.wellPlan : w.h.right[rightWell], l2, callWell, a);
+    w.spent = a.spent != 0;
     return Then::amountCheck;
 }
 
@@ -349,17 +395,19 @@ Then serve(Walk& w) {
     const std::int32_t l2 = w.l2;
     switch (w.l1) {
     case rightInstream: {
-        if (!yearOn(ifr.iifron(l2))) return Then::tail;
-        downstreamCall(w, right.rifnk(l2));
+        if (!yearOn(ifr.iifron(l2))) return off(w);
+        if (dcallc.idcall != 0) downstreamCall(w, right.rifnk(l2));
         HandlerArgs a;
         call(w, ifr.ireach != 0 ? w.h.instreamReach : w.h.right[rightInstream], l2, callInstream, a);
+        w.spent = a.spent != 0;
         return Then::tail;
     }
     case rightReservoir: {
-        if (!yearOn(rs1.irsrsw(l2))) return Then::tail;
-        downstreamCall(w, right.rresnk(l2));
+        if (!yearOn(rs1.irsrsw(l2))) return off(w);
+        if (dcallc.idcall != 0) downstreamCall(w, right.rresnk(l2));
         HandlerArgs a;
         call(w, w.h.right[rightReservoir], l2, callStorage, a);
+        w.spent = a.spent != 0;
         return Then::tail;
     }
     case rightDiversion: return serveDiversion(w);
@@ -367,6 +415,7 @@ Then serve(Walk& w) {
         // No power right carries a year switch: the data sets give none.
         HandlerArgs a;
         call(w, w.h.right[rightPower], l2, callNone, a);
+        w.spent = a.spent != 0;
         return Then::tail;
     }
     case rightOperating: return serveRule(w);
@@ -416,7 +465,35 @@ HandlerTable defaultHandlers() {
 }
 
 std::int32_t walkRights(float fac, WalkRun& run, const HandlerTable& h) {
+    // avail is taken as changed when the walk starts and once it is over,
+    // or stopped; the tables of least flow serve the walk alone.
+    struct Changed {
+        Changed() {
+            sy2b.iavchg = 1;
+            leastTables(true);
+        }
+        ~Changed() {
+            sy2b.iavchg = 1;
+            leastTables(false);
+            sy2.nwrdon = 0;
+        }
+        Changed(const Changed&) = delete;
+        Changed& operator=(const Changed&) = delete;
+    } changed;
     Walk w{fac, run, h};
+    layDiversions();
+    sy2.nwrdon = 1;
+    // Rights found spent are passed over for the rest of the step while
+    // nothing else can raise what they may take and nothing is written
+    // for each right: no operating rule (none can then raise a demand or
+    // switch a structure on within the step), no downstream call, no call
+    // report, no detail or trace output.
+    const bool passSpent =
+        ind.numopr == 0 && dcallc.idcall == 0 && ind.icall == 0 && ind.ichk == 0 && ind.iopout >= 0;
+    if (passSpent) {
+        for (std::int32_t k = 1; k <= ind.ntorig; ++k) sy2.nwrspn(k) = 0;
+        for (std::int32_t k = 1; k <= ind.ntorig + 1; ++k) sy2.nwrnxt(k) = k;
+    }
     ind.iter = 1;
     dv2.ireopr = 0;
     // The shared flows of the carriers with losses are found anew each step.
@@ -429,6 +506,7 @@ std::int32_t walkRights(float fac, WalkRun& run, const HandlerTable& h) {
     // An empty list walks nothing.
     while (w.iw < ind.ntorig) {
         ++w.iw;
+        ++run.visits;
         if (ind.iter != w.shown) showPass(w);
         dv2.reopret = 0;
         w.divact = 0;
@@ -437,12 +515,39 @@ std::int32_t walkRights(float fac, WalkRun& run, const HandlerTable& h) {
         w.l1 = sy2.nwrord(1, w.iw);
         w.l2 = sy2.nwrord(2, w.iw);
         if (ind.ichk == 4) traceRight(w);
-        std::int32_t iok = 0;
-        roundof(sy2b.avail, ind.numsta, 2, 1, iok);
+        // Rounding avail that has not changed since it was last rounded
+        // would change nothing.
+        if (sy2b.iavchg != 0) {
+            std::int32_t iok = 0;
+            roundof(sy2b.avail, ind.numsta, 2, 1, iok);
+            sy2b.iavchg = 0;
+        } else if (checkingShortcuts()) {
+            if (firstBelow(sy2b.avail, ind.numsta, 0.0f) != 0) shortcutFault("rounding: avail changed unmarked");
+        }
         w.rounded = true;
         if (ind.ichk == 4) traceIndex(w);
 
-        const Then then = serve(w);
+        const std::int32_t spent = passSpent ? sy2.nwrspn(w.iw) : 0;
+        Then then;
+        bool jump = false;
+        if (spent != 0 && !checkingShortcuts()) {
+            then = spent == 2 ? Then::amountCheck : Then::tail;
+            jump = true;
+        } else {
+            w.spent = false;
+            then = serve(w);
+            if (spent != 0) {
+                // The checking build serves it all the same: it must be
+                // spent again, having changed nothing.
+                if (!w.spent || w.divact != 0 || w.ishort != 0 || dv2.ireop != 0 || sy2b.iavchg != 0 ||
+                    (then == Then::amountCheck) != (spent == 2))
+                    shortcutFault("walk: a right passed over as spent was not (type " + std::to_string(w.l1) +
+                                  ", index " + std::to_string(w.l2) + ")");
+            } else if (passSpent && w.spent) {
+                sy2.nwrspn(w.iw) = then == Then::amountCheck ? 2 : 1;
+                sy2.nwrnxt(w.iw) = w.iw + 1;
+            }
+        }
         w.rounded = false;
         if (then == Then::amountCheck) amountCheck(w);
 
@@ -454,6 +559,14 @@ std::int32_t walkRights(float fac, WalkRun& run, const HandlerTable& h) {
         }
         returnCheck(w);
         if (ind.icall > 0 && h.callReport != nullptr) h.callReport(1, w.l1, w.l2, run.callRows, w.ishort, fac);
+        // The spent rights after this one, up to the next one that is not:
+        // their visits would round nothing more (this one rounded), clear
+        // what is clear and serve no one.
+        if (jump && w.iw > 0) {
+            const std::int32_t next = nextLive(w.iw + 1);
+            run.visits += next - 1 - w.iw;
+            w.iw = next - 1;
+        }
     }
     // The step's count joins the run's maximum when the walk is over, so a
     // step stopped at the cap counts with all its passes.

@@ -40,6 +40,7 @@ struct WalkRun {
     float rgres = 0;
     float cores = 0;
     std::int32_t iw = 0;  // the list position the walk of the step ended at
+    std::int64_t visits = 0;  // entries of the list visited over the run, every pass counted
 };
 
 // Walks the priority list once for the current step (ind.iyr, ind.mon,

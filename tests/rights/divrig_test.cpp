@@ -202,6 +202,33 @@ TEST_F(Divrig, TheBookingOfADiversion) {
     EXPECT_FLOAT_EQ(serve(l).divact, 0);
 }
 
+// A call that ends for what cannot come back within a step without rules
+// says the right is spent; one that found no water, or took some, does
+// not.
+TEST_F(Divrig, ARightIsSpentOnlyForWhatCannotComeBackInTheStep) {
+    struct Case {
+        const char* what;
+        std::function<void(std::int32_t l)> set;
+        std::int32_t spent;
+    };
+    const Case cases[] = {
+        {"its structure off", [](std::int32_t l) { dv1.idvon(structure(l)) = 0; }, 1},
+        {"no demand left", [](std::int32_t l) { sy2b.divreq(structure(l)) = 0; }, 1},
+        {"its decree used", [](std::int32_t l) { dv3.divd(l) = 50; }, 1},
+        {"its structure full", [](std::int32_t l) { dv1.divmon(structure(l)) = dv1.divcap(structure(l)); }, 1},
+        {"a dry headgate", [](std::int32_t) { sy2b.avail(M) = 0; }, 0},
+        {"a dry node below", [](std::int32_t) { sy2b.avail(L) = 0; }, 0},
+        {"served", [](std::int32_t) {}, 0},
+    };
+    for (const Case& c : cases) {
+        next();
+        const std::int32_t l = right("M", 100, 30, 50);
+        c.set(l);
+        listed(1, 3, l);
+        EXPECT_EQ(callHandler(&divrig, 1, l).spent, c.spent) << c.what;
+    }
+}
+
 TEST_F(Divrig, ATransmountainStructureNeverTakesMoreThanItFoundOverItsRights) {
     const std::int32_t l1 = right("U", 100, 40);
     const std::int32_t nd = structure(l1);

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/downstream.h"
 #include "river/river_fixture.h"
+#include "river/takout.h"
 
 namespace tav {
 namespace {
@@ -72,6 +74,51 @@ TEST_F(Dnmfso, FindsTheLeastFlowBelowEveryNode) {
     EXPECT_EQ(least(T), T);
 }
 
+// In the walk the least flow below a node comes from the tables of the
+// laid-out runs (A B C D, then T, which joins at C): for every node and
+// count they find what the walk down the chain finds, ties included, and
+// after every write of avail through the primitives as well.
+TEST_F(Dnmfso, TheWalksTablesFindWhatTheChainFinds) {
+    layChains(5);
+    const auto scan = [](std::int32_t is, std::int32_t n) {
+        leastTables(false);
+        std::int32_t imcd = 0;
+        dnmfso(sy2b.avail, is, n, imcd);
+        return imcd;
+    };
+    const auto tables = [](std::int32_t is, std::int32_t n) {
+        std::int32_t imcd = 0;
+        dnmfso(sy2b.avail, is, n, imcd);
+        return imcd;
+    };
+    const std::vector<std::vector<float>> avails = {
+        {100, 105, 40, 125, 20}, {100, 30, 30, 30, 20}, {7, 7, 7, 7, 7}, {50, 60, 70, 1, 90}, {0, 5, 0, 5, 0}};
+    for (const auto& a : avails) {
+        for (const float take : {0.0f, 3.0f, 20.0f}) {
+            setAvail(a);
+            leastTables(true);
+            for (std::int32_t is = 1; is <= 5; ++is) (void)tables(is, sy2.ndnnod(is));  // the tables are fresh
+            takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, take, sy2.ndnnod(B), B, 2);
+            takou2(sy2b.avail, take / 2, 1, T);
+            for (std::int32_t is = 1; is <= 5; ++is)
+                for (std::int32_t n = 1; n <= sy2.ndnnod(is); ++n) {
+                    leastTables(true);
+                    const std::int32_t got = tables(is, n);
+                    EXPECT_EQ(got, scan(is, n)) << "node " << is << ", " << n << " nodes, " << take << " taken";
+                }
+        }
+    }
+    // By hand, {100, 30, 30, 30, 20}: from A the upper node of the tie of
+    // B, C and D; from T (20) T itself, and from D alone D.
+    setAvail({100, 30, 30, 30, 20});
+    leastTables(true);
+    EXPECT_EQ(tables(A, 4), B);
+    EXPECT_EQ(tables(T, 3), T);
+    EXPECT_EQ(tables(D, 1), D);
+    leastTables(false);
+    dropChains();
+}
+
 TEST_F(Dnmfso, AChainShorterThanItsCountStops) {
     setAvail({100, 105, 40, 125, 20});
     std::int32_t imcd = 0;
@@ -91,6 +138,42 @@ TEST_F(Dnmfso, FindsTheLeastFlowOfTheNetwork) {
     EXPECT_EQ(imcd, 2);
     dnmfsow(sy2b.avail, 0, imcd);
     EXPECT_EQ(imcd, 1);
+}
+
+// In the walk (its tables on) the least flow of the network keeps its last
+// answer while no write of avail has been marked since, and is found anew
+// after one or for another count; with the shortcuts checked, a write
+// behind the marks' back stops the run.
+TEST_F(Dnmfso, TheLeastFlowOfTheNetworkKeepsItsAnswerInTheWalk) {
+    layChains(5);
+    const std::int32_t checked = sy2b.ichkcut;
+    sy2b.ichkcut = 0;
+    setAvail({7, 3, 9, 3, 7});
+    leastTables(true);
+    std::int32_t imcd = 0;
+    dnmfsow(sy2b.avail, 5, imcd);
+    EXPECT_EQ(imcd, B);
+    sy2b.avail(T) = 1;  // not marked: the last answer stands
+    dnmfsow(sy2b.avail, 5, imcd);
+    EXPECT_EQ(imcd, B);
+    takou2(sy2b.avail, 0.0f, 1, C);  // marked, though nothing was taken
+    dnmfsow(sy2b.avail, 5, imcd);
+    EXPECT_EQ(imcd, T);
+    dnmfsow(sy2b.avail, 4, imcd);  // {7, 3, 9, 3}: the lower number of the tie
+    EXPECT_EQ(imcd, B);
+
+    sy2b.ichkcut = 1;
+    dnmfsow(sy2b.avail, 5, imcd);
+    EXPECT_EQ(imcd, T);
+    sy2b.avail(A) = 0;
+    EXPECT_EQ(stopCode([&] { dnmfsow(sy2b.avail, 5, imcd); }), 1);
+    EXPECT_TRUE(logHas("  Shortcut; Problem dnmfsow: the last answer no longer holds\n")) << log();
+    sy2b.ichkcut = checked;
+    // Outside the walk every search is worked.
+    leastTables(false);
+    dnmfsow(sy2b.avail, 5, imcd);
+    EXPECT_EQ(imcd, A);
+    dropChains();
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include "river/rtnmax.h"
 
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
+
+#include "frame/downstream.h"
 
 #include "river/river_fixture.h"
 
@@ -22,6 +27,9 @@ protected:
         float divmax = -1;
         rtnmax(iflag, nd, dv2.nrtn(nd), dv2.nrtn(nd + 1) - 1, B, sy2.ndnnod(B), 0.001f, divmax, ieff2);
         return divmax;
+    }
+    static void setAvailAll(const std::vector<float>& v) {
+        for (std::size_t k = 0; k < v.size(); ++k) sy2b.avail(std::int32_t(k + 1)) = v[k];
     }
     float limitE(float fshare) {
         float divmax = -1;
@@ -61,6 +69,53 @@ TEST_F(Rtnmax, ReturnsOfTheWholeDiversionLeaveOnlyTheNodeItself) {
     EXPECT_FLOAT_EQ(sy4.avwret(D), 1.0e10f);
     sy2b.avail(B) = -3;
     EXPECT_FLOAT_EQ(limit(2), 0);
+}
+
+// In the walk (the network laid out, its tables on) the limit is worked by
+// stretches of the chain that the same returns reach; it is the full
+// limit to the bit: returns below the headgate, at it, above it (A) and on
+// a tributary joining below (T), one or several, with ties and dry nodes.
+TEST_F(Rtnmax, InTheWalkTheLimitByStretchesIsTheFullLimit) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, float>> returns;  // node, percent
+        std::vector<float> avail;                            // A, B, C, D, T
+        std::int32_t iflag;
+    };
+    const Case cases[] = {
+        {"one return below", {{"C", 100}}, {100, 105, 30, 125, 20}, 1},
+        {"two returns below", {{"C", 60}, {"D", 40}}, {100, 105, 30, 12, 20}, 1},
+        {"at the headgate and below", {{"B", 30}, {"D", 70}}, {100, 105, 30, 30, 20}, 1},
+        {"above the headgate", {{"A", 100}}, {100, 40, 30, 30, 20}, 1},
+        {"on the tributary", {{"T", 50}, {"C", 50}}, {100, 105, 0, 7, 20}, 1},
+        {"all of it back", {{"C", 100}}, {100, 105, 30, 2, 20}, 2},
+        {"a dry node below", {{"C", 100}}, {100, 105, 30, 0, 20}, 1},
+    };
+    for (const Case& c : cases) {
+        rebuild();
+        nd = b.diversion("D1", "B", 60);
+        std::vector<Basin::Entry> r;
+        for (const auto& [node, pct] : c.returns) r.push_back({node, pct, b.delay({80, 20})});
+        b.returns(nd, r);
+        setAvailAll(c.avail);
+        const float full = limit(c.iflag);
+        layChains(5);
+        leastTables(true);
+        EXPECT_EQ(limit(c.iflag), full) << c.what;
+        leastTables(false);
+        dropChains();
+    }
+    // By hand, one return of 100 percent at C, 80 percent of it now, from a
+    // diversion consuming 60 percent: at C 30 - D + 0.32 D >= 0, D = 44.1.
+    rebuild();
+    nd = b.diversion("D1", "B", 60);
+    b.returns(nd, {{"C", 100, b.delay({80, 20})}});
+    setAvailAll({100, 105, 30, 125, 20});
+    layChains(5);
+    leastTables(true);
+    EXPECT_NEAR(limit(), 30 / 0.68f, 1e-4);
+    leastTables(false);
+    dropChains();
 }
 
 TEST_F(Rtnmax, AReturnAtAPlanNodeDoesNotCount) {

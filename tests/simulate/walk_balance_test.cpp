@@ -409,6 +409,45 @@ TEST_F(WalkBalance, EveryStepOfTheRealHandlersClosesItsBalance) {
     }
 }
 
+// The walk hands each diversion right what the right's own tables give,
+// worked as the step begins: its structure, user, node, chain and year
+// switch.  Served so, the ditch takes what it took without them; the
+// checked walk stops when a handler has changed one of them in the step.
+TEST_F(WalkBalance, TheWalksRecordOfADiversionRightIsItsOwnTables) {
+    diversion();
+    EXPECT_EQ(walk(), 1);
+    EXPECT_TRUE(near(river(), {100, 60, 60, 70}, 1e-3f));
+    EXPECT_TRUE(closes());
+    EXPECT_EQ(sy2.nwrdon, 0);  // the records serve the walk alone
+
+    struct Case {
+        const char* what;
+        Handler change;  // in the instream right's place, before the ditch
+        const char* message;
+    };
+    const Case cases[] = {
+        {"the structure's node", [](std::int32_t, std::int32_t, HandlerArgs&) { dv1.idvsta(1) = R; },
+         "divrig: the walk's record of diversion right 1 differs from its tables"},
+        {"the year switch", [](std::int32_t, std::int32_t, HandlerArgs&) { dv4.idvron(1) = 0; },
+         "walk: the year switch of diversion right 1 changed in the step"},
+    };
+    const std::int32_t checked = sy2b.ichkcut;
+    for (const Case& c : cases) {
+        next();
+        fresh();  // a stop closes the log
+        instream();
+        diversion();
+        HandlerTable h = defaultHandlers();
+        h.right[rightInstream] = c.change;
+        sy2b.ichkcut = 1;
+        open();
+        WalkRun run;
+        EXPECT_EQ(stopCode([&] { walkRights(fac, run, h); }), 1) << c.what;
+        EXPECT_TRUE(logHas(std::string("  Shortcut; Problem ") + c.message)) << c.what << "\n" << log();
+    }
+    sy2b.ichkcut = checked;
+}
+
 TEST_F(WalkBalance, ASeniorWhoseReturnComesBackAboveItsHeadgateStartsTheWalkAgain) {
     // The senior ditch at M diverts its demand of 40 cfs at 50 percent
     // efficiency: 20 consumed, 20 back at U within the month.  River: U 120,

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/downstream.h"
 #include "frame/messages.h"
 #include "oprules/rules.h"
 #include "rights/rights_fixture.h"
@@ -26,6 +27,7 @@ struct Effect {
     float reopret = 0;
     bool ireopr = false;     // asks the reoperation rule for a restart
     float result = 0;
+    bool spent = false;      // reports the right spent for the step
 };
 
 // The fakes write what they saw here: one word per call ("D1": diversion
@@ -57,7 +59,7 @@ Effect apply(std::int32_t l1, std::int32_t l2) {
 void fakeIfrrig(std::int32_t, std::int32_t l2, HandlerArgs& a) {
     note("I" + std::to_string(l2));
     args.push_back("ifrrig " + std::to_string(++a.ncallx));
-    apply(1, l2);
+    a.spent = apply(1, l2).spent;
 }
 void fakeIfrrig2(std::int32_t, std::int32_t l2, HandlerArgs& a) {
     note("I" + std::to_string(l2) + "r");
@@ -67,7 +69,7 @@ void fakeIfrrig2(std::int32_t, std::int32_t l2, HandlerArgs& a) {
 void fakeResrg1(std::int32_t, std::int32_t l2, HandlerArgs& a) {
     note("R" + std::to_string(l2));
     args.push_back("resrg1 " + std::to_string(++a.ncallx));
-    apply(2, l2);
+    a.spent = apply(2, l2).spent;
 }
 void fakeDivrig(std::int32_t, std::int32_t l2, HandlerArgs& a) {
     note("D" + std::to_string(l2));
@@ -75,6 +77,7 @@ void fakeDivrig(std::int32_t, std::int32_t l2, HandlerArgs& a) {
     const Effect e = apply(3, l2);
     a.ishort = e.ishort;
     a.divact = e.divact;
+    a.spent = e.spent;
 }
 void fakePowrig(std::int32_t, std::int32_t l2, HandlerArgs&) { note("P" + std::to_string(l2)); }
 void fakeWelrig2(std::int32_t, std::int32_t l2, HandlerArgs& a) {
@@ -83,6 +86,7 @@ void fakeWelrig2(std::int32_t, std::int32_t l2, HandlerArgs& a) {
     const Effect e = apply(6, l2);
     a.result = 1;
     a.divact = e.divact;
+    a.spent = e.spent;
 }
 void fakeWelrigp(std::int32_t, std::int32_t l2, HandlerArgs&) {
     note("W" + std::to_string(l2) + "p");
@@ -835,13 +839,92 @@ TEST_F(Walk, EachCompactBasinCountsItsCallsOverTheStepsRestarts) {
 
 // ---- rounding, the call report and the pass count -------------------------------------
 
+// A right whose handler finds it spent is not served again in the step
+// while nothing could raise what it may take; the rounding before it still
+// happens.  With an operating rule, the call report or detail output it is
+// served in every pass, and so it is when the shortcuts are checked, which
+// stop when it was not spent after all.
+TEST_F(Walk, ASpentRightIsPassedOverForTheRestOfTheStep) {
+    const auto build = [&](std::int32_t checked) {
+        sy2b.ichkcut = checked;
+        instreamRight();
+        diversionRight();
+        diversionRight();
+        wellRight();
+        act = [](std::int32_t l1, std::int32_t l2) {
+            Effect e;
+            // The second diversion right restarts the walk once, from its
+            // first call, leaving a rounding for the next right; the
+            // others are spent.
+            if (l1 == 3 && l2 == 2 && ind.iter == 1) {
+                e.ireop = 1;
+                e.reopret = 1;
+                sy2b.avail(2) = -0.2f;
+                availChanged(2, 1);
+            } else if (!(l1 == 3 && l2 == 2)) {
+                e.spent = true;
+            }
+            return e;
+        };
+    };
+    build(0);
+    walk();
+    EXPECT_EQ(seen, "I1 D1 D2 / D2 W1 ");
+    EXPECT_EQ(sy2b.avail(2), 0.0f);  // rounded before the instream right passed over
+    EXPECT_EQ(run.visits, 7);
+
+    for (const auto& with : {"checked", "rule", "call report", "detail"}) {
+        next();
+        build(with == std::string("checked") ? 1 : 0);
+        if (with == std::string("rule")) ruleOf(24, 0);
+        if (with == std::string("call report")) ind.icall = 1;
+        if (with == std::string("detail")) ind.ichk = 203;
+        walk();
+        EXPECT_EQ(seen, "I1 D1 D2 / I1 D1 D2 W1 ") << "with " << with;
+        ind.icall = ind.ichk = 0;
+    }
+
+    // A right that said it was spent and then took water stops the
+    // checked walk.
+    next();
+    build(1);
+    act = [](std::int32_t l1, std::int32_t) {
+        Effect e;
+        e.spent = ind.iter == 1;
+        if (l1 == 1 && ind.iter == 1) {
+            e.ireop = 1;
+            e.reopret = 1;
+        }
+        return e;
+    };
+    EXPECT_TRUE(stops());
+    EXPECT_TRUE(logHas("  Shortcut; Problem walk: a right passed over as spent was not"));
+}
+
+// A handler that writes avail without marking it leaves a rounding undone;
+// the checked walk stops at the next right.
+TEST_F(Walk, AnUnmarkedWriteOfAvailStopsTheCheckedWalk) {
+    sy2b.ichkcut = 1;
+    diversionRight();
+    diversionRight();
+    act = [](std::int32_t, std::int32_t l2) {
+        if (l2 == 1) sy2b.avail(2) = -0.3f;
+        return Effect{};
+    };
+    EXPECT_TRUE(stops());
+    EXPECT_TRUE(logHas("  Shortcut; Problem rounding: avail changed unmarked"));
+}
+
 TEST_F(Walk, TinyNegativeFlowsAreClearedBeforeEveryRightAndLargeOnesStop) {
     diversionRight();
     diversionRight();
     std::vector<float> before;
     act = [&](std::int32_t, std::int32_t l2) {
         before.push_back(sy2b.avail(2));
-        if (l2 == 1) sy2b.avail(2) = -0.3f;
+        if (l2 == 1) {
+            sy2b.avail(2) = -0.3f;
+            availChanged(2, 1);  // as every writer of avail in the walk does
+        }
         return Effect{};
     };
     sy2b.avail(2) = -0.2f;
@@ -849,7 +932,10 @@ TEST_F(Walk, TinyNegativeFlowsAreClearedBeforeEveryRightAndLargeOnesStop) {
     EXPECT_EQ(before, (std::vector<float>{0, 0}));
 
     act = [&](std::int32_t, std::int32_t l2) {
-        if (l2 == 1) sy2b.avail(2) = -0.6f;
+        if (l2 == 1) {
+            sy2b.avail(2) = -0.6f;
+            availChanged(2, 1);
+        }
         return Effect{};
     };
     EXPECT_TRUE(stops());
