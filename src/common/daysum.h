@@ -69,7 +69,6 @@ struct Daysum {
     Arr1<float> pdemT{maxplan};
     Arr1<float> psuply{maxplan};
     Arr1<float> psuplyT{maxplan};
-    Arr1<float> pimpdiv{maxplan};
     Arr1<float> pevap{maxplan};
     Arr1<float> pwelpr{maxplan};
     Arr1<float> pplnuse{maxplan};

@@ -29,6 +29,9 @@ struct Rs1 {
     // begin-of-month name of it is remres).
     Arr1<float> rfillim{maxres};
     Arr1<float> evap{maxres};                // net evaporation of the step, af (negative: a gain)
+    // Net evaporation of the steps before, too small to charge then (0.1
+    // af or less), af: the next step charges it with its own.
+    Arr1<float> evacar{maxres};
     Arr1<float> sepres{maxres};              // seepage of the step, af (its loss: plancom.rtnstrr, cfs)
     Arr1<float> rsepp{maxres};               // seepage of the step of the second kind, af
     Arr1<float> relres{maxres};              // released in the step

@@ -8,12 +8,16 @@
 
 namespace tav {
 
+// The unit of the decision file (*.xsj).  Not unit 22: a daily run holds
+// its output request there from its set-up on, which would close the file.
+inline constexpr std::int32_t xsjUnit = 62;
+
 struct Sjripc {
     std::int32_t isjrip = 0;  // sediment file: 0 off, -1 skipped, 1 on
     float sjavail = 0;        // the recovery-program rule's (type 20) two values
     float sjrela = 0;
     float sjsed = 0;          // sediment value of the year
-    std::int32_t ixsj = 0;    // 1 once the decision file (*.xsj) is open on unit 22
+    std::int32_t ixsj = 0;    // 1 once the decision file (*.xsj) is open on xsjUnit
 
     // The recovery-program rule's state, kept from call to call and from
     // year to year; af unless said.

@@ -27,7 +27,6 @@ constexpr std::int32_t spillUnit = 61;
 constexpr std::int32_t forecastUnit = 64;
 constexpr std::int32_t sedimentUnit = 15;
 constexpr std::int32_t callUnit = 90;
-constexpr std::int32_t decisionUnit = 22;
 
 // The compact files exist only in the keyword form of the response file.
 bool keywordFile(std::int32_t slot) { return ind.infile == 1 && !nofile(charx.filreg(slot)); }
@@ -142,14 +141,9 @@ void ifrann() {
 void xsjtop() {
     io::Text<256> name;
     namext(maxfn, charx.filbas, "xsj", name);
-    if (io::isOpen(decisionUnit)) {
-        logLine("  Mdainp; FYI the recovery program's decision file " + name.str());
-        logLine("          is not opened: unit 22 holds " + io::nameOf(decisionUnit));
-        return;
-    }
-    if (!openout(Reader{"Mdainp", stopMdainp}, decisionUnit, name.trimmed(), io::Open::replace))
+    if (!openout(Reader{"Mdainp", stopMdainp}, xsjUnit, name.trimmed(), io::Open::replace))
         mdaStopAfterBlank({"  Mdainp; Problem opening file: " + name.str()});
-    outtop(decisionUnit, 1, 39);
+    outtop(xsjUnit, 1, 39);
     sjripc.ixsj = 1;
 }
 

@@ -17,10 +17,8 @@ namespace tav {
 void ifrann();
 
 // The first call: the recovery program's decision file, base name and
-// extension xsj, on unit 22 with the common header, for the rule to write
-// its decisions to (sjripc.ixsj then 1).  A unit 22 that holds another
-// output of the run (the data check's reach listing) is left to it: the
-// decisions are not written then.
+// extension xsj, on its own unit (xsjUnit) with the common header, for the
+// rule to write its decisions to (sjripc.ixsj then 1).
 void xsjtop();
 
 // Each year, in this order of the yearly call: the monthly instream

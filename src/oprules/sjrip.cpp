@@ -20,7 +20,6 @@ namespace tav {
 namespace {
 
 constexpr std::int32_t chekresCode = 15;  // "Sjrip" in the check's name table
-constexpr std::int32_t decisionUnit = 22;  // the recovery-program report
 constexpr std::string_view name = "Sjrip";
 
 // The volumes of the decision (af).
@@ -87,11 +86,11 @@ std::int32_t targetRecord(std::int32_t nr, std::int32_t l2) {
 
 // ---- the report -------------------------------------------------------------------------
 
-bool reporting() { return sjripc.ixsj == 1 && io::isOpen(decisionUnit); }
+bool reporting() { return sjripc.ixsj == 1 && io::isOpen(xsjUnit); }
 
 void heading() {
     if (!reporting()) return;
-    const auto line = [](std::string_view l) { io::writeLine(decisionUnit, l); };
+    const auto line = [](std::string_view l) { io::writeLine(xsjUnit, l); };
     line("");
     line("");
     line(" San Juan RIP Rule Decision Tree Data ");
@@ -108,7 +107,7 @@ void heading() {
 void row(const SjripCall& c, float demand, float released, std::int32_t counter) {
     if (!reporting()) return;
     const Sjripc& s = sjripc;
-    io::writef(decisionUnit, "(i5,1x,a4,11f10.0,2i10)",
+    io::writef(xsjUnit, "(i5,1x,a4,11f10.0,2i10)",
                {sy1.iyrmo(ind.mon), charx.xmonam(ind.mon), s.sjavl, s.sjspill, s.sjavl + s.sjspill, s.sjsed,
                 s.rel3yr, s.rel1yr, s.rel2yr, s.sjann, demand, released, rs1.cursto(c.nr), s.sjmode, counter});
 }

@@ -49,12 +49,11 @@ std::array<Kept, 9> wellFlows() {
              {&soilc.soilxw, &daysum.soilxw},
              {&soilc.soilx2w, &daysum.soilx2w}}};
 }
-std::array<Kept, 10> planFlows() {
+std::array<Kept, 9> planFlows() {
     return {{{&plancom.pdem, &daysum.pdem},
              {&plancom.pdemT, &daysum.pdemT},
              {&plancom.psuply, &daysum.psuply},
              {&plancom.psuplyT, &daysum.psuplyT},
-             {&plancom.pimpdiv, &daysum.pimpdiv},
              {&plancom.pevap, &daysum.pevap},
              {&plancom.pwelpr, &daysum.pwelpr},
              {&plancom.pplnuse, &daysum.pplnuse},
@@ -185,6 +184,9 @@ void endOfMonth() {
                                                     : daysum.accr(c, a);
     for (std::int32_t k = 1; k <= ind.numopr; ++k) opr2.divo(k) = daysum.divo(k) / days;
     mean(planFlows(), 1, plancom.nplan, days);
+    // The import used runs on over the month (dayset clears it on day 1
+    // only): the month's is what it came to, a day's mean.
+    for (std::int32_t np = 1; np <= plancom.nplan; ++np) plancom.pimpdiv(np) /= days;
     // The plans' storage at the start of the month (pstoi) is the monthly
     // setup's, which no day changes.
     for (std::int32_t np = 1; np <= plancom.nplan; ++np) plancom.psto1(np) = daysum.psto1(np);

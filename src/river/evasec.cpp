@@ -209,7 +209,9 @@ void evasec() {
                                    ind.numpre, rs1.preprt, days);
         w.area = (area0 + area1) * 0.5f;
         w.volume = w.area * (w.depth - w.rain);
-        rs1.evap(nr) = w.volume;
+        // What earlier steps left uncharged comes with this one's (a daily
+        // step's evaporation is often below what is worth charging).
+        rs1.evap(nr) = base ? w.volume : w.volume + rs1.evacar(nr);
         w.ev = w.taken = w.volume;
         w.before = rs1.cursto(nr);
 
@@ -233,11 +235,14 @@ void evasec() {
         }
         rs1.evap(nr) = std::max(std::min(rs1.evap(nr), w.sumc), -w.spc);
         w.ev = w.taken = rs1.evap(nr);
+        rs1.evacar(nr) = 0;
 
         if (std::fabs(w.ev) <= small) {
             // Too small to charge: neither the storage nor the accounts
-            // take it, so none is reported either.
+            // take it now, so none is reported either; it waits for the
+            // next step.
             w.icase = 1;
+            rs1.evacar(nr) = w.ev;
             rs1.evap(nr) = 0;
         } else if (w.ev > small && w.sumc <= small) {
             w.icase = 2;
@@ -262,6 +267,14 @@ void evasec() {
             w.icase = 4;
             w.taken = w.rem = rs1.evap(nr);
             chargeAccounts(nr, w, detail && nr == 1);
+            // Shares too small to charge leave up to 0.1 af with no
+            // account: the storage keeps it and the next step charges it,
+            // so that storage, accounts and evaporation agree.
+            if (std::fabs(w.rem) >= dry) {
+                sto += w.rem;
+                rs1.evap(nr) -= w.rem;
+                rs1.evacar(nr) = w.rem;
+            }
         }
 
         if (detail) {

@@ -164,7 +164,8 @@ void reservoirs() {
 // gather their credits as a volume.
 void plans(float fac) {
     const std::int32_t slot = daycom.idcyc;
-    zero(plancom.nplan, {&plancom.pevap, &plancom.pwelpr, &plancom.pplnuse, &plancom.pdivp, &plancom.plnwsrc});
+    zero(plancom.nplan,
+         {&plancom.pevap, &plancom.pwelpr, &plancom.pdrive, &plancom.pplnuse, &plancom.pdivp, &plancom.plnwsrc});
     for (std::int32_t np = 1; np <= plancom.nplan; ++np) {
         plancom.pdem(np) = plancom.pdemT(np) = plancom.pfail(np) / fac + plancom.pobld(slot, np);
         const std::int32_t type = plancom.iplntyp(np);

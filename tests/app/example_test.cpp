@@ -203,11 +203,12 @@ TEST_F(Example, TheIrrigationPracticeDataSetReadsEveryFileOfItsYears) {
     EXPECT_NEAR(ifr.qrgobl(10, 3), -20.0f * 30 / 31, 1e-5f);
     EXPECT_NEAR(ifr.qrgidx(3), 45.20f, 1e-4f);
     EXPECT_EQ(ifr.ifrdem(7, 2), 5);
-    // The recovery program's sediment; its decision file is left out while
-    // the data check's reach listing holds unit 22.
+    // The recovery program's sediment; its decision file gets its header
+    // on a unit of its own, beside the data check's reach listing on 22.
     EXPECT_NEAR(sjripc.sjsed, 1.10f, 1e-6f);
-    EXPECT_NE(log.find("  Mdainp; FYI the recovery program's decision file kestranv.xsj\n"), std::string::npos);
-    EXPECT_FALSE(fs::exists("kestranv.xsj"));
+    EXPECT_TRUE(readFile("kestranv.xsj").starts_with("#\n# ___"));
+    EXPECT_NE(readFile("kestranv.xsj").find("San Juan RIP"), std::string::npos);
+    EXPECT_NE(readFile("kestranv.xrh").find("# ID           Name"), std::string::npos);
     // The structures without soil data are listed.
     EXPECT_NE(chk.find("     1   -1 09150501     Div  Head Pipeline               0.00\n"), std::string::npos) << chk;
 }

@@ -85,5 +85,65 @@ TEST_F(SjrBasin, FourYearsOfDecisionsAndReleases) {
     }
 }
 
+// The same basin day by day: the daily run holds its output request open
+// from its set-up on, and the decision file beside it keeps every year's
+// decision.  Every station takes its month's value every day (daily
+// code 0); the ditch returns by a one-day table.
+TEST_F(SjrBasin, ADailyRunKeepsTheDecisionFileBesideItsOutputRequest) {
+    const auto replace = [](const std::string& file, const std::string& from, const std::string& to) {
+        std::string text = testkit::readFile(file);
+        const std::size_t k = text.find(from);
+        ASSERT_NE(k, std::string::npos) << from;
+        text.replace(k, from.size(), to);
+        testkit::writeFile(file, text);
+    };
+    replace("basin.ctl", "Time_Step              = 0", "Time_Step              = 1");
+    replace("basin.ris", "HEAD        Head                    HEAD", "HEAD        Head                    HEAD         0");
+    replace("basin.rsp", "SanJuanRecovery          = basin.sjr",
+            "SanJuanRecovery          = basin.sjr\nDelayTable_Daily         = basin.dld\n"
+            "OutputRequest            = basin.out");
+    testkit::writeFile("basin.dld", "# Table ID, number of values, values (percent a day)\n 1  1 100.0\n 2  1 100.0\n");
+    const std::string request =
+        "# The ditch\nDiversion\nTotal_Supply\nDITCH_D      Ditch                    DIV     1\n-999\n";
+    testkit::writeFile("basin.out", request);
+    ASSERT_TRUE(simulatesBalanced("basin", 0.5));
+    EXPECT_TRUE(basinBalances(0.25, true));
+    EXPECT_EQ(testkit::readFile("basin.out"), request);
+
+    // Every year's decision, as in the monthly run, and its releases day by
+    // day: the outlet passes 5000 cfs, of which the river brings 1000 af a
+    // month, so a May day releases (5000 - 1000 / 31 / 1.9835) x 1.9835 =
+    // 9885 af (26,381 af: 9885, 9885 and 6611) and a June day 9884 (87,620
+    // af: eight days and 8547).  The walk calls the rule twice a day.
+    const std::string xsj = testkit::readFile("basin.xsj");
+    EXPECT_EQ(xsj.substr(0, 1), "#");
+    EXPECT_NE(xsj.find("San Juan RIP"), std::string::npos);
+    const std::vector<std::string> ls = testkit::lines(xsj);
+    const auto at = [](const std::string& l, int column) {
+        return std::stod(l.substr(std::size_t(10 + 10 * (column - 3)), 10));
+    };
+    struct Year {
+        std::int32_t year;
+        double avail;
+        std::int32_t mode;
+    };
+    for (const Year y : {Year{1990, 500000, 2}, Year{1991, 385999, 3}, Year{1992, 271999, 3}, Year{1993, 157998, 3}}) {
+        SCOPED_TRACE(y.year);
+        std::vector<std::string> rows;
+        for (const std::string& l : ls)
+            if (l.starts_with(" " + std::to_string(y.year) + " ")) rows.push_back(l);
+        ASSERT_EQ(rows.size(), 13u);
+        EXPECT_TRUE(rows[0].starts_with(" " + std::to_string(y.year) + " JAN "));
+        EXPECT_EQ(at(rows[0], 3), y.avail);
+        EXPECT_EQ(std::stoi(rows[0].substr(120, 10)), y.mode);
+        const double may[] = {9885, 9885, 6611};
+        for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(at(rows[1 + k], 12), may[k]) << k;
+        for (std::size_t k = 4; k < 12; ++k) EXPECT_EQ(at(rows[k], 12), 9884) << k;
+        EXPECT_EQ(at(rows[12], 12), 8547);
+        EXPECT_EQ(std::stoi(rows[12].substr(130, 10)), 23);
+    }
+    EXPECT_NEAR(rs1.cursto(1), 1043997, 1);
+}
+
 }  // namespace
 }  // namespace tav

@@ -1,6 +1,5 @@
 #include "input/getisf.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -187,24 +186,24 @@ TEST_F(Instream, TheSedimentOfTheYear) {
     EXPECT_EQ(next(15), "1950 12.5");
 }
 
-TEST_F(Instream, TheDecisionFileGetsItsHeaderUnlessUnit22HoldsAnotherOutput) {
+TEST_F(Instream, TheDecisionFileGetsItsHeaderBesideWhatUnit22Holds) {
+    // Unit 22 holds the output request of a daily run, or the data check's
+    // reach listing: both files stay open, each written in full.
     charx.filbas = "run";
+    ASSERT_TRUE(io::open(22, "run.xrh", io::Open::replace));
     ASSERT_EQ(stopCode([] { xsjtop(); }), -1) << log();
-    ASSERT_TRUE(io::isOpen(22));
+    EXPECT_EQ(sjripc.ixsj, 1);
+    ASSERT_TRUE(io::isOpen(xsjUnit));
+    EXPECT_EQ(io::nameOf(22), "run.xrh");
+    io::writeLine(22, "reach");
+    io::writeLine(xsjUnit, "decision");
     io::close(22);
+    io::close(xsjUnit);
     const std::string xsj = testkit::readFile("run.xsj");
     EXPECT_EQ(xsj.substr(0, 1), "#");
     EXPECT_NE(xsj.find("San Juan RIP"), std::string::npos) << xsj;
-
-    // The data check's reach listing on unit 22 stays.
-    std::filesystem::remove("run.xsj");
-    ASSERT_TRUE(io::open(22, "run.xrh", io::Open::replace));
-    ASSERT_EQ(stopCode([] { xsjtop(); }), -1) << log();
-    EXPECT_EQ(io::nameOf(22), "run.xrh");
-    EXPECT_FALSE(std::filesystem::exists("run.xsj"));
-    EXPECT_TRUE(logHas("  Mdainp; FYI the recovery program's decision file run.xsj\n"
-                       "          is not opened: unit 22 holds run.xrh\n"))
-        << log();
+    EXPECT_TRUE(xsj.ends_with("\ndecision\n")) << xsj;
+    EXPECT_EQ(testkit::readFile("run.xrh"), "reach\n");
 }
 
 // ---- the downstream call ---------------------------------------------------------

@@ -14,7 +14,7 @@
 namespace tav {
 namespace {
 
-constexpr std::int32_t xsj = 22;
+constexpr std::int32_t xsj = xsjUnit;
 
 // N1 -> N2 (the outlet), 20 cfs entering at N1, calendar years.  Reservoir
 // R at N1: one account, 1,700,000 af in all, 100,000 af below its fourth
@@ -60,7 +60,7 @@ public:
         counter = out.recovery;
         return out;
     }
-    // The decision file on unit 22, as the reader opens it.
+    // The decision file on its unit, as the reader opens it.
     void report() {
         io::open(xsj, "run.xsj", io::Open::replace);
         sjripc.ixsj = 1;

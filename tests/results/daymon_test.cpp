@@ -432,6 +432,16 @@ TEST_F(Daymon, TheDaysInputsAreTheDailySeriesAndRings) {
     EXPECT_EQ(sy3.retd(41, 1), 7);
 }
 
+TEST_F(Daymon, TheImportUsedRunsOnOverTheMonthAndItsMonthIsTheMeanOfItsDays) {
+    // 2 cfs of import taken every day of a 30-day month: what the plan has
+    // used runs on to 60, a month of 2 cfs (the mean of the running
+    // totals would read 31).
+    plancom.nplan = 1;
+    plancom.ipsta(1) = O;
+    month(1, [](std::int32_t) { plancom.pimpdiv(1) += 2; });
+    EXPECT_TRUE(near(plancom.pimpdiv(1), 2));
+}
+
 TEST_F(Daymon, TheEndOfTheMonthLeavesTheValuesOfAMonthlyStep) {
     plancom.nplan = 1;
     plancom.ipsta(1) = O;

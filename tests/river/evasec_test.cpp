@@ -168,6 +168,78 @@ TEST_F(Evaporation, ADailyStepTakesItsShareOfTheMonthAndOffReservoirsNone) {
     EXPECT_TRUE(near(accounts(), {300, 100}));
 }
 
+// 3 acres at 0.62 ft in January: 0.06 af a day, too little to charge on
+// its own.  Each day's waits for the next, so every second day charges
+// 0.12 af (in full to the last account, as neither account's share by
+// content, 0.09 and 0.03, is worth charging): 15 times over the month,
+// 1.8 af, and the last day's 0.06 waits for February.
+TEST_F(Evaporation, ADailyEvaporationTooSmallToChargeWaitsForTheNextDay) {
+    b.day(1);
+    b.curve(nr, {{0, 3, 0}, {1000, 3, 10}});
+    rs1.evaprt.fill(0.62f);
+    b.contents(nr, {300, 100});
+    double charged = 0;
+    for (std::int32_t d = 1; d <= 31; ++d) {
+        SCOPED_TRACE(d);
+        rs1.cursto0(nr) = rs1.cursto(nr);
+        account.accr.fill(0);  // as the day's setup leaves them
+        evasec();
+        const bool even = d % 2 == 0;
+        EXPECT_NEAR(rs1.evap(nr), even ? 0.12f : 0, 1e-5);
+        EXPECT_NEAR(rs1.evacar(nr), even ? 0 : 0.06f, 1e-5);
+        EXPECT_NEAR(account.accr(qrEvaporation, 2), even ? 0.12f : 0, 1e-5);
+        charged += rs1.evap(nr);
+        // The storage is the accounts' every day.
+        EXPECT_NEAR(rs1.cursto(nr), rs1.curown(1) + rs1.curown(2), 1e-3);
+    }
+    EXPECT_NEAR(charged, 1.8, 1e-4);
+    EXPECT_NEAR(rs1.cursto(nr), 400 - 1.8f, 1e-3);
+    EXPECT_TRUE(near(accounts(), {300, 100 - 1.8f}, 1e-3));
+}
+
+// A monthly step takes what the month before left: 0.05 af (0.1 acre at
+// 0.5 ft), then 0.2 af (2 ft) and the 0.05, 0.25 af, all from account 1
+// (account 2 takes none).  A reservoir with nothing to evaporate from
+// drops what waited.
+TEST_F(Evaporation, AMonthTakesTheSmallEvaporationTheMonthBeforeLeft) {
+    b.curve(nr, {{0, 0.1f, 0}, {1000, 0.1f, 10}});
+    b.contents(nr, {300, 100});
+    rs1.pcteva(2) = -1;
+    evasec();
+    EXPECT_EQ(rs1.evap(nr), 0);
+    EXPECT_NEAR(rs1.evacar(nr), 0.05f, 1e-6);
+    EXPECT_EQ(rs1.cursto(nr), 400);
+    rs1.evaprt.fill(2);
+    evasec();
+    EXPECT_NEAR(rs1.evap(nr), 0.25f, 1e-5);
+    EXPECT_EQ(rs1.evacar(nr), 0);
+    EXPECT_NEAR(rs1.cursto(nr), 400 - 0.25f, 1e-4);
+    EXPECT_TRUE(near(accounts(), {300 - 0.25f, 100}, 1e-4));
+
+    rs1.evaprt.fill(0.5f);
+    evasec();
+    EXPECT_NEAR(rs1.evacar(nr), 0.05f, 1e-6);
+    b.contents(nr, {0, 0});
+    rs1.evaprt.fill(2);
+    evasec();
+    EXPECT_EQ(rs1.evap(nr), 0);
+    EXPECT_EQ(rs1.evacar(nr), 0);
+}
+
+// 0.3 acre at 0.5 ft: 0.15 af, by content 0.1125 from account 1 and
+// 0.0375 from account 2, too little to charge.  The storage loses what
+// the accounts lose, 0.1125 af, and keeps the 0.0375 for the next step.
+TEST_F(Evaporation, AShareTooSmallToChargeStaysInStorageForTheNextStep) {
+    b.curve(nr, {{0, 0.3f, 0}, {1000, 0.3f, 10}});
+    b.contents(nr, {300, 100});
+    evasec();
+    EXPECT_NEAR(rs1.evap(nr), 0.1125f, 1e-5);
+    EXPECT_NEAR(rs1.evacar(nr), 0.0375f, 1e-5);
+    EXPECT_NEAR(rs1.cursto(nr), 400 - 0.1125f, 1e-4);
+    EXPECT_TRUE(near(accounts(), {300 - 0.1125f, 100}, 1e-4));
+    EXPECT_TRUE(near(column(qrEvaporation), {0.1125f, 0}, 1e-5));
+}
+
 TEST_F(Evaporation, TheBaseFlowOptionsComputeTheEvaporationOnly) {
     for (const std::int32_t option : {1, 9}) {
         rebuildReservoir();

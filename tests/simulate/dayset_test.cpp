@@ -93,13 +93,20 @@ TEST_F(DaySet, MonthTotalsOnTheFirstDayStepTotalsEveryDay) {
         SCOPED_TRACE(d);
         dv1.divusr(nd) = wel.pumpw(nw) = plancom.pimpdiv(np) = 5;
         dv1.divmon(nd) = wel.divmonw(nw) = opr2.divo(k) = effmaxc.cuacc(nd) = plancom.pdivp(np) = 5;
+        plancom.pevap(np) = plancom.pwelpr(np) = plancom.pplnuse(np) = plancom.pdrive(np) = plancom.plnwsrc(np) = 5;
+        plancom.pwellp(np) = 5;
         day(d);
         const float month = d == 1 ? 0.0f : 5.0f;
         EXPECT_EQ(dv1.divusr(nd), month);
         EXPECT_EQ(wel.pumpw(nw), month);
         EXPECT_EQ(plancom.pimpdiv(np), month);
-        for (const float v : {dv1.divmon(nd), wel.divmonw(nw), opr2.divo(k), effmaxc.cuacc(nd), plancom.pdivp(np)})
+        for (const float v : {dv1.divmon(nd), wel.divmonw(nw), opr2.divo(k), effmaxc.cuacc(nd), plancom.pdivp(np),
+                              plancom.pevap(np), plancom.pwelpr(np), plancom.pplnuse(np), plancom.pdrive(np),
+                              plancom.plnwsrc(np)})
             EXPECT_EQ(v, 0);
+        // The pumping charged to the plan is the month's: only the month's
+        // setup clears it.
+        EXPECT_EQ(plancom.pwellp(np), 5);
     }
 }
 
