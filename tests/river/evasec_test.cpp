@@ -229,15 +229,18 @@ TEST_F(Evaporation, AMonthTakesTheSmallEvaporationTheMonthBeforeLeft) {
 // 0.3 acre at 0.5 ft: 0.15 af, by content 0.1125 from account 1 and
 // 0.0375 from account 2, too little to charge.  The storage loses what
 // the accounts lose, 0.1125 af, and keeps the 0.0375 for the next step.
-TEST_F(Evaporation, AShareTooSmallToChargeStaysInStorageForTheNextStep) {
+TEST_F(Evaporation, AShareTooSmallToChargeAloneIsChargedWithTheRest) {
+    // 0.15 af over accounts of 300 and 100 af: the second account's share,
+    // 0.0375 af, is below what is charged on its own, yet the accounts take
+    // the whole charge the storage took, so nothing waits for the next step.
     b.curve(nr, {{0, 0.3f, 0}, {1000, 0.3f, 10}});
     b.contents(nr, {300, 100});
     evasec();
-    EXPECT_NEAR(rs1.evap(nr), 0.1125f, 1e-5);
-    EXPECT_NEAR(rs1.evacar(nr), 0.0375f, 1e-5);
-    EXPECT_NEAR(rs1.cursto(nr), 400 - 0.1125f, 1e-4);
-    EXPECT_TRUE(near(accounts(), {300 - 0.1125f, 100}, 1e-4));
-    EXPECT_TRUE(near(column(qrEvaporation), {0.1125f, 0}, 1e-5));
+    EXPECT_NEAR(rs1.evap(nr), 0.15f, 1e-5);
+    EXPECT_NEAR(rs1.evacar(nr), 0, 1e-6);
+    EXPECT_NEAR(rs1.cursto(nr), 400 - 0.15f, 1e-4);
+    EXPECT_TRUE(near(accounts(), {300 - 0.1125f, 100 - 0.0375f}, 1e-4));
+    EXPECT_TRUE(near(column(qrEvaporation), {0.1125f, 0.0375f}, 1e-5));
 }
 
 TEST_F(Evaporation, TheBaseFlowOptionsComputeTheEvaporationOnly) {
