@@ -128,7 +128,7 @@ CarrierDest carrierDest(std::int32_t l2) {
     } else if (des < 0) {
         d.nr = -des;
         d.node = rs1.irssta(d.nr);
-        d.acc = destinationAccounts(d.nr, opr2.iopdes(2, l2));
+        d.acc = ruleAccounts(d.nr, opr2.iopdes(2, l2));
     }
     return d;
 }

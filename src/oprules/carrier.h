@@ -23,10 +23,8 @@ namespace tav {
 std::string_view carrierWhy(std::int32_t iwhy);
 
 
-// The accounts of reservoir nr that a destination fills, by its account
-// field, as ruleAccounts names them.
+// The accounts of reservoir nr that a destination fills (ruleAccounts).
 using Accounts = RuleAccounts;
-inline Accounts destinationAccounts(std::int32_t nr, std::int32_t account) { return ruleAccounts(nr, account); }
 
 // The source of a carrier rule (iopsou(1) = NS1, the kind of a right by
 // iopdesr) and where a right is operated (iopsou(3) = ndloc: 0 at its own

@@ -248,7 +248,7 @@ bool serve(CarrplCall& c) {
             c.because(3, "Destination Reservoir is Off");
             return false;
         }
-        c.acc = destinationAccounts(c.ndest, opr2.iopdes(2, l2opr));
+        c.acc = ruleAccounts(c.ndest, opr2.iopdes(2, l2opr));
         chekres(ind.nlog, 0, resCheckCode, ind.iyr, ind.mon, c.ndest, rs1.nowner, rs1.curown, rs1.cursto,
                 cid.cresid);
     }

@@ -303,7 +303,7 @@ bool source(DirectCall& c) {
             return false;
         }
         c.own = c.iscd2 = rs1.irssta(c.nr);
-        c.acc = destinationAccounts(c.nr, account);
+        c.acc = ruleAccounts(c.nr, account);
         c.cursa = freeSpace(c.acc);
         c.divreqX2 = std::max(0.0f, storageRoom(c.nr, c.cursa, true) / c.fac);
     }

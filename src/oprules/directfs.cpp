@@ -80,7 +80,7 @@ bool limits(FsCall& c) {
         return false;
     }
     if (rs1.iressw(c.nd2) == 0) return false;
-    c.acc = destinationAccounts(c.nd2, opr2.iopdes(2, l2));
+    c.acc = ruleAccounts(c.nd2, opr2.iopdes(2, l2));
     switch (ruleSwitch(l2)) {
         case RuleSwitch::monthOff: c.because(1, "Monthly switch is off"); return false;
         case RuleSwitch::dayOff: c.because(1, "Daily switch Off"); return false;
