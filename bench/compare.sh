@@ -3,15 +3,19 @@
 # file they write: the 60-year simulation (-sim, results and standard
 # reports) of both synthetic basins of basin.h, and every example: the data
 # check and the simulation of each response file, the reports of the
-# simulated example and every drumlex scenario.  Only the lines that carry
-# the run's date, clock time or elapsed time may differ.
+# simulated example and every drumlex scenario; with -d, the daily
+# simulation (-sim: the daily result files and the daily summaries) of the
+# daily data set of the first basin too.  Only the lines that carry the
+# run's date, clock time or elapsed time may differ.
 #
-#   bench/compare.sh [-y years] [-k] [-j jobs] [-c cache] REV_A REV_B
+#   bench/compare.sh [-y years] [-d years] [-k] [-j jobs] [-c cache] REV_A REV_B
 #
 # A revision is anything git names (a branch, a commit, HEAD~1), or "." for
 # the working tree as it stands.  Both revisions run on the same data: the
 # basins are written by the basin writer of REV_B, the examples taken from
 # REV_B's tree.  -y writes that many years of each basin instead of 60;
+# -d adds the daily basin with that many years (none without it: each
+# daily year takes some 3 s a side);
 # -k keeps the scratch directory; -c keeps the builds in the directory
 # cache, one a commit (and one of the working tree, built again as it
 # changes), to be used again by later comparisons.  Ends with 0 when every output is the
@@ -20,12 +24,14 @@
 set -euo pipefail
 
 years=60
+dyears=0
 keep=0
 jobs=4
 cache=
-while getopts "y:kj:c:" opt; do
+while getopts "y:d:kj:c:" opt; do
     case $opt in
     y) years=$OPTARG ;;
+    d) dyears=$OPTARG ;;
     k) keep=1 ;;
     j) jobs=$OPTARG ;;
     c) cache=$(mkdir -p "$OPTARG" && cd "$OPTARG" && pwd) ;;
@@ -34,7 +40,7 @@ while getopts "y:kj:c:" opt; do
 done
 shift $((OPTIND - 1))
 if [ $# -ne 2 ]; then
-    echo "usage: $0 [-y years] [-k] [-j jobs] [-c cache] REV_A REV_B" >&2
+    echo "usage: $0 [-y years] [-d years] [-k] [-j jobs] [-c cache] REV_A REV_B" >&2
     exit 2
 fi
 
@@ -97,6 +103,7 @@ data="$scratch/data"
 mkdir -p "$data"
 "${home[b]}/build/bin/tavi_basin" "$data/basin1" basin 18 "$years" >/dev/null
 "${home[b]}/build/bin/tavi_basin" --second "$data/basin2" basin 34 "$years" >/dev/null
+if [ "$dyears" -gt 0 ]; then "${home[b]}/build/bin/tavi_basin" "$data/basind" basind 18 "$dyears" 2 >/dev/null; fi
 cp -r "${home[b]}/src/examples" "$data/examples"
 
 # Runs one command of a program in a fresh copy of a data directory; the
@@ -116,6 +123,7 @@ run() {
 for side in a b; do
     echo "running side $side"
     for k in 1 2; do run $side "$data/basin$k" "basin$k" tavilent basin -sim; done
+    if [ "$dyears" -gt 0 ]; then run $side "$data/basind" basind tavilent basind -sim; fi
     for ex in "$data"/examples/*/; do
         name=$(basename "$ex")
         for rsp in "$ex"*.rsp; do
