@@ -20,6 +20,8 @@ inline constexpr std::int32_t maxnodeid = 20;
 inline constexpr std::int32_t maxblock = maxsta * 160;
 static_assert(maxblock >= (maxres + maxown) * 160 && maxblock >= (maxdiv + maxdivw) * 124 &&
               maxblock >= maxdivw * 92 && maxblock >= maxirc * 4 && maxblock >= maxopr * 4);
+static_assert(maxdiv >= maxifr && maxdiv >= maxres && maxdiv >= maxdivw && maxdvr >= maxfrr && maxdvr >= maxrsr &&
+              maxdvr >= maxdvrw);
 
 struct Outwrk {
     // The step's values of each node, before they become its record.
@@ -58,6 +60,14 @@ struct Outwrk {
     Arr1<std::int32_t> callst{maxsta};
     // Calling nodes already written by the call report this month.
     Arr1<std::int32_t> called{maxsta};
+    // The rights of each structure, laid once a step (stamp rightsAt =
+    // ncall) for the call rights: by kind (1 diversion, 2 instream, 3
+    // reservoir, 4 well), the first right of structure s is rfirst(s, kind)
+    // and the one after right k rnext(k, kind), in the order of the rights'
+    // table; 0 ends a list.
+    std::int32_t rightsAt = 0;
+    Arr2<std::int32_t> rfirst{maxdiv, 4};
+    Arr2<std::int32_t> rnext{maxdvr, 4};
 
     // The step's records of each file, column j = record j of the block.
     Arr2<float> vnode{ndivO, maxsta};

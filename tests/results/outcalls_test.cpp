@@ -56,18 +56,23 @@ TEST_F(Outcalls, TheLastRightWhoseDecreesReachWhatWasTaken) {
         {"a well structure", 12502, 0, 0.5f, 0, 0, 2, "WEL2"},
         {"a plan has no rights", 10001, 0, 0, 0, 0, -1, "N/A"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        callcom.icalst(D) = c.code;
-        sy3.qdiv(qdRiverPriority, D) = c.q5;
-        sy3.qdiv(qdPriorityTmtn, D) = c.q8;
-        sy3.qdiv(qdInstream, D) = c.q14;
-        sy3.qdiv(qdCarrierPriority, D) = c.q19;
-        float right = 0;
-        io::Text<12> id("x");
-        outcalls(D, 1, right, "Div", id);
-        EXPECT_EQ(right, c.right);
-        EXPECT_EQ(id, c.id);
+    // Outside a step's writer (ncall 0) the whole tables are walked; inside
+    // one the rights listed by structure for the step serve.
+    for (const std::int32_t step : {0, 1}) {
+        outwrk.ncall = step;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (step == 0 ? "" : ", by the step's lists"));
+            callcom.icalst(D) = c.code;
+            sy3.qdiv(qdRiverPriority, D) = c.q5;
+            sy3.qdiv(qdPriorityTmtn, D) = c.q8;
+            sy3.qdiv(qdInstream, D) = c.q14;
+            sy3.qdiv(qdCarrierPriority, D) = c.q19;
+            float right = 0;
+            io::Text<12> id("x");
+            outcalls(D, 1, right, "Div", id);
+            EXPECT_EQ(right, c.right);
+            EXPECT_EQ(id, c.id);
+        }
     }
     float right = 0;
     io::Text<12> id;
