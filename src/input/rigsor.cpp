@@ -1,9 +1,13 @@
 #include "input/rigsor.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numeric>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "common/common.h"
 #include "frame/messages.h"
@@ -50,11 +54,32 @@ void checkCounts(const Source (&sources)[6], std::int32_t nmax) {
     stopin("Rigsor");
 }
 
+// The exchange sort's order by a stable sort, when no two different keys
+// lie within the tolerance: the comparison is then a plain "less" on the
+// keys, and both sorts give the one stable order.  False (iord untouched)
+// when they may differ, or a key is not a number.
+bool stableOrder(const Arr1<double>& key, Arr1<std::int32_t>& iord, std::int32_t n) {
+    for (std::int32_t i = 1; i <= n; ++i)
+        if (std::isnan(key(i))) return false;
+    std::vector<std::int32_t> v(static_cast<std::size_t>(n));
+    std::iota(v.begin(), v.end(), 1);
+    std::stable_sort(v.begin(), v.end(), [&](std::int32_t a, std::int32_t b) { return key(a) < key(b); });
+    // Rounding is monotone, so neighbours far enough apart put every pair
+    // far enough apart.
+    for (std::size_t k = 1; k < v.size(); ++k) {
+        const double lo = key(v[k - 1]), hi = key(v[k]);
+        if (lo != hi && !(lo - hi < tolerance)) return false;
+    }
+    for (std::int32_t i = 1; i <= n; ++i) iord(i) = v[std::size_t(i - 1)];
+    return true;
+}
+
 }  // namespace
 
 void somnmy(const Arr1<double>& key, Arr1<std::int32_t>& iord, std::int32_t n, std::int32_t nmax) {
     (void)nmax;
     if (n > key.hi() || n > iord.hi()) throw std::out_of_range("somnmy: more entries than the lists hold");
+    if (stableOrder(key, iord, n)) return;
     for (std::int32_t i = 1; i <= n; ++i) iord(i) = i;
     // Each pass runs from the end of the list towards its front and stops
     // at the last exchange of the pass before: what lies in front of it is

@@ -60,6 +60,8 @@ TEST(Somnmy, SortsAscendingAndKeepsKeysWithinTheToleranceInTheirOrder) {
         // first.
         {"a chain of near keys", {10.0, 10.0 - 0.6e-6, 10.0 - 1.2e-6, 10.0 - 1.8e-6}, {1, 2, 3, 4}},
         {"a near chain behind a smaller key", {5.0, 1.0, 1.0 - 0.6e-6, 1.0 - 1.2e-6}, {2, 3, 4, 1}},
+        // One near pair among keys far apart: the pair keeps its order.
+        {"a near pair among keys far apart", {3.0, 1.0, 2.0, 1.0 - 0.5e-6, 0.0}, {5, 2, 4, 3, 1}},
         {"negative and large numbers", {99999.0, -1.0, 0.0, 19811231.00001, 19811231.0}, {2, 3, 1, 5, 4}},
     };
     for (const Case& c : cases) {
