@@ -231,6 +231,7 @@ bool serveFull(DivCall& c, std::int32_t& ishort, bool& dry) {
         dry = true;
         c.imcd = -1;
     }
+    c.ipv = dv1.idvcod(nd) / 10000;
     dnmfso(avail, iscd, c.ndns, c.imcd);
     c.pavail = avail(c.imcd);
     if (c.trace)
@@ -372,7 +373,6 @@ void divrigWith(std::int32_t iw, std::int32_t l2, const DivServe& s, const DivWa
     c.ndr = s.ndr;
     c.ways = &w;
     c.fac = stepFac();
-    c.pavail = -1.0f / c.fac;
     divact = 0;
     ishort = 0;
     chekavaEntry(chekavaCode, ind.numsta, sy2b.avail);
@@ -394,10 +394,12 @@ void divrigWith(std::int32_t iw, std::int32_t l2, const DivServe& s, const DivWa
         c.iscd = iscd;
         c.ndns = ndns;
     }
-    c.ipv = dv1.idvcod(c.nd) / 10000;
     c.avail0 = sy2b.avail(c.iscd);
     c.trace = traceWanted(c.iscd);
     c.detail = detailWanted(w.ichk, (*w.ids)(l2));
+    // What the river allows, until worked out: shown by the detail lines
+    // alone.
+    if (c.detail) c.pavail = -1.0f / c.fac;
     if (c.detail && w.entry != nullptr) {
         if (a.ncallx == 0) w.header(c);
         w.entry(c);
@@ -421,7 +423,7 @@ void divrigWith(std::int32_t iw, std::int32_t l2, const DivServe& s, const DivWa
         io::writef(ind.nlog, "(10x,i5,2f8.2,i8)", {l2, c.divalo, divact, ishort});
     }
     const std::int32_t nd = c.nd;
-    if (divownc.ndowner(nd + 1) - divownc.ndowner(nd) > 1 && divact > small)
+    if (divact > small && divownc.ndowner(nd + 1) - divownc.ndowner(nd) > 1)
         accdiv(ind.nlog, nd, divact, divownc.ndowner, divownc.pctown, divownc.divown, c.fac, ind.iopout, c.iscd,
                sy1.iyrmo(ind.mon), charx.xmonam(ind.mon), divownc.cdivown);
     if (ishort > 0 && nd > 0) getcallKnown(c.iscd, c.least, callcom.icallo(c.iscd));
