@@ -24,6 +24,11 @@ struct Dv2 {
     Arr1<std::int32_t> idlytb{maxrtn};       // delay table of each entry
     Arr1<io::Text<12>> crtndl{maxrtn};       // text delay table IDs (interv -999)
     Arr1<std::int32_t> irturn{maxuse};       // use type: 3 carrier, 4 transmountain
+    // By user: the share of a unit of its unconsumed water that comes back
+    // in the step at or above node iwnode (wshare); iwnode 0 none yet,
+    // -node where it could not be worked.
+    Arr1<std::int32_t> iwnode{maxuse};
+    Arr1<float> wshare{maxuse};
     Arr1<float> pctrtn{maxdiv};              // percent of a return that never comes back
 };
 

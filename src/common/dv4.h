@@ -14,6 +14,9 @@ struct Dv4 {
     Arr1<float> dcrdiv{maxdvr};            // decree, cfs
     Arr1<std::int32_t> idvron{maxdvr};     // year switch
     Arr1<float> idemfl{maxdiv};            // decrees of the rights of each structure, cfs
+    // The node of least avail below the headgate at the right's last call
+    // (0 none yet): where its river was likely dry, tested before any use.
+    Arr1<std::int32_t> ilimnd{maxdvr};
 
     // Demand of the year by month (year-type order) and user entry, cfs.
     Arr2<float> diver{12, maxuse};         // the user's demand (a total, or IWR over the efficiency)

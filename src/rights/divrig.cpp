@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -39,6 +41,39 @@ constexpr std::array<std::string_view, 5> whyText = {
 constexpr std::string_view detailRow = "(a12,i5,1x,a4,2i5,1x,a12,8i8,8f8.0,i5,1x,a45)";
 constexpr std::string_view problemRow = "(i5,1x,a4,1x,a12,1x,6i5,20f10.2)";
 
+// The share of a unit of unconsumed water of user iuse that comes back in
+// this step at or above node imcd, summed in the order of the entries as
+// rtnmax's work array sums it; false when a return's node is off the
+// chain tables.  Nothing it reads changes in a run (the return and delay
+// tables, the plan nodes and the tree are all laid before it starts), so
+// it is kept by user for the last node asked.
+bool returnShare(std::int32_t iuse, std::int32_t nb, std::int32_t ne, std::int32_t imcd, float& w) {
+    const std::int32_t known = dv2.iwnode(iuse);
+    if ((known == imcd || known == -imcd) && !checkingShortcuts()) {
+        w = dv2.wshare(iuse);
+        return known > 0;
+    }
+    float sum = 0.0f;
+    bool found = true;
+    for (std::int32_t ir = nb; ir <= ne; ++ir) {
+        const std::int32_t irn = dv2.irnsta(ir);
+        if (irn < 1 || irn > sy2.nchain) {
+            found = false;
+            break;
+        }
+        if (plancom.iplnod(irn) != 0) continue;
+        if (onChainOf(irn, imcd)) sum -= -(firstDelay(dv2.idlytb(ir)) * dv2.pcttot(ir) * 0.0001f * 1.0f);
+    }
+    if (checkingShortcuts() && (known == imcd || known == -imcd) &&
+        ((known > 0) != found || (found && std::bit_cast<std::uint32_t>(sum) !=
+                                               std::bit_cast<std::uint32_t>(dv2.wshare(iuse)))))
+        shortcutFault("divrig: the kept return share of user " + std::to_string(iuse) + " differs");
+    dv2.iwnode(iuse) = found ? imcd : -imcd;
+    dv2.wshare(iuse) = sum;
+    w = sum;
+    return found;
+}
+
 // Whether rtnmax's limit at the dry limiting node imcd (avail 0, below a
 // headgate that has water) is 0: the share of a unit of unconsumed water
 // that comes back above it, by the return fraction, stays away from 1 by
@@ -52,14 +87,21 @@ bool dryLimit(const DivCall& c, std::int32_t nb, std::int32_t ne) {
     const bool average = ieffmax <= 0 || ieffmax == 2 || ieff2 == 0;
     const float cf = average ? 1.0f - 0.01f * dv3.diveff(ind.mon, c.iuse) : 1.0f - 0.01f * effmaxc.effmax(c.iuse);
     float w = 0.0f;
-    for (std::int32_t ir = nb; ir <= ne; ++ir) {
-        const std::int32_t irn = dv2.irnsta(ir);
-        if (irn < 1 || irn > sy2.nchain) return false;
-        if (plancom.iplnod(irn) != 0) continue;
-        if (onChainOf(irn, c.imcd)) w -= -(firstDelay(dv2.idlytb(ir)) * dv2.pcttot(ir) * 0.0001f * 1.0f);
-    }
+    if (!returnShare(c.iuse, nb, ne, c.imcd, w)) return false;
     const float x = cf * w;
     return std::fabs(x - 1.0f) > small;
+}
+
+// Whether the node that limited the right at its last call is still dry
+// (avail 0, on the headgate's chain) and its returns cannot raise it there
+// (dryLimit): the chain's least flow is then 0 or less and its limit by
+// the returns 0, whichever node is the least, so the right gets nothing.
+// Sets c.imcd to that node.
+bool stillDry(DivCall& c, std::int32_t nb, std::int32_t ne) {
+    const std::int32_t m = dv4.ilimnd(c.ndr);
+    if (m < 1 || m > sy2.nchain || sy2.ntree == 0 || !onChainOf(c.iscd, m) || sy2b.avail(m) != 0.0f) return false;
+    c.imcd = m;
+    return dryLimit(c, nb, ne);
 }
 
 // ---- reports -----------------------------------------------------------------------
@@ -140,7 +182,13 @@ void book(const DivCall& c) {
 // gate before its limits were worked out (off, nothing wanted or allowed,
 // a dry headgate): such a call is short only for a dry headgate of a
 // structure that is not transmountain.
-bool serve(DivCall& c, std::int32_t& ishort) {
+//
+// A call that gets past the gates while the node that limited the right
+// last is still dry (stillDry) ends at once as short by the river
+// downstream, as the full work would end it: nothing diverted, the limit
+// 0.  Not with detail or trace output, which show the least node and the
+// steps.  The checking build does the full work and sets dry instead.
+bool serveFull(DivCall& c, std::int32_t& ishort, bool& dry) {
     const std::int32_t nd = c.nd, iuse = c.iuse, iscd = c.iscd;
     const DivWays& w = *c.ways;
     if (dv1.idvon(nd) == 0) {
@@ -164,11 +212,26 @@ bool serve(DivCall& c, std::int32_t& ishort) {
     if (avail(iscd) <= small) {
         if (irturn <= 3) ishort = 1;
         c.iwhy = w.dry;
+        c.least = -1;  // no more than the headgate's flow
         return false;
     }
 
     c.divalo = std::max(0.0f, std::min({c.divalo, decree, room}));
     trace(c, " Divrig; Step 4 divalo = ", c.divalo);
+    const std::int32_t nb = dv2.nrtn(iuse), ne = dv2.nrtn(iuse + 1) - 1;
+    if (irturn != 4 && !c.detail && !c.trace && stillDry(c, nb, ne)) {
+        if (!checkingShortcuts()) {
+            c.icase = 4;
+            c.pavail = 0.0f;
+            c.divact1 = 0.0f;
+            c.iwhy = w.downstream;
+            c.least = -1;
+            return true;
+        }
+        dry = true;
+        c.imcd = -1;
+    }
+    c.ipv = dv1.idvcod(nd) / 10000;
     dnmfso(avail, iscd, c.ndns, c.imcd);
     c.pavail = avail(c.imcd);
     if (c.trace)
@@ -178,7 +241,6 @@ bool serve(DivCall& c, std::int32_t& ishort) {
     c.pavail = std::max(c.pavail, 0.0f);
     trace(c, " Divrig; Step 5b pavail = ", c.pavail);
 
-    const std::int32_t nb = dv2.nrtn(iuse), ne = dv2.nrtn(iuse + 1) - 1;
     if (irturn == 4) {
         // Transmountain: no returns to raise it, only the river it found.
         c.icase = 1;
@@ -212,6 +274,7 @@ bool serve(DivCall& c, std::int32_t& ishort) {
             c.divact1 = c.pavail;
             if (c.pavail < small) {
                 c.iwhy = w.downstream;
+                c.least = c.imcd;
                 return true;
             }
             c.divact = c.pavail;
@@ -244,10 +307,24 @@ bool serve(DivCall& c, std::int32_t& ishort) {
     }
 
     dnmfso(sy2b.avail, iscd, c.ndns, c.imcd);
+    c.least = c.imcd;
     if (sy2b.avail(c.imcd) <= -small) negativeStop(c);
     book(c);
     trace(c, " Divrig; Step 8 avail = ", sy2b.avail(iscd));
     return true;
+}
+
+// serveFull, and where it found the right's river still dry it checks,
+// in the checking build, that the call ended as the shortcut ends it.
+// Remembers the least node for the next call.
+bool serve(DivCall& c, std::int32_t& ishort) {
+    bool dry = false;
+    const bool limited = serveFull(c, ishort, dry);
+    if (dry && (!limited || c.icase != 4 || c.iwhy != c.ways->downstream || c.divact != 0.0f || c.pavail != 0.0f ||
+                ishort != 0))
+        shortcutFault("divrig: right " + std::to_string(c.ndr) + " found still dry was not");
+    if (c.imcd > 0) dv4.ilimnd(c.ndr) = c.imcd;
+    return limited;
 }
 
 // The right's own gates, reasons and report.
@@ -296,7 +373,6 @@ void divrigWith(std::int32_t iw, std::int32_t l2, const DivServe& s, const DivWa
     c.ndr = s.ndr;
     c.ways = &w;
     c.fac = stepFac();
-    c.pavail = -1.0f / c.fac;
     divact = 0;
     ishort = 0;
     chekavaEntry(chekavaCode, ind.numsta, sy2b.avail);
@@ -318,10 +394,12 @@ void divrigWith(std::int32_t iw, std::int32_t l2, const DivServe& s, const DivWa
         c.iscd = iscd;
         c.ndns = ndns;
     }
-    c.ipv = dv1.idvcod(c.nd) / 10000;
     c.avail0 = sy2b.avail(c.iscd);
     c.trace = traceWanted(c.iscd);
     c.detail = detailWanted(w.ichk, (*w.ids)(l2));
+    // What the river allows, until worked out: shown by the detail lines
+    // alone.
+    if (c.detail) c.pavail = -1.0f / c.fac;
     if (c.detail && w.entry != nullptr) {
         if (a.ncallx == 0) w.header(c);
         w.entry(c);
@@ -345,10 +423,10 @@ void divrigWith(std::int32_t iw, std::int32_t l2, const DivServe& s, const DivWa
         io::writef(ind.nlog, "(10x,i5,2f8.2,i8)", {l2, c.divalo, divact, ishort});
     }
     const std::int32_t nd = c.nd;
-    if (divownc.ndowner(nd + 1) - divownc.ndowner(nd) > 1 && divact > small)
+    if (divact > small && divownc.ndowner(nd + 1) - divownc.ndowner(nd) > 1)
         accdiv(ind.nlog, nd, divact, divownc.ndowner, divownc.pctown, divownc.divown, c.fac, ind.iopout, c.iscd,
                sy1.iyrmo(ind.mon), charx.xmonam(ind.mon), divownc.cdivown);
-    if (ishort > 0 && nd > 0) getcall(c.iscd, callcom.icallo(c.iscd));
+    if (ishort > 0 && nd > 0) getcallKnown(c.iscd, c.least, callcom.icallo(c.iscd));
 }
 
 }  // namespace tav

@@ -35,6 +35,10 @@ struct DivCall {
     std::int32_t iw = 0, l2 = 0, nd = 0, iuse = 0, iscd = 0, ndns = 0, ipv = 0;
     std::int32_t ndr = 0;  // the diversion right (l2 itself for divrig)
     std::int32_t imcd = -1, icase = 0, ieff = 1, iwhy = 0;
+    // The node of least avail at and below the headgate as avail stands at
+    // the end of the call; -1 when only its flow is known to be 0.001 cfs
+    // or less, 0 when unknown.
+    std::int32_t least = 0;
     float fac = 0;
     float demand = 0;   // the user's demand at entry
     float avail0 = 0;   // avail at the headgate at entry

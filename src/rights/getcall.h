@@ -12,4 +12,10 @@ namespace tav {
 // while the river still limits: the first call recorded wins.
 void getcall(std::int32_t iscd, std::int32_t& imcd);
 
+// getcall by a caller that knows, as avail stands, the node of least avail
+// at and below iscd (least above 0), or only that its flow is 0.001 cfs or
+// less (least -1; 0: nothing known): the same result, without the search
+// when it can.
+void getcallKnown(std::int32_t iscd, std::int32_t least, std::int32_t& imcd);
+
 }  // namespace tav

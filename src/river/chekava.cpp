@@ -100,12 +100,6 @@ void chekava(std::int32_t icall, std::int32_t numsta, const Arr1<float>& avail) 
         negative("    ChekAva; ", "ChekAva", nameOf(chekavaNames, icall), is, avail(is), avail(is) * afPerCfsMonth);
 }
 
-void chekavaEntry(std::int32_t icall, std::int32_t numsta, const Arr1<float>& avail) {
-    const bool rounded = sy2b.iround == 1;
-    sy2b.iround = 0;
-    if (!rounded) chekava(icall, numsta, avail);
-}
-
 void chekav2(std::int32_t icall, std::int32_t numsta, std::int32_t iout, float fac, const Arr1<float>& avail,
              std::int32_t& imcd, float& avmin) {
     avmin = 99999.0f;

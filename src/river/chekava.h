@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "common/array.h"
+#include "common/sy2b.h"
 
 namespace tav {
 
@@ -20,8 +21,12 @@ void chekava(std::int32_t icall, std::int32_t numsta, const Arr1<float>& avail);
 
 // chekava at a handler's entry, skipped (once) when sy2b.iround is 1: the
 // walk has just rounded avail, which leaves no node below zero.  Clears
-// sy2b.iround.
-void chekavaEntry(std::int32_t icall, std::int32_t numsta, const Arr1<float>& avail);
+// sy2b.iround.  Inline: nearly every call is skipped.
+inline void chekavaEntry(std::int32_t icall, std::int32_t numsta, const Arr1<float>& avail) {
+    const bool rounded = sy2b.iround == 1;
+    sy2b.iround = 0;
+    if (!rounded) chekava(icall, numsta, avail);
+}
 
 // avmin = the least avail over nodes 1..numsta and imcd its node (the
 // lowest on a tie; 0 when numsta < 1 or every value is 99999 or more).

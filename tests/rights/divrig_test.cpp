@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/downstream.h"
 #include "rights/rights_fixture.h"
 
 namespace tav {
@@ -186,6 +187,57 @@ TEST_F(Divrig, EveryLimitOnHandWorkedBasins) {
             EXPECT_EQ(dv2.ireopr, s.divact > 0.001f ? 1 : 0) << c.what;
         }
     }
+}
+
+// A junior at U (60 % efficient, all returns at M at once) wants 60 while
+// a senior below keeps L dry.  Its returns cannot wet L (0.4 of a unit),
+// so it gets nothing and is short at L.  What it gets at its next call in
+// the step, after the case's change, by hand; the same with the shortcuts
+// checked and not.
+TEST_F(Divrig, ARightShortAtADryNodeIsServedAgainAsTheRiverNowStands) {
+    struct Case {
+        const char* what;
+        std::function<void(std::int32_t nd)> change;
+        float divact;
+        std::int32_t ishort;
+        std::vector<float> river;
+    };
+    const std::vector<Case> cases = {
+        {"the node stays dry", [](std::int32_t) {}, 0, 1, {100, 100, 100}},
+        // 12 / (1 - 0.4) = 20 at L; 8 of it comes back at M.
+        {"the node has 12 cfs again", [](std::int32_t) { sy2b.avail(L) = 12; }, 20, 1, {80, 88, 88}},
+        {"the node has water but the one above it runs dry",
+         [](std::int32_t) {
+             sy2b.avail(L) = 12;
+             sy2b.avail(M) = 0;
+         },
+         0, 1, {100, 100, 100}},
+        // Consuming nothing, all 60 come back above L.
+        {"the structure now consumes nothing",
+         [](std::int32_t nd) { dv3.diveff(ind.mon, dv1.iusbeg(nd)) = 0; }, 60, 0, {40, 100, 100}},
+    };
+    const std::int32_t checked = sy2b.ichkcut;
+    for (const std::int32_t check : {0, 1})
+        for (const Case& c : cases) {
+            next();
+            sy2b.ichkcut = check;
+            layChains(ind.numsta);
+            sy2b.avail(L) = 0;  // kept in the river for a senior below
+            const std::int32_t l = right("U", 60, 60);
+            const std::int32_t nd = structure(l);
+            b.returns(nd, {{"M", 100, b.delay({100})}});
+            const Served first = serve(l);
+            EXPECT_EQ(first.divact, 0) << c.what;
+            EXPECT_EQ(first.ishort, 1) << c.what;
+            c.change(nd);
+            const Served s = serve(l);
+            EXPECT_NEAR(s.divact, c.divact, 1e-4) << c.what << ", checked " << check;
+            EXPECT_EQ(s.ishort, c.ishort) << c.what << ", checked " << check;
+            EXPECT_EQ(callcom.icallo(U), L) << c.what << ", checked " << check;  // the first call's stands
+            EXPECT_TRUE(near(river(), c.river, 1e-3f)) << c.what << ", checked " << check;
+            EXPECT_TRUE(balanced()) << c.what << ", checked " << check;
+        }
+    sy2b.ichkcut = checked;
 }
 
 TEST_F(Divrig, TheBookingOfADiversion) {

@@ -34,5 +34,24 @@ TEST_F(Getcall, TheNodeThatLimitsTheRightOrNone) {
     EXPECT_EQ(call(0, -1), M);
 }
 
+// Told the least node (or only that the least flow is 0.001 cfs or less:
+// -1; nothing: 0), the same answers as the search.
+TEST_F(Getcall, TheKnownLeastNodeGivesTheSearchsAnswer) {
+    struct Case {
+        float atL;
+        std::int32_t least, entry, expected;
+    };
+    const Case cases[] = {
+        {5, L, -1, 0}, {5, L, 17, 0}, {0.0005f, L, -1, L}, {0.0005f, L, 17, 17},
+        {0, -1, 17, 17}, {0, -1, -1, L}, {0, 0, -1, L}, {5, 0, 17, 0},
+    };
+    for (const Case& c : cases) {
+        sy2b.avail(L) = c.atL;
+        std::int32_t imcd = c.entry;
+        getcallKnown(U, c.least, imcd);
+        EXPECT_EQ(imcd, c.expected) << c.atL << " " << c.least << " " << c.entry;
+    }
+}
+
 }  // namespace
 }  // namespace tav
