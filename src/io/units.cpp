@@ -448,8 +448,9 @@ void writeLine(int unit, std::string_view line) {
         }
     }
     u->pass(u->wpos);
-    if ((!line.empty() && std::fwrite(line.data(), 1, line.size(), u->f) != line.size()) ||
-        std::fputc('\n', u->f) == EOF)
+    // A unit is used by one thread at a time: stdio's locking is not needed.
+    if ((!line.empty() && ::fwrite_unlocked(line.data(), 1, line.size(), u->f) != line.size()) ||
+        ::fputc_unlocked('\n', u->f) == EOF)
         writeFault(*u, errno);
     u->wpos += (long long)line.size() + 1;
 }
