@@ -783,6 +783,12 @@ void quickI(char* p, std::int32_t v, int w) {
 
 // ---- formatted writes ---------------------------------------------------------------
 
+#ifdef TAVI_SHORTCUT_CHECKS
+constexpr bool kCheckQuick = true;
+#else
+constexpr bool kCheckQuick = false;
+#endif
+
 // Builds the records in `out`.  With a unit each record goes to the unit as
 // it ends; without one they stay in `out`, joined by '\n'.  Past the text
 // built so far (len_) `out` holds only blanks, so that a field needs no
@@ -820,7 +826,11 @@ public:
             case ItemKind::i32:
                 if (in.op != Op::I && in.op != Op::G) mismatch(f_, in, "write an integer");
                 if (quick_ && in.op == Op::I && !in.given && in.w > 0) {
-                    for (int k = k0; k < end; ++k) quickI(field(in.w), it.i32(k), in.w);
+                    for (int k = k0; k < end; ++k) {
+                        char* p = field(in.w);
+                        quickI(p, it.i32(k), in.w);
+                        if constexpr (kCheckQuick) checkQuick(in, p, buf, editI(buf, it.i32(k), in));
+                    }
                     break;
                 }
                 for (int k = k0; k < end; ++k) put(buf, editI(buf, it.i32(k), in), in.w);
@@ -831,7 +841,11 @@ public:
                     const double x = it.real(k);
                     if (quick_ && in.op == Op::F && scale == 0 && in.w > 0) {
                         const std::size_t at = start_ + pos_;
-                        if (quickF(field(in.w), x, in.w, in.d)) continue;
+                        char* p = field(in.w);
+                        if (quickF(p, x, in.w, in.d)) {
+                            if constexpr (kCheckQuick) checkQuick(in, p, buf, editF(buf, x, in.w, in.d, 0));
+                            continue;
+                        }
                         pos_ = at - start_;  // the general edit writes the field instead
                     }
                     int len;
@@ -875,6 +889,17 @@ public:
     }
 
 private:
+    // The checking build has every quick edit made again by the general
+    // edit (len characters at buf) and stops on a difference.
+    void checkQuick(const Ins& in, const char* p, const char* buf, int len) const {
+        const auto w = std::size_t(in.w);
+        std::string general(w, len < 0 ? '*' : ' ');
+        if (len >= 0) general.replace(w - std::size_t(len), std::size_t(len), buf, std::size_t(len));
+        if (general != std::string_view(p, w))
+            throw Error("format \"" + f_.layout() + "\": the quick edit of " + nameOf(in) + " wrote \"" +
+                        std::string(p, w) + "\", the general edit \"" + general + "\"");
+    }
+
     // The record so far to the unit, and its columns blank again.
     void emit() {
         writeLine(unit_, std::string_view(out_.data(), len_));
