@@ -1,6 +1,7 @@
 #include "io/format.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -717,18 +718,99 @@ int editG(char* out, double x, const Ins& in, int k) {
     return len + blanks;
 }
 
+// ---- quick edits ---------------------------------------------------------------------
+//
+// The edits of most report fields, written straight into their w columns
+// right-justified: Fw.d without a scale factor and Iw.  They give the bytes
+// editF or editI and put give, and say false for a value they leave to them.
+
+// The decimal digits of n.
+int digitCount(std::uint64_t n) {
+    int k = 1;
+    while (k < 20 && n >= kPow10u[k]) ++k;
+    return k;
+}
+
+// Writes the digits of n before q, the last of them at q[-1]; returns where
+// the first is.
+char* digitsBefore(char* q, std::uint64_t n) {
+    do {
+        *--q = char('0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    return q;
+}
+
+bool quickF(char* p, double x, int w, int d) {
+    if (!std::isfinite(x)) return false;
+    const double ax = std::fabs(x);
+    std::uint64_t n = 0;
+    if (ax != 0 && !fixedScaled(ax, d, n)) return false;
+    const bool neg = n != 0 && std::signbit(x);  // what rounds to zero has no sign
+    const int nd = n == 0 ? 0 : digitCount(n);
+    const int intLen = nd > d ? nd - d : 0;
+    int len = int(neg) + intLen + 1 + d;
+    const bool lead = intLen == 0 && len < w;
+    len += int(lead);
+    if (len > w) {
+        std::memset(p, '*', std::size_t(w));
+        return true;
+    }
+    char* q = p + w;
+    for (int i = 0; i < d; ++i) {
+        *--q = char('0' + n % 10);
+        n /= 10;
+    }
+    *--q = '.';
+    if (intLen > 0) q = digitsBefore(q, n);
+    if (lead) *--q = '0';
+    if (neg) *--q = '-';
+    std::memset(p, ' ', std::size_t(q - p));
+    return true;
+}
+
+void quickI(char* p, std::int32_t v, int w) {
+    const bool neg = v < 0;
+    const auto u = neg ? std::uint64_t(-std::int64_t(v)) : std::uint64_t(v);
+    if (int(neg) + digitCount(u) > w) {
+        std::memset(p, '*', std::size_t(w));
+        return;
+    }
+    char* q = digitsBefore(p + w, u);
+    if (neg) *--q = '-';
+    std::memset(p, ' ', std::size_t(q - p));
+}
+
 // ---- formatted writes ---------------------------------------------------------------
 
+#ifdef TAVI_SHORTCUT_CHECKS
+constexpr bool kCheckQuick = true;
+#else
+constexpr bool kCheckQuick = false;
+#endif
+
 // Builds the records in `out`.  With a unit each record goes to the unit as
-// it ends; without one they stay in `out`, joined by '\n'.
+// it ends; without one they stay in `out`, joined by '\n'.  Past the text
+// built so far (len_) `out` holds only blanks, so that a field needs no
+// blank fill of its own; a writer leaves it that way for the next one.
 class Writer {
 public:
-    Writer(const Format& f, OutList items, std::string& out, int unit)
-        : f_(f), items_(items.begin(), items.end()), out_(out), unit_(unit) {}
+    Writer(const Format& f, OutList items, std::string& out, int unit, bool quick)
+        : f_(f), items_(items.begin(), items.end()), out_(out), unit_(unit), quick_(quick) {}
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+    ~Writer() {
+        // Blank again what this writer used (also when a fault stopped it).
+        if (unit_ >= 0) std::memset(out_.data(), ' ', std::min(used_, out_.size()));
+    }
 
     void run() {
         drive(f_, *this);
-        if (unit_ >= 0) writeLine(unit_, out_);
+        if (unit_ >= 0) {
+            emit();
+        } else {
+            out_.resize(len_);
+        }
     }
 
     int scale = 0;
@@ -743,12 +825,29 @@ public:
         switch (it.kind()) {
             case ItemKind::i32:
                 if (in.op != Op::I && in.op != Op::G) mismatch(f_, in, "write an integer");
+                if (quick_ && in.op == Op::I && !in.given && in.w > 0) {
+                    for (int k = k0; k < end; ++k) {
+                        char* p = field(in.w);
+                        quickI(p, it.i32(k), in.w);
+                        if constexpr (kCheckQuick) checkQuick(in, p, buf, editI(buf, it.i32(k), in));
+                    }
+                    break;
+                }
                 for (int k = k0; k < end; ++k) put(buf, editI(buf, it.i32(k), in), in.w);
                 break;
             case ItemKind::f32:
             case ItemKind::f64:
                 for (int k = k0; k < end; ++k) {
                     const double x = it.real(k);
+                    if (quick_ && in.op == Op::F && scale == 0 && in.w > 0) {
+                        const std::size_t at = start_ + pos_;
+                        char* p = field(in.w);
+                        if (quickF(p, x, in.w, in.d)) {
+                            if constexpr (kCheckQuick) checkQuick(in, p, buf, editF(buf, x, in.w, in.d, 0));
+                            continue;
+                        }
+                        pos_ = at - start_;  // the general edit writes the field instead
+                    }
                     int len;
                     switch (in.op) {
                         case Op::F: len = editF(buf, x, in.w, in.d, scale); break;
@@ -779,21 +878,47 @@ public:
 
     bool record() {
         if (unit_ >= 0) {
-            writeLine(unit_, out_);
-            out_.clear();
+            emit();
         } else {
-            out_.push_back('\n');
-            start_ = out_.size();
+            room(len_ + 1);
+            out_[len_++] = '\n';
+            start_ = len_;
         }
         pos_ = 0;
         return true;
     }
 
 private:
-    // The next n columns of the record, blank-filled up to them.
+    // The checking build has every quick edit made again by the general
+    // edit (len characters at buf) and stops on a difference.
+    void checkQuick(const Ins& in, const char* p, const char* buf, int len) const {
+        const auto w = std::size_t(in.w);
+        std::string general(w, len < 0 ? '*' : ' ');
+        if (len >= 0) general.replace(w - std::size_t(len), std::size_t(len), buf, std::size_t(len));
+        if (general != std::string_view(p, w))
+            throw Error("format \"" + f_.layout() + "\": the quick edit of " + nameOf(in) + " wrote \"" +
+                        std::string(p, w) + "\", the general edit \"" + general + "\"");
+    }
+
+    // The record so far to the unit, and its columns blank again.
+    void emit() {
+        writeLine(unit_, std::string_view(out_.data(), len_));
+        std::memset(out_.data(), ' ', len_);
+        len_ = 0;
+    }
+
+    // out_ holds at least n characters (blanks past len_).
+    void room(std::size_t n) {
+        if (out_.size() < n) out_.resize(std::max(n, 2 * out_.size()), ' ');
+        used_ = std::max(used_, n);
+    }
+
+    // The next n columns of the record; the text now reaches past them.
     char* field(int n) {
         const std::size_t at = start_ + pos_;
-        if (out_.size() < at + std::size_t(n)) out_.resize(at + std::size_t(n), ' ');
+        const std::size_t e = at + std::size_t(n);
+        room(e);
+        len_ = std::max(len_, e);
         pos_ += std::size_t(n);
         return out_.data() + at;
     }
@@ -829,8 +954,11 @@ private:
     Cursor<Out> items_;
     std::string& out_;
     int unit_;
+    bool quick_;
     std::size_t start_ = 0;  // where the current record starts in out_
     std::size_t pos_ = 0;    // column of the record, 0-based
+    std::size_t len_ = 0;    // the text built, up to the end of its last field
+    std::size_t used_ = 0;   // how much of out_ this writer has used
 };
 
 // ---- reading numbers ----------------------------------------------------------------
@@ -1453,9 +1581,17 @@ Format::Format(Format&&) noexcept = default;
 Format& Format::operator=(Format&&) noexcept = default;
 
 const Format& format(std::string_view fmt) {
-    // The same format is usually used many times in a row.
-    thread_local const Format* last = nullptr;
-    if (last && last->layout() == fmt) return *last;
+    // A report line is written by one of a few formats, used over and over:
+    // the last few used are looked at before the table.
+    constexpr std::size_t recent = 8;
+    thread_local std::array<const Format*, recent> last{};
+    for (std::size_t k = 0; k < recent && last[k]; ++k) {
+        if (last[k]->layout() != fmt) continue;
+        const Format* f = last[k];
+        std::copy_backward(last.begin(), last.begin() + std::ptrdiff_t(k), last.begin() + std::ptrdiff_t(k) + 1);
+        last[0] = f;
+        return *f;
+    }
     static std::mutex mu;
     static std::unordered_map<std::string_view, std::unique_ptr<Format>> cache;  // keys view their Format
     std::lock_guard lock(mu);
@@ -1465,8 +1601,9 @@ const Format& format(std::string_view fmt) {
         const std::string_view key = f->layout();
         it = cache.emplace(key, std::move(f)).first;
     }
-    last = it->second.get();
-    return *last;
+    std::copy_backward(last.begin(), last.end() - 1, last.end());
+    last[0] = it->second.get();
+    return *last[0];
 }
 
 ReadResult readf(int unit, std::string_view fmt, InList items) {
@@ -1509,15 +1646,21 @@ FreeEntry readFreeEntry(int unit, InList items) {
 
 void writef(int unit, std::string_view fmt, OutList items) {
     const Format& f = format(fmt);
-    thread_local std::string buf;
-    buf.clear();
-    Writer(f, items, buf, unit).run();
+    thread_local std::string buf;  // blanks between writes
+    Writer(f, items, buf, unit, true).run();
 }
 
 std::string formatf(std::string_view fmt, OutList items) {
     const Format& f = format(fmt);
     std::string out;
-    Writer(f, items, out, -1).run();
+    Writer(f, items, out, -1, true).run();
+    return out;
+}
+
+std::string formatfGeneral(std::string_view fmt, OutList items) {
+    const Format& f = format(fmt);
+    std::string out;
+    Writer(f, items, out, -1, false).run();
     return out;
 }
 

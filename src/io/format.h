@@ -130,6 +130,9 @@ FreeEntry readFreeEntry(int unit, InList items);
 void writef(int unit, std::string_view layout, OutList items);
 // Internal write: the record(s), joined by '\n' when there are several.
 std::string formatf(std::string_view layout, OutList items);
+// The same by the general edits alone, without the quick ones of the most
+// common fields (Fw.d, Iw): what the quick edits must match.
+std::string formatfGeneral(std::string_view layout, OutList items);
 
 // ---- free-format (list-directed) writes -----------------------------------
 //

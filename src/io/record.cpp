@@ -65,6 +65,13 @@ float Record::getReal() {
     return std::bit_cast<float>(v);
 }
 
+void Record::getReals(std::span<float> v) {
+    need(4 * v.size());
+    const std::byte* p = b_.data() + pos_;
+    for (std::size_t k = 0; k < v.size(); ++k) v[k] = std::bit_cast<float>(loadWord(p + 4 * k));
+    pos_ += 4 * v.size();
+}
+
 std::string Record::getText(int n) {
     if (n < 0) throw Error("record: text of negative length " + std::to_string(n));
     need(std::size_t(n));

@@ -37,6 +37,8 @@ public:
     // Reading: each get takes from the cursor and moves it on.
     std::int32_t getInt();
     float getReal();
+    // v.size() reals, one after the other.
+    void getReals(std::span<float> v);
     std::string getText(int n);
     template <std::size_t N>
     void get(Text<N>& t) { t = getText(int(N)); }

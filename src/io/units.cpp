@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,6 +34,7 @@ struct Unit {
     // A unit still open when the program ends goes with its file, while
     // its write buffer is still there to be flushed.
     ~Unit() {
+        if (map) ::munmap(map, mapLen);
         if (f) std::fclose(f);
     }
 
@@ -66,6 +68,12 @@ struct Unit {
     // Direct: one record, for padded writes; the size of the file.
     std::vector<std::byte> pad;
     long long size = 0;
+    // Direct: the file mapped for reading, mapLen bytes from its start (its
+    // pages past the end of the file are never touched).  The writes go
+    // through the same page cache, so a read after a write sees it.
+    void* map = nullptr;
+    std::size_t mapLen = 0;
+    bool mapFailed = false;
 
     long long pos() const { return mode == Mode::writing ? wpos : bufStart + (long long)beg; }
 
@@ -440,8 +448,9 @@ void writeLine(int unit, std::string_view line) {
         }
     }
     u->pass(u->wpos);
-    if ((!line.empty() && std::fwrite(line.data(), 1, line.size(), u->f) != line.size()) ||
-        std::fputc('\n', u->f) == EOF)
+    // A unit is used by one thread at a time: stdio's locking is not needed.
+    if ((!line.empty() && ::fwrite_unlocked(line.data(), 1, line.size(), u->f) != line.size()) ||
+        ::fputc_unlocked('\n', u->f) == EOF)
         writeFault(*u, errno);
     u->wpos += (long long)line.size() + 1;
 }
@@ -474,11 +483,39 @@ int recordLength(int unit) {
 
 namespace {
 
+// Whether the map of u covers its first `end` bytes, mapping it again
+// (with room to grow) when the file has grown past it.
+bool mapped(Unit& u, long long end) {
+    if ((unsigned long long)end <= u.mapLen) return true;
+    if (u.mapFailed) return false;
+    if (u.map) {
+        ::munmap(u.map, u.mapLen);
+        u.map = nullptr;
+        u.mapLen = 0;
+    }
+    const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE));
+    std::size_t len = std::max(std::size_t(2 * u.size), std::size_t(1) << 20);
+    len = (len + page - 1) / page * page;
+    void* p = ::mmap(nullptr, len, PROT_READ, MAP_SHARED, u.fd, 0);
+    if (p == MAP_FAILED) {
+        u.mapFailed = true;
+        return false;
+    }
+    u.map = p;
+    u.mapLen = len;
+    return true;
+}
+
 // Reads buf.size() bytes of unit u from record rec on.
 Status readAt(Unit& u, int rec, std::span<std::byte> buf) {
     if (u.kind == Kind::null) return Status::end;
     const long long at = (long long)(rec - 1) * u.recl;
     if (at >= u.size) return Status::end;
+    const long long end = at + (long long)buf.size();
+    if (end <= u.size && mapped(u, end)) {
+        std::memcpy(buf.data(), static_cast<const std::byte*>(u.map) + at, buf.size());
+        return Status::ok;
+    }
     std::size_t got = 0;
     while (got < buf.size()) {
         const ssize_t n = ::pread(u.fd, buf.data() + got, buf.size() - got, off_t(at + (long long)got));

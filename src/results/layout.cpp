@@ -180,11 +180,13 @@ void putvals(const ResultFile& f, std::int32_t rec, const Arr1<float>& v, std::i
 }
 
 io::Status getvals(const ResultFile& f, std::int32_t rec, std::span<float> v) {
-    io::Record r(f.recl);
-    const io::Status s = io::readDirect(f.unit, rec, r.bytes());
+    // One record buffer for every read: the reports read records by the
+    // million.
+    thread_local io::Record r(std::ranges::max(resultFiles, {}, &ResultFile::recl).recl);
+    r.seek(0);
+    const io::Status s = io::readDirect(f.unit, rec, r.bytes().first(std::size_t(f.recl)));
     if (s != io::Status::ok) return s;
-    const std::size_t n = std::min(v.size(), std::size_t(f.values));
-    for (std::size_t k = 0; k < n; ++k) v[k] = r.getReal();
+    r.getReals(v.first(std::min(v.size(), std::size_t(f.values))));
     return s;
 }
 

@@ -1,5 +1,6 @@
 #include "io/record.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -70,6 +71,23 @@ TEST(Record, ReadsBytesLaidOutByHand) {
     for (int i = 0; i < 8; ++i) r.bytes()[std::size_t(i)] = std::byte(raw[i]);
     EXPECT_EQ(r.getInt(), 0x12345678);
     EXPECT_EQ(r.getReal(), 100.0f);
+}
+
+TEST(Record, ARunOfRealsAtOnce) {
+    io::Record r(16);
+    r.put(std::int32_t(9)).put(1.5f).put(-0.0f).put(3.0e9f);
+    r.seek(4);
+    std::array<float, 3> v{};
+    r.getReals(v);
+    EXPECT_EQ(v[0], 1.5f);
+    EXPECT_TRUE(v[1] == 0.0f && std::signbit(v[1]));
+    EXPECT_EQ(v[2], 3.0e9f);
+    EXPECT_EQ(r.pos(), 16);
+    r.seek(8);
+    EXPECT_THROW(r.getReals(v), io::Error);  // 12 bytes from byte 8 of 16
+    EXPECT_EQ(r.pos(), 8);
+    r.getReals(std::span(v).first(0));
+    EXPECT_EQ(r.pos(), 8);
 }
 
 TEST(Record, GoingPastTheEndIsAFaultThatChangesNothing) {

@@ -613,6 +613,40 @@ TEST_F(Units, DirectUnitsKnowTheSizeTheyWrote) {
     EXPECT_EQ(io::readDirect(45, 3, buf), Status::end);
 }
 
+// Reads see every write before them, as the file grows well past what
+// was there at the first read and records are rewritten in place.
+TEST_F(Units, DirectReadsFollowTheWritesAsTheFileGrows) {
+    constexpr int recl = 1000;
+    ASSERT_TRUE(io::open(43, "d.bin", Open::replace, Access::direct, recl));
+    const auto recordOf = [](int n, char c) { return std::vector<std::byte>(recl, std::byte(c + n % 7)); };
+    std::vector<std::byte> buf(recl);
+    for (int n = 1; n <= 5000; ++n) {  // 5 MB, past any room left for growth at the first read
+        io::writeDirect(43, n, recordOf(n, 'a'));
+        ASSERT_EQ(io::readDirect(43, n, buf), Status::ok) << n;
+        ASSERT_EQ(buf, recordOf(n, 'a')) << n;
+        if (n % 1000 == 0) {
+            io::writeDirect(43, n / 2, recordOf(n, 'A'));  // an earlier record again
+            ASSERT_EQ(io::readDirect(43, n / 2, buf), Status::ok);
+            ASSERT_EQ(buf, recordOf(n, 'A')) << n;
+        }
+        ASSERT_EQ(io::readDirect(43, n + 1, buf), Status::end) << n;
+    }
+    io::writeDirect(43, 9000, recordOf(0, 'z'));  // a gap of zeros before it
+    ASSERT_EQ(io::readDirect(43, 8999, buf), Status::ok);
+    EXPECT_EQ(buf, std::vector<std::byte>(recl));
+    ASSERT_EQ(io::readDirect(43, 9000, buf), Status::ok);
+    EXPECT_EQ(buf, recordOf(0, 'z'));
+    EXPECT_EQ(io::readDirect(43, 9001, buf), Status::end);
+    io::close(43);
+    // Emptied by a new open, the file holds nothing of what was read before.
+    ASSERT_TRUE(io::open(43, "d.bin", Open::replace, Access::direct, recl));
+    EXPECT_EQ(io::readDirect(43, 1, buf), Status::end);
+    io::writeDirect(43, 1, recordOf(3, 'q'));
+    ASSERT_EQ(io::readDirect(43, 1, buf), Status::ok);
+    EXPECT_EQ(buf, recordOf(3, 'q'));
+    io::close(43);
+}
+
 TEST_F(Units, DirectFaults) {
     EXPECT_THROW(io::open(43, "d.bin", Open::replace, Access::direct, 0), io::Error);
     EXPECT_FALSE(io::isOpen(43));
