@@ -20,27 +20,39 @@ struct Sy2 {
     Arr1<std::int32_t> ichain{maxsta};
     Arr1<std::int32_t> ichpos{maxsta};
     Arr1<std::int32_t> ichend{maxsta};
-    // The runs, 1..nchrun: ichrun(place) the run of a place; irunbeg(run)
-    // and irunend(run) its first place and the place just past it;
-    // irunnxt(run) the place of the node below its last node, 0 at an
-    // outlet.  While the walk runs (leaston 1), ichlow(place) is the node
-    // of least avail from the place to the end of its run (the upper one
-    // of a tie) and chlowv(place) that avail, for the runs whose irunold is
-    // 0; a write of avail sets irunold of every run it touches.
+    // The runs, 1..nchrun: chrun(run) its first place and the place just
+    // past it, the place of the node below its last node and that place's
+    // run (both 0 at an outlet), packed so that a walk down the runs loads
+    // one record a run.  While the walk runs (leaston 1), chlow(place) is
+    // the node of least avail from the place to the end of its run (the
+    // upper one of a tie) and that avail, for the runs whose flag irunold
+    // is 0; a write of avail sets irunold of every run it touches.
+    struct ChainRun {
+        std::int32_t beg = 0;
+        std::int32_t end = 0;
+        std::int32_t nxt = 0;
+        std::int32_t nrun = 0;
+    };
+    struct ChainLow {
+        std::int32_t node = 0;
+        float v = 0;
+    };
     std::int32_t nchrun = 0;
     std::int32_t leaston = 0;
-    Arr1<std::int32_t> ichrun{maxsta};
-    Arr1<std::int32_t> irunbeg{maxsta};
-    Arr1<std::int32_t> irunend{maxsta};
-    Arr1<std::int32_t> irunnxt{maxsta};
-    Arr1<std::int32_t> irunold{maxsta};
-    Arr1<std::int32_t> ichlow{maxsta};
-    Arr1<float> chlowv{maxsta};
-    // By node: the last answer of leastBelow from it, for a count of
-    // ichmen nodes, while sy2b.navchg is still ichmep.
-    Arr1<std::int32_t> ichmem{maxsta};
-    Arr1<std::int32_t> ichmen{maxsta};
-    Arr1<std::uint32_t> ichmep{maxsta};
+    Arr1<ChainRun> chrun{maxsta};
+    Arr1<std::uint8_t> irunold{maxsta};
+    Arr1<ChainLow> chlow{maxsta};
+    // By node, in one record: its place (as ichpos) and run, and the last
+    // answer of leastBelow from it (memo), for a count of memon nodes,
+    // while sy2b.navchg is still memop.
+    struct ChainNode {
+        std::int32_t place = 0;
+        std::int32_t run = 0;
+        std::int32_t memo = 0;
+        std::int32_t memon = 0;
+        std::uint32_t memop = 0;
+    };
+    Arr1<ChainNode> chnode{maxsta};
     // The last answer of the least avail over the whole network in the
     // walk (dnmfsow), over iwmemn nodes, while sy2b.navchg is still iwmemp.
     std::int32_t iwmem = 0;

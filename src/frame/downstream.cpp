@@ -70,19 +70,22 @@ void layChains(std::int32_t numsta) {
             ++next;
         }
         const std::int32_t r = ++sy2.nchrun;
-        sy2.irunbeg(r) = first;
-        sy2.irunend(r) = next;
+        sy2.chrun(r).beg = first;
+        sy2.chrun(r).end = next;
         sy2.irunold(r) = 1;
         for (std::int32_t p = first; p < next; ++p) {
             sy2.ichend(p) = next;
-            sy2.ichrun(p) = r;
+            sy2.chnode(sy2.ichain(p)).place = p;
+            sy2.chnode(sy2.ichain(p)).run = r;
         }
     }
     // The place below each run: a node of the table, or none past an
     // outlet (or a node outside the network).
     for (std::int32_t r = 1; r <= sy2.nchrun; ++r) {
-        const std::int32_t below = sy2.idncod(sy2.ichain(sy2.irunend(r) - 1));
-        sy2.irunnxt(r) = below >= 1 && below <= numsta ? sy2.ichpos(below) : 0;
+        Sy2::ChainRun& c = sy2.chrun(r);
+        const std::int32_t below = sy2.idncod(sy2.ichain(c.end - 1));
+        c.nxt = below >= 1 && below <= numsta ? sy2.ichpos(below) : 0;
+        c.nrun = c.nxt != 0 ? sy2.chnode(below).run : 0;
     }
     sy2.nchain = numsta;
     numberTree(numsta);
@@ -107,11 +110,10 @@ namespace {
 // a tie keeps the upper place.
 void refreshRun(std::int32_t r) {
     sy2.irunold(r) = 0;
-    const std::int32_t b = sy2.irunbeg(r), e = sy2.irunend(r);
+    const std::int32_t b = sy2.chrun(r).beg, e = sy2.chrun(r).end;
     std::int32_t low = sy2.ichain(e - 1);
     float v = sy2b.avail(low);
-    sy2.ichlow(e - 1) = low;
-    sy2.chlowv(e - 1) = v;
+    sy2.chlow(e - 1) = {low, v};
     for (std::int32_t p = e - 2; p >= b; --p) {
         const std::int32_t node = sy2.ichain(p);
         const float a = sy2b.avail(node);
@@ -119,8 +121,7 @@ void refreshRun(std::int32_t r) {
             low = node;
             v = a;
         }
-        sy2.ichlow(p) = low;
-        sy2.chlowv(p) = v;
+        sy2.chlow(p) = {low, v};
     }
 }
 
@@ -129,35 +130,38 @@ void refreshRun(std::int32_t r) {
 bool leastBelow(std::int32_t is, std::int32_t n, std::int32_t& imcd) {
     if (n < 1 || is < 1 || is > sy2.nchain) return false;
     // The same question on the same avail: the same answer.
-    if (sy2.ichmep(is) == sy2b.navchg && sy2.ichmen(is) == n) {
-        imcd = sy2.ichmem(is);
+    Sy2::ChainNode& from = sy2.chnode(is);
+    if (from.memop == sy2b.navchg && from.memon == n) {
+        imcd = from.memo;
         return true;
     }
-    std::int32_t p = sy2.ichpos(is);
+    std::int32_t p = from.place;
     std::int32_t low = 0;
     float v = 0;
     // Run by run: a strictly smaller flow takes over, so the upper node
     // keeps a tie.
-    for (std::int32_t left = n; p != 0;) {
-        const std::int32_t r = sy2.ichrun(p);
-        const std::int32_t length = sy2.irunend(r) - p;
+    for (std::int32_t left = n, r = from.run;;) {
+        const Sy2::ChainRun& c = sy2.chrun(r);
+        const std::int32_t length = c.end - p;
         if (length > left) return false;
         if (sy2.irunold(r) != 0) refreshRun(r);
-        if (left == n || sy2.chlowv(p) < v) {
-            low = sy2.ichlow(p);
-            v = sy2.chlowv(p);
+        const Sy2::ChainLow& at = sy2.chlow(p);
+        if (left == n || at.v < v) {
+            low = at.node;
+            v = at.v;
         }
         left -= length;
         if (left == 0) {
             imcd = low;
-            sy2.ichmem(is) = low;
-            sy2.ichmen(is) = n;
-            sy2.ichmep(is) = sy2b.navchg;
+            from.memo = low;
+            from.memon = n;
+            from.memop = sy2b.navchg;
             return true;
         }
-        p = sy2.irunnxt(r);
+        if (c.nrun == 0) return false;
+        p = c.nxt;
+        r = c.nrun;
     }
-    return false;
 }
 
 void shortcutFault(std::string_view what) {

@@ -96,12 +96,14 @@ inline void availChanged(std::int32_t is, std::int32_t n) {
         return;
     }
     // The runs the n nodes cross, each as a whole.
-    std::int32_t p = sy2.ichpos(is);
-    for (std::int32_t left = n; left > 0 && p != 0;) {
-        const std::int32_t r = sy2.ichrun(p);
+    const Sy2::ChainNode& at = sy2.chnode(is);
+    std::int32_t p = at.place;
+    for (std::int32_t left = n, r = at.run; left > 0 && r != 0;) {
         sy2.irunold(r) = 1;
-        left -= sy2.irunend(r) - p;
-        p = sy2.irunnxt(r);
+        const Sy2::ChainRun& c = sy2.chrun(r);
+        left -= c.end - p;
+        p = c.nxt;
+        r = c.nrun;
     }
 }
 

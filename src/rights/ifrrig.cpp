@@ -112,6 +112,7 @@ void ifrrig2(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
     float least = 99999;
     std::int32_t iss = ns;
     float actwrq = 0;  // the need of the entry last visited
+    bool needs = false;  // an entry of the reach still needs water
     std::int32_t k = ib;
     const auto entry = [&](std::string_view when, std::int32_t m) {
         io::writel(ind.nlog, {when, k, m, ifr.flowrr(k) * fac, ifr.divirr(k) * fac, ifr.ifrrch(k) * fac,
@@ -122,6 +123,7 @@ void ifrrig2(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
         actwrq = std::min(ifr.flowrr(k), ifr.dcrifr(l2) - ifr.divirr(k));
         float v = 0;
         if (actwrq >= small) {
+            needs = true;
             v = std::min(sy2b.avail(m), actwrq);
             if (v >= small) {
                 addAvail(m, -v);
@@ -140,6 +142,9 @@ void ifrrig2(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
 
     credit(l2, nf, ns, least);
     callIfShort(least, actwrq, nf, ns);
+    // No entry needs water: a need only falls in a step, so later calls
+    // would change nothing.
+    if (!needs && n >= 1) a.spent = 1;
 
     if (detailWanted(1, cid.crifid(l2))) {
         detailHeader(a.ncallx, "Ifrrig2 (Type 1)", l2,

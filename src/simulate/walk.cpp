@@ -1,5 +1,6 @@
 #include "simulate/walk.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -183,7 +184,12 @@ void restart(Walk& w, bool amount) {
     if (amount) dv2.ireopr = 0;
     dv2.ireop = 0;
     w.idcdone = false;
-    for (std::int32_t i = 1; i <= ind.numsta; ++i) callcom.icallo(i) = -1;
+    // One fill: a loop through the table would read numsta again after
+    // every store.
+    if (const std::int32_t numsta = ind.numsta; numsta >= 1) {
+        (void)callcom.icallo(numsta);  // the whole range is inside the table
+        std::fill_n(&callcom.icallo(1), numsta, -1);
+    }
     divcarlReset();
     w.chgsum = 0;
 }

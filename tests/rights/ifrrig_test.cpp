@@ -50,30 +50,31 @@ struct IfrCase {
     std::vector<float> avail;  // after, U S N L
     float divi, flowrq;        // of the right and its station after
     std::int32_t call;         // at S, -1 none
+    std::int32_t spent;        // 1 when the right can change nothing more in the step
 };
 
 TEST_F(Ifrrig, TheStationKeepsWaterInTheRiver) {
     const std::vector<IfrCase> cases = {
         {"a point lowers its own node only", false, [](Ifrrig& t) { return t.station("S", 1, 40, 50); },
-         {100, 60, 100, 100}, 40, 0, -1},
+         {100, 60, 100, 100}, 40, 0, -1, 0},
         {"the decree limits it", false, [](Ifrrig& t) { return t.station("S", 1, 40, 25); }, {100, 75, 100, 100},
-         25, 15, -1},
+         25, 15, -1, 0},
         {"a reach protects its least node",
          false,
          [](Ifrrig& t) {
              Ifrrig::flows(20, 4, 30);
              return t.station("S", 3, 10, 50);
          },
-         {100, 16, 0, 26}, 4, 6, Ifrrig::N},
+         {100, 16, 0, 26}, 4, 6, Ifrrig::N, 0},
         {"0.0005 cfs protects nothing but the right is short",
          false,
          [](Ifrrig& t) {
              Ifrrig::flows(0.0005f, 100, 100);
              return t.station("S", 1, 10, 50);
          },
-         {100, 0.0005f, 100, 100}, 0, 10, Ifrrig::S},
+         {100, 0.0005f, 100, 100}, 0, 10, Ifrrig::S, 0},
         {"no demand left", false, [](Ifrrig& t) { return t.station("S", 3, 0, 50); }, {100, 100, 100, 100}, 0, 0,
-         -1},
+         -1, 1},
         {"the decree used up",
          false,
          [](Ifrrig& t) {
@@ -81,7 +82,7 @@ TEST_F(Ifrrig, TheStationKeepsWaterInTheRiver) {
              ifr.divi(l) = 50;
              return l;
          },
-         {100, 100, 100, 100}, 50, 10, -1},
+         {100, 100, 100, 100}, 50, 10, -1, 1},
         // Node by node: 6 of 8 at S, all 2 at N, all 5 at L; the station
         // and the right get the least, 2.
         {"a reach node by node",
@@ -90,7 +91,7 @@ TEST_F(Ifrrig, TheStationKeepsWaterInTheRiver) {
              Ifrrig::flows(8, 2, 5);
              return t.station("S", 3, 6, 50);
          },
-         {100, 2, 0, 0}, 2, 4, Ifrrig::N},
+         {100, 2, 0, 0}, 2, 4, Ifrrig::N, 0},
         {"a reach node by node with one node already served",
          true,
          [](Ifrrig& t) {
@@ -99,16 +100,35 @@ TEST_F(Ifrrig, TheStationKeepsWaterInTheRiver) {
              ifr.flowrr(2) = 0;
              return l;
          },
-         {100, 2, 2, 0}, 0, 6, Ifrrig::L},
+         {100, 2, 2, 0}, 0, 6, Ifrrig::L, 0},
+        // Every node of the reach served: nothing needs water, nothing is
+        // protected and the station keeps its demand.
+        {"a reach with every node served",
+         true,
+         [](Ifrrig& t) {
+             const std::int32_t l = t.station("S", 3, 6, 50);
+             for (std::int32_t k = 1; k <= 3; ++k) ifr.flowrr(k) = 0;
+             return l;
+         },
+         {100, 100, 100, 100}, 0, 6, -1, 1},
+        {"a reach with its decree used up",
+         true,
+         [](Ifrrig& t) {
+             const std::int32_t l = t.station("S", 3, 6, 50);
+             for (std::int32_t k = 1; k <= 3; ++k) ifr.divirr(k) = 50;
+             return l;
+         },
+         {100, 100, 100, 100}, 0, 6, -1, 1},
         {"a reach with enough water everywhere", true, [](Ifrrig& t) { return t.station("S", 3, 6, 50); },
-         {100, 94, 94, 94}, 6, 0, -1},
+         {100, 94, 94, 94}, 6, 0, -1, 0},
     };
     for (const IfrCase& c : cases) {
         next();
         const std::int32_t l = c.set(*this);
         const float claimed = ifr.divi(l);
-        serve(l, c.reach);
+        const HandlerArgs a = callHandler(c.reach ? &ifrrig2 : &ifrrig, l, l);
         EXPECT_TRUE(near(avail(), c.avail, 1e-5f)) << c.what;
+        EXPECT_EQ(a.spent, c.spent) << c.what;
         EXPECT_NEAR(ifr.divi(l), c.divi, 1e-5) << c.what;
         EXPECT_NEAR(ifr.flowrq(1), c.flowrq, 1e-5) << c.what;
         EXPECT_NEAR(sy3.qdiv(qdInstream, S), ifr.divi(l) - claimed, 1e-5) << c.what;

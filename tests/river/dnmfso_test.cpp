@@ -1,6 +1,8 @@
 #include "river/dnmfso.h"
 
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -138,6 +140,38 @@ TEST_F(Dnmfso, FindsTheLeastFlowOfTheNetwork) {
     EXPECT_EQ(imcd, 2);
     dnmfsow(sy2b.avail, 0, imcd);
     EXPECT_EQ(imcd, 1);
+}
+
+// Over a network longer than a few vector lanes: the first node of the
+// least flow wherever it lies (a tie, a zero of either sign, the last
+// nodes past the whole lanes), a NaN passed over unless at node 1.
+TEST_F(Dnmfso, FindsTheFirstLeastFlowOfALongNetwork) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::int32_t, float>> set;  // node, flow; the rest 50
+        std::int32_t numsta, want;
+    };
+    const Case cases[] = {
+        {"all equal", {}, 37, 1},
+        {"one least in the lanes", {{21, 4}}, 37, 21},
+        {"one least past the lanes", {{35, 4}}, 37, 35},
+        {"one least past the count", {{36, 4}}, 35, 1},
+        {"a tie keeps the lower node", {{30, 4}, {6, 4}, {18, 9}}, 37, 6},
+        {"a tie across the lanes and the rest", {{33, 4}, {12, 4}}, 37, 12},
+        {"zeros of either sign tie", {{9, -0.0f}, {3, 0.0f}}, 37, 3},
+        {"a negative flow", {{2, 0}, {27, -1.5f}}, 37, 27},
+        {"a NaN is passed over", {{5, nan}, {20, 7}}, 37, 20},
+        {"a NaN at node 1 gives node 1", {{1, nan}, {20, 7}}, 37, 1},
+        {"a short network", {{3, 8}, {5, 8}}, 6, 3},
+    };
+    for (const Case& c : cases) {
+        for (std::int32_t is = 1; is <= 40; ++is) sy2b.avail(is) = 50;
+        for (const auto& [is, q] : c.set) sy2b.avail(is) = q;
+        std::int32_t imcd = 0;
+        dnmfsow(sy2b.avail, c.numsta, imcd);
+        EXPECT_EQ(imcd, c.want) << c.what;
+    }
 }
 
 // In the walk (its tables on) the least flow of the network keeps its last
