@@ -9,14 +9,26 @@
 
 namespace tav {
 
+// The node of least avail below a right's headgate at its last call
+// (node 0: none yet), where its river was likely dry.  `dry`: the node
+// lies on the chain of headgate iscd, and were it dry, the returns of user
+// iuse, of whose diversion the part cf is not consumed, could not raise
+// it there; iscd 0 when not yet worked for the node.
+struct LimitNode {
+    std::int32_t node = 0;
+    std::int32_t iscd = 0, iuse = 0;
+    float cf = 0;
+    bool dry = false;
+};
+
 struct Dv4 {
     Arr2<std::int32_t> idivco{2, maxdvr};  // (1, l) diversion structure, (2, l) its user (always 1)
     Arr1<float> dcrdiv{maxdvr};            // decree, cfs
     Arr1<std::int32_t> idvron{maxdvr};     // year switch
     Arr1<float> idemfl{maxdiv};            // decrees of the rights of each structure, cfs
-    // The node of least avail below the headgate at the right's last call
-    // (0 none yet): where its river was likely dry, tested before any use.
-    Arr1<std::int32_t> ilimnd{maxdvr};
+    // By right: the node of least avail below the headgate at its last
+    // call, and what its next call tests there first.
+    Arr1<LimitNode> ilimnd{maxdvr};
 
     // Demand of the year by month (year-type order) and user entry, cfs.
     Arr2<float> diver{12, maxuse};         // the user's demand (a total, or IWR over the efficiency)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "common/array.h"
@@ -18,12 +19,29 @@ struct MdaList {
     bool warned = false;
 };
 
+// The stretches of the chain below a diversion user's node that the
+// user's returns reach alike, as rtnmax's walk form works them, kept by
+// user: laid for node `node` from return entries ir1..ir2 with delay
+// tables of daily switch iday (node 0: none yet; `none`: they could not
+// be worked).  Stretch k begins at depth from[k] below the node, at node
+// first[k], and reaches to the next one's depth or the chain's end; w[k]
+// is the share of a unit of unconsumed water that comes back at or above
+// it in the step.
+struct Stretches {
+    static constexpr std::int32_t most = 17;  // at most 16 returns, each with a joining node
+    std::int32_t node = 0, ir1 = 0, ir2 = 0, iday = 0, count = 0;
+    bool none = false;
+    std::array<std::int32_t, most> from{}, first{};
+    std::array<float, most> w{};
+};
+
 struct Sy4 {
     Arr1<std::int32_t> ifrloc{maxsta};  // instream station covering each node, 0 none
     Arr1<float> nodeuse{maxsta};        // 1 where a station lies at the node (output request)
     Arr1<std::int32_t> ieffdef{maxdiv}; // 1 when the monthly efficiency file held the structure
     Arr1<float> avtemp{maxsta};         // work copy of avail (return limits, plan wells)
     Arr1<float> avwret{maxsta};         // work array of the return limits
+    Arr1<Stretches> strech{maxuse};     // by user: the stretches its returns reach
     // Months 1..12 (13 a total) by river node, and the basin at numsta+1:
     // the listings of the check, and scratch of the readers between them.
     Arr2<float> chkmon{13, maxsta + 1};

@@ -74,18 +74,24 @@ bool returnShare(std::int32_t iuse, std::int32_t nb, std::int32_t ne, std::int32
     return found;
 }
 
-// Whether rtnmax's limit at the dry limiting node imcd (avail 0, below a
-// headgate that has water) is 0: the share of a unit of unconsumed water
-// that comes back above it, by the return fraction, stays away from 1 by
-// more than the tolerance; worked with rtnmax's own operations.  The least
-// limit of the chain, never below 0, is then 0 too.
-bool dryLimit(const DivCall& c, std::int32_t nb, std::int32_t ne) {
-    if (sy2.ntree == 0) return false;
+// The part of a unit diverted that the user does not consume, by the
+// efficiency rtnmax uses: the average, or the maximum under ieffmax 1
+// (not for a carrier).
+float unconsumed(const DivCall& c) {
     std::int32_t ieff2 = c.ieff;
     if (dv2.irturn(c.iuse) == 3) ieff2 = 0;
     const std::int32_t ieffmax = effmaxc.ieffmax;
     const bool average = ieffmax <= 0 || ieffmax == 2 || ieff2 == 0;
-    const float cf = average ? 1.0f - 0.01f * dv3.diveff(ind.mon, c.iuse) : 1.0f - 0.01f * effmaxc.effmax(c.iuse);
+    return average ? 1.0f - 0.01f * dv3.diveff(ind.mon, c.iuse) : 1.0f - 0.01f * effmaxc.effmax(c.iuse);
+}
+
+// Whether rtnmax's limit at the dry limiting node imcd (avail 0, below a
+// headgate that has water) is 0: the share of a unit of unconsumed water
+// that comes back above it, by the return fraction cf, stays away from 1
+// by more than the tolerance; worked with rtnmax's own operations.  The
+// least limit of the chain, never below 0, is then 0 too.
+bool dryLimit(const DivCall& c, std::int32_t nb, std::int32_t ne, float cf) {
+    if (sy2.ntree == 0) return false;
     float w = 0.0f;
     if (!returnShare(c.iuse, nb, ne, c.imcd, w)) return false;
     const float x = cf * w;
@@ -96,12 +102,29 @@ bool dryLimit(const DivCall& c, std::int32_t nb, std::int32_t ne) {
 // (avail 0, on the headgate's chain) and its returns cannot raise it there
 // (dryLimit): the chain's least flow is then 0 or less and its limit by
 // the returns 0, whichever node is the least, so the right gets nothing.
-// Sets c.imcd to that node.
+// Sets c.imcd to that node.  All but the flow is kept by right for the
+// headgate, the user and the return fraction it was worked for: the tree
+// and the return tables do not change in a run.
 bool stillDry(DivCall& c, std::int32_t nb, std::int32_t ne) {
-    const std::int32_t m = dv4.ilimnd(c.ndr);
-    if (m < 1 || m > sy2.nchain || sy2.ntree == 0 || !onChainOf(c.iscd, m) || sy2b.avail(m) != 0.0f) return false;
+    LimitNode& k = dv4.ilimnd(c.ndr);
+    const std::int32_t m = k.node;
+    const float cf = unconsumed(c);
+    const bool kept = k.iscd == c.iscd && k.iuse == c.iuse && std::bit_cast<std::uint32_t>(k.cf) ==
+                                                                   std::bit_cast<std::uint32_t>(cf);
+    if (!kept || checkingShortcuts()) {
+        c.imcd = m;
+        const bool dry =
+            m >= 1 && m <= sy2.nchain && sy2.ntree != 0 && onChainOf(c.iscd, m) && dryLimit(c, nb, ne, cf);
+        if (kept && dry != k.dry)
+            shortcutFault("divrig: the kept dry limit of right " + std::to_string(c.ndr) + " differs");
+        k.iscd = c.iscd;
+        k.iuse = c.iuse;
+        k.cf = cf;
+        k.dry = dry;
+    }
+    if (!k.dry || sy2b.avail(m) != 0.0f) return false;
     c.imcd = m;
-    return dryLimit(c, nb, ne);
+    return true;
 }
 
 // ---- reports -----------------------------------------------------------------------
@@ -259,7 +282,7 @@ bool serveFull(DivCall& c, std::int32_t& ishort, bool& dry) {
         // limiting node they cannot: unless they make up all of the water
         // there, its limit is 0, so the structure gets nothing (the sign
         // of that zero shows in the detail and trace lines alone).
-        if (avail(c.imcd) == 0.0f && !c.detail && !c.trace && dryLimit(c, nb, ne))
+        if (avail(c.imcd) == 0.0f && !c.detail && !c.trace && dryLimit(c, nb, ne, unconsumed(c)))
             c.pavail = 0.0f;
         else
             rtnmax(1, iuse, nb, ne, iscd, c.ndns, small, c.pavail, c.ieff);
@@ -323,7 +346,8 @@ bool serve(DivCall& c, std::int32_t& ishort) {
     if (dry && (!limited || c.icase != 4 || c.iwhy != c.ways->downstream || c.divact != 0.0f || c.pavail != 0.0f ||
                 ishort != 0))
         shortcutFault("divrig: right " + std::to_string(c.ndr) + " found still dry was not");
-    if (c.imcd > 0) dv4.ilimnd(c.ndr) = c.imcd;
+    LimitNode& k = dv4.ilimnd(c.ndr);
+    if (c.imcd > 0 && c.imcd != k.node) k = LimitNode{.node = c.imcd};
     return limited;
 }
 

@@ -20,6 +20,44 @@ bool strictlyBelow(std::string_view routine, std::int32_t iscd, std::int32_t irn
     return found;
 }
 
+namespace {
+
+// The shares of x by delay table idly into column iord of the return ring
+// (plane ipv of the monthly one), the values spreadLag gives, by one
+// stretch of each table.
+void lagReturn(float x, std::int32_t idly, std::int32_t iord, std::int32_t ipv) {
+    const std::int32_t n = ind.ndly(idly);
+    if (n < 1) return;
+    if (daycom.iday == 0) {
+        const std::int32_t len = monthRingLength();
+        (void)sy3.retur(len, iord, ipv);  // the whole column and table lie inside their arrays
+        (void)sy3.dlyrat(n, idly);
+        float* ring = &sy3.retur(1, iord, ipv);
+        const float* rat = &sy3.dlyrat(1, idly);
+        const float days = float(sy1.mthday(ind.mon));
+        std::int32_t slot = ind.imo;
+        std::int32_t m = ind.mon;
+        for (std::int32_t k = 1; k <= n; ++k) {
+            ring[slot - 1] += x * rat[k - 1] * days / float(sy1.mthday(m));
+            if (++slot > len) slot = 1;
+            if (++m > 12) m = 1;
+        }
+    } else {
+        const std::int32_t len = dayRingLength();
+        (void)sy3.retd(len, iord);
+        (void)daycom.dlyratd(n, idly);
+        float* ring = &sy3.retd(1, iord);
+        const float* rat = &daycom.dlyratd(1, idly);
+        std::int32_t slot = daycom.idcyc;
+        for (std::int32_t j = 1; j <= n; ++j) {
+            ring[slot - 1] += x * rat[j - 1];
+            if (++slot > len) slot = 1;
+        }
+    }
+}
+
+}  // namespace
+
 float placeEntries(const Entries& entries, float amount, const Placement& how) {
     if (entries.last < entries.first) return 0;
     const bool now = !baseFlowRun();
@@ -53,6 +91,10 @@ float placeEntries(const Entries& entries, float amount, const Placement& how) {
         }
         if (toPlan) {
             lagColumn(plancom.pcredm, plancom.pcredd, x, idly, how.reusePlan);
+            continue;
+        }
+        if (!how.depletes && how.augPlan <= 0) {
+            lagReturn(x, idly, iord, how.ipv);
             continue;
         }
         spreadLag(x, idly, [&](std::int32_t s, float v) {

@@ -63,31 +63,36 @@ void returnBounds(std::int32_t ir1, std::int32_t ir2, std::int32_t iscd, std::in
 
 namespace {
 
-// returnLimit without its work arrays, for a whole chain in the walk: the
-// chain of iscd falls into stretches that the same returns reach, from the
-// node where each return's own chain joins it.  Over a stretch each node's
-// limit is its avail over one positive divisor, which keeps the order of
-// the flows, so the stretch's least limit is its least avail over that
-// divisor; the ops are returnLimit's own, so the result is the same to the
-// bit.  The divisors are at most 1 (no share and no return fraction
-// below 0) and the flows not below 0, so no limit is a flow rounded to
-// zero.  Returns false, leaving divmax alone, when it cannot say: outside
-// those bounds, too many returns, or no tables.
-bool limitByStretches(std::int32_t ir1, std::int32_t ir2, std::int32_t iscd, std::int32_t ndns, float small, float cf,
-                      float fshare, float& divmax) {
-    if (sy2.leaston == 0 || sy2.ntree == 0 || iscd < 1 || iscd > sy2.nchain || ndns != sy2.ndnnod(iscd) ||
-        !(cf >= 0.0f) || !(fshare >= 0.0f))
-        return false;
-    constexpr std::int32_t most = 16;
+// The stretches of the whole chain of iscd (ndns nodes) that return
+// entries ir1..ir2 reach alike, from the node where each return's own
+// chain joins it, with the share of a unit of unconsumed water that comes
+// back above each (summed in the order of the entries as the work array
+// sums it); none when they cannot be worked: too many returns, a return
+// off the tables or a share below 0.  Nothing it reads changes in a run
+// (the return and delay tables, the plan nodes and the tree are laid
+// before it starts), so rtnmax keeps them by user.
+void layStretches(std::int32_t ir1, std::int32_t ir2, std::int32_t iscd, std::int32_t ndns, Stretches& s) {
+    s = Stretches{};
+    s.node = iscd;
+    s.ir1 = ir1;
+    s.ir2 = ir2;
+    s.iday = daycom.iday;
+    constexpr std::int32_t most = Stretches::most - 1;
     std::int32_t count = 0;
-    std::array<float, most> share{};   // each return's current share, entry order
+    std::array<float, most> share{};      // each return's current share, entry order
     std::array<std::int32_t, most> at{};  // where it joins the chain: nodes below iscd, -1 never
     for (std::int32_t ir = ir1; ir <= ir2; ++ir) {
         const std::int32_t irn = dv2.irnsta(ir);
         if (plancom.iplnod(irn) != 0) continue;
-        if (count == most || irn < 1 || irn > sy2.nchain) return false;
-        share[std::size_t(count)] = firstDelay(dv2.idlytb(ir)) * dv2.pcttot(ir) * 0.0001f * fshare;
-        if (!(share[std::size_t(count)] >= 0.0f)) return false;
+        if (count == most || irn < 1 || irn > sy2.nchain) {
+            s.none = true;
+            return;
+        }
+        share[std::size_t(count)] = firstDelay(dv2.idlytb(ir)) * dv2.pcttot(ir) * 0.0001f * 1.0f;
+        if (!(share[std::size_t(count)] >= 0.0f)) {
+            s.none = true;
+            return;
+        }
         std::int32_t join = irn;
         for (std::int32_t k = sy2.ndnnod(irn); join != 0 && !onChainOf(iscd, join) && k > 0; --k) join = sy2.idncod(join);
         at[std::size_t(count)] = join != 0 && onChainOf(iscd, join) ? sy2.ndnnod(iscd) - sy2.ndnnod(join) : -1;
@@ -95,7 +100,7 @@ bool limitByStretches(std::int32_t ir1, std::int32_t ir2, std::int32_t iscd, std
     }
     // The stretches below iscd begin at depth 1 and at every joining node
     // below it; each reaches to the next one or to the outlet.
-    std::array<std::int32_t, most + 1> starts{};
+    std::array<std::int32_t, Stretches::most> starts{};
     std::int32_t nstart = 0;
     starts[std::size_t(nstart++)] = 1;
     for (std::int32_t k = 0; k < count; ++k) {
@@ -106,26 +111,68 @@ bool limitByStretches(std::int32_t ir1, std::int32_t ir2, std::int32_t iscd, std
         if (!known) starts[std::size_t(nstart++)] = d;
     }
     std::sort(starts.begin(), starts.begin() + nstart);
-
-    // At iscd no return helps.
-    float least = sy2b.avail(iscd);
     std::int32_t node = iscd, depth = 0;
-    for (std::int32_t s = 0; s < nstart; ++s) {
-        const std::int32_t from = starts[std::size_t(s)];
-        if (from >= ndns) break;
-        const std::int32_t to = s + 1 < nstart ? starts[std::size_t(s + 1)] : ndns;
-        // The share of a unit of unconsumed water that reaches this stretch,
-        // summed in the order of the entries as the work array sums it.
+    for (std::int32_t j = 0; j < nstart && starts[std::size_t(j)] < ndns; ++j) {
+        const std::int32_t from = starts[std::size_t(j)];
         float w = 0.0f;
         for (std::int32_t k = 0; k < count; ++k)
             if (at[std::size_t(k)] >= 0 && at[std::size_t(k)] <= from) w -= -share[std::size_t(k)];
-        const float x = cf * w;
-        const bool limited = std::fabs(x - 1.0f) > small;
-        if (limited && !(1.0f - x > 0.0f)) return false;
         while (depth < from) {
             node = sy2.idncod(node);
             ++depth;
         }
+        s.from[std::size_t(j)] = from;
+        s.first[std::size_t(j)] = node;
+        s.w[std::size_t(j)] = w;
+        s.count = j + 1;
+    }
+}
+
+bool sameStretches(const Stretches& a, const Stretches& b) {
+    if (a.node != b.node || a.ir1 != b.ir1 || a.ir2 != b.ir2 || a.iday != b.iday || a.count != b.count ||
+        a.none != b.none)
+        return false;
+    for (std::size_t k = 0; k < std::size_t(a.count); ++k)
+        if (a.from[k] != b.from[k] || a.first[k] != b.first[k] ||
+            std::bit_cast<std::uint32_t>(a.w[k]) != std::bit_cast<std::uint32_t>(b.w[k]))
+            return false;
+    return true;
+}
+
+// returnLimit without its work arrays, for a whole chain in the walk, by
+// the stretches of the chain that the same returns of user iuse reach
+// (layStretches).  Over a stretch each node's limit is its avail over one
+// positive divisor, which keeps the order of the flows, so the stretch's
+// least limit is its least avail over that divisor; the ops are
+// returnLimit's own, so the result is the same to the bit.  The divisors
+// are at most 1 (no share and no return fraction below 0) and the flows
+// not below 0, so no limit is a flow rounded to zero.  Returns false,
+// leaving divmax alone, when it cannot say: outside those bounds, too
+// many returns, or no tables.
+bool limitByStretches(std::int32_t iuse, std::int32_t ir1, std::int32_t ir2, std::int32_t iscd, std::int32_t ndns,
+                      float small, float cf, float& divmax) {
+    if (sy2.leaston == 0 || sy2.ntree == 0 || iscd < 1 || iscd > sy2.nchain || ndns != sy2.ndnnod(iscd) ||
+        !(cf >= 0.0f))
+        return false;
+    Stretches& s = sy4.strech(iuse);
+    if (s.node != iscd || s.ir1 != ir1 || s.ir2 != ir2 || s.iday != daycom.iday) {
+        layStretches(ir1, ir2, iscd, ndns, s);
+    } else if (checkingShortcuts()) {
+        Stretches fresh;
+        layStretches(ir1, ir2, iscd, ndns, fresh);
+        if (!sameStretches(s, fresh)) shortcutFault("rtnmax: the kept stretches of a user's returns differ");
+    }
+    if (s.none) return false;
+
+    // At iscd no return helps.
+    float least = sy2b.avail(iscd);
+    for (std::int32_t j = 0; j < s.count; ++j) {
+        const std::int32_t from = s.from[std::size_t(j)];
+        const std::int32_t to = j + 1 < s.count ? s.from[std::size_t(j + 1)] : ndns;
+        const float x = cf * s.w[std::size_t(j)];
+        const bool limited = std::fabs(x - 1.0f) > small;
+        if (limited && !(1.0f - x > 0.0f)) return false;
+        const std::int32_t node = s.first[std::size_t(j)];
         // The least avail of the stretch, the upper node of a tie.
         float low;
         if (to == ndns) {
@@ -156,7 +203,7 @@ void rtnmax(std::int32_t iflag, std::int32_t iuse, std::int32_t ir1, std::int32_
     const std::int32_t ieffmax = effmaxc.ieffmax;
     const float cf = returnFraction(iflag, iuse, ieffmax <= 0 || ieffmax == 2 || ieff2 == 0);
     float quick = 0;
-    if (limitByStretches(ir1, ir2, iscd, ndns, small, cf, 1.0f, quick)) {
+    if (limitByStretches(iuse, ir1, ir2, iscd, ndns, small, cf, quick)) {
         if (checkingShortcuts()) {
             returnLimit(ir1, ir2, iscd, ndns, small, cf, 1.0f, false, false, divmax);
             if (std::bit_cast<std::uint32_t>(divmax) != std::bit_cast<std::uint32_t>(quick))

@@ -191,9 +191,9 @@ TEST_F(Divrig, EveryLimitOnHandWorkedBasins) {
 
 // A junior at U (60 % efficient, all returns at M at once) wants 60 while
 // a senior below keeps L dry.  Its returns cannot wet L (0.4 of a unit),
-// so it gets nothing and is short at L.  What it gets at its next call in
-// the step, after the case's change, by hand; the same with the shortcuts
-// checked and not.
+// so it gets nothing and is short at L, at a second call too.  What it
+// gets at its next call in the step, after the case's change, by hand;
+// the same with the shortcuts checked and not.
 TEST_F(Divrig, ARightShortAtADryNodeIsServedAgainAsTheRiverNowStands) {
     struct Case {
         const char* what;
@@ -226,9 +226,12 @@ TEST_F(Divrig, ARightShortAtADryNodeIsServedAgainAsTheRiverNowStands) {
             const std::int32_t l = right("U", 60, 60);
             const std::int32_t nd = structure(l);
             b.returns(nd, {{"M", 100, b.delay({100})}});
-            const Served first = serve(l);
-            EXPECT_EQ(first.divact, 0) << c.what;
-            EXPECT_EQ(first.ishort, 1) << c.what;
+            // Twice: the second call finds the node the first one left.
+            for (std::int32_t k = 1; k <= 2; ++k) {
+                const Served first = serve(l);
+                EXPECT_EQ(first.divact, 0) << c.what << ", call " << k;
+                EXPECT_EQ(first.ishort, 1) << c.what << ", call " << k;
+            }
             c.change(nd);
             const Served s = serve(l);
             EXPECT_NEAR(s.divact, c.divact, 1e-4) << c.what << ", checked " << check;

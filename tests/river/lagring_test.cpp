@@ -88,6 +88,25 @@ TEST_F(Placements, ThePlanOfAWellOwesItsLaterDepletionsAndIsMetByItsLaterReturns
     }
 }
 
+// A diversion's return without a plan, in plane 2 of the monthly ring or
+// in the daily ring: 10 cfs diverted at 60 percent leave 4 cfs, by a table
+// of 30 and 70 from the last slot of a ring of two: 1.2 cfs now in slot 2
+// and at C and D, 2.8 in slot 1 (in April's 30 days, 2.8 x 31/30 a flow).
+TEST_F(Placements, ADiversionsReturnFillsTheRingFromTheCurrentSlotRoundItsEnd) {
+    for (const bool daily : {false, true}) {
+        setUp(daily, 2, 2);
+        const std::int32_t nd = b.diversion("D1", "B", 60);
+        b.returns(nd, {{"C", 100, b.delay({30, 70})}});
+        const std::int32_t iord = sy2.iordnd(C);
+        const Basin::Flows before = b.flows();
+        rtnsec(5, 10, 0, nd, 2, B, nd, ieff2);
+        EXPECT_TRUE(near(change(before.river, b.flows().river), {0, 0, 1.2f, 1.2f, 0})) << daily;
+        EXPECT_NEAR(returnRing(2, iord, 2), 1.2f, 1e-5) << daily;
+        EXPECT_NEAR(returnRing(1, iord, 2), daily ? 2.8f : 2.8f * 31 / 30, 1e-5) << daily;
+        if (!daily) EXPECT_EQ(returnRing(1, iord, 1) + returnRing(2, iord, 1), 0) << "plane 1 untouched";
+    }
+}
+
 TEST_F(Placements, ADepletionAsksForTheWalkAgainHoweverSmallItsShare) {
     struct Case {
         const char* what;

@@ -114,6 +114,16 @@ TEST_F(Rtnmax, InTheWalkTheLimitByStretchesIsTheFullLimit) {
     layChains(5);
     leastTables(true);
     EXPECT_NEAR(limit(), 30 / 0.68f, 1e-4);
+    // The stretches are kept by user; later calls on other flows use them:
+    // the headgate's own 20 (no return helps there), then D's 6.8 / 0.68.
+    const std::vector<std::pair<std::vector<float>, float>> later = {{{100, 20, 30, 125, 20}, 20.0f},
+                                                                     {{100, 105, 50, 6.8f, 20}, 10.0f}};
+    for (const auto& [flows, expected] : later) {
+        leastTables(false);
+        setAvailAll(flows);
+        leastTables(true);
+        EXPECT_NEAR(limit(), expected, 1e-4);
+    }
     leastTables(false);
     dropChains();
 }
