@@ -93,13 +93,16 @@ inline void availChanged(std::int32_t is, std::int32_t n) {
     if (sy2.leaston == 0) return;
     if (n < 0 || is < 1 || is > sy2.nchain) {
         for (std::int32_t r = 1; r <= sy2.nchrun; ++r) sy2.irunold(r) = 1;
+        sy2.iblkchg = ~std::uint64_t(0);
         return;
     }
-    // The runs the n nodes cross, each as a whole.
+    // The runs the n nodes cross, each as a whole, and the blocks of the
+    // nodes from the first place to the end of each.
     const Sy2::ChainNode& at = sy2.chnode(is);
     std::int32_t p = at.place;
     for (std::int32_t left = n, r = at.run; left > 0 && r != 0;) {
         sy2.irunold(r) = 1;
+        sy2.iblkchg |= sy2.chblk(p);
         const Sy2::ChainRun& c = sy2.chrun(r);
         left -= c.end - p;
         p = c.nxt;
