@@ -20,6 +20,9 @@ struct Sy2 {
     Arr1<std::int32_t> ichain{maxsta};
     Arr1<std::int32_t> ichpos{maxsta};
     Arr1<std::int32_t> ichend{maxsta};
+    // ichcon(place): the places from this one to the end of its run whose
+    // nodes follow this place's node one by one (1 at least).
+    Arr1<std::int32_t> ichcon{maxsta};
     // The runs, 1..nchrun: chrun(run) its first place and the place just
     // past it, the place of the node below its last node and that place's
     // run (both 0 at an outlet), packed so that a walk down the runs loads

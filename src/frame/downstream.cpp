@@ -78,6 +78,8 @@ void layChains(std::int32_t numsta) {
             sy2.chnode(sy2.ichain(p)).place = p;
             sy2.chnode(sy2.ichain(p)).run = r;
         }
+        for (std::int32_t p = next - 1; p >= first; --p)
+            sy2.ichcon(p) = p + 1 < next && sy2.ichain(p + 1) == sy2.ichain(p) + 1 ? sy2.ichcon(p + 1) + 1 : 1;
     }
     // The place below each run: a node of the table, or none past an
     // outlet (or a node outside the network).
