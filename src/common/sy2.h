@@ -20,6 +20,9 @@ struct Sy2 {
     Arr1<std::int32_t> ichain{maxsta};
     Arr1<std::int32_t> ichpos{maxsta};
     Arr1<std::int32_t> ichend{maxsta};
+    // ichcon(place): the places from this one to the end of its run whose
+    // nodes follow this place's node one by one (1 at least).
+    Arr1<std::int32_t> ichcon{maxsta};
     // The runs, 1..nchrun: chrun(run) its first place and the place just
     // past it, the place of the node below its last node and that place's
     // run (both 0 at an outlet), packed so that a walk down the runs loads
@@ -53,6 +56,14 @@ struct Sy2 {
         std::uint32_t memop = 0;
     };
     Arr1<ChainNode> chnode{maxsta};
+    // Nodes 1..nchain in blocks of nblksz nodes (at most 64 blocks): while
+    // the walk runs, iblkchg holds a bit for each block with a node whose
+    // avail may have been written since the walk last rounded it (every
+    // bit set when that is not known); chblk(place) has the bits of the
+    // blocks of the nodes from the place to the end of its run.
+    std::int32_t nblksz = 0;
+    std::uint64_t iblkchg = ~std::uint64_t(0);
+    Arr1<std::uint64_t> chblk{maxsta};
     // The last answer of the least avail over the whole network in the
     // walk (dnmfsow), over iwmemn nodes, while sy2b.navchg is still iwmemp.
     std::int32_t iwmem = 0;

@@ -78,6 +78,8 @@ void layChains(std::int32_t numsta) {
             sy2.chnode(sy2.ichain(p)).place = p;
             sy2.chnode(sy2.ichain(p)).run = r;
         }
+        for (std::int32_t p = next - 1; p >= first; --p)
+            sy2.ichcon(p) = p + 1 < next && sy2.ichain(p + 1) == sy2.ichain(p) + 1 ? sy2.ichcon(p + 1) + 1 : 1;
     }
     // The place below each run: a node of the table, or none past an
     // outlet (or a node outside the network).
@@ -86,6 +88,17 @@ void layChains(std::int32_t numsta) {
         const std::int32_t below = sy2.idncod(sy2.ichain(c.end - 1));
         c.nxt = below >= 1 && below <= numsta ? sy2.ichpos(below) : 0;
         c.nrun = c.nxt != 0 ? sy2.chnode(below).run : 0;
+    }
+    // The blocks of nodes each place's stretch of its run reaches, from
+    // the end of the run up.
+    sy2.nblksz = (numsta + 63) / 64;
+    sy2.iblkchg = ~std::uint64_t(0);
+    for (std::int32_t r = 1; r <= sy2.nchrun; ++r) {
+        std::uint64_t bits = 0;
+        for (std::int32_t p = sy2.chrun(r).end - 1; p >= sy2.chrun(r).beg; --p) {
+            bits |= std::uint64_t(1) << ((sy2.ichain(p) - 1) / sy2.nblksz);
+            sy2.chblk(p) = bits;
+        }
     }
     sy2.nchain = numsta;
     numberTree(numsta);
@@ -96,11 +109,14 @@ void dropChains() {
     sy2.nchrun = 0;
     sy2.leaston = 0;
     sy2.ntree = 0;
+    sy2.nblksz = 0;
+    sy2.iblkchg = ~std::uint64_t(0);
 }
 
 void leastTables(bool on) {
     sy2.leaston = on && sy2.nchain > 0 ? 1 : 0;
     ++sy2b.navchg;  // avail changed outside the walk
+    sy2.iblkchg = ~std::uint64_t(0);
     for (std::int32_t r = 1; r <= sy2.nchrun; ++r) sy2.irunold(r) = 1;
 }
 

@@ -54,6 +54,35 @@ std::int32_t walkDown(std::int32_t is, std::int32_t n, F&& f) {
     return visited;
 }
 
+// As walkDown, for an f that may take the nodes in any order: calls
+// f(first, count) for stretches of nodes first..first + count - 1 that
+// together are the first n nodes of the chain of `is`.  With the network
+// laid out a stretch is a part of a run whose nodes follow one another,
+// so f may work on it as one block of each table.
+template <class F>
+std::int32_t walkDownSpans(std::int32_t is, std::int32_t n, F&& f) {
+    std::int32_t visited = 0;
+    std::int32_t node = is;
+    while (node != 0 && visited < n) {
+        if (node >= 1 && node <= sy2.nchain) {
+            const std::int32_t p = sy2.ichpos(node);
+            const std::int32_t e = p + std::min(sy2.ichend(p) - p, n - visited);
+            for (std::int32_t k = p; k < e;) {
+                const std::int32_t m = std::min(sy2.ichcon(k), e - k);
+                f(sy2.ichain(k), m);
+                k += m;
+            }
+            visited += e - p;
+            node = sy2.idncod(sy2.ichain(e - 1));
+        } else {
+            ++visited;
+            f(node, 1);
+            node = sy2.idncod(node);
+        }
+    }
+    return visited;
+}
+
 // Lays out nodes 1..numsta for walkDown: in node order, each node not yet
 // placed starts a run that goes down its chain until the outlet or a node
 // already placed.  numsta entries of each table; any idncod is taken as it
@@ -93,13 +122,16 @@ inline void availChanged(std::int32_t is, std::int32_t n) {
     if (sy2.leaston == 0) return;
     if (n < 0 || is < 1 || is > sy2.nchain) {
         for (std::int32_t r = 1; r <= sy2.nchrun; ++r) sy2.irunold(r) = 1;
+        sy2.iblkchg = ~std::uint64_t(0);
         return;
     }
-    // The runs the n nodes cross, each as a whole.
+    // The runs the n nodes cross, each as a whole, and the blocks of the
+    // nodes from the first place to the end of each.
     const Sy2::ChainNode& at = sy2.chnode(is);
     std::int32_t p = at.place;
     for (std::int32_t left = n, r = at.run; left > 0 && r != 0;) {
         sy2.irunold(r) = 1;
+        sy2.iblkchg |= sy2.chblk(p);
         const Sy2::ChainRun& c = sy2.chrun(r);
         left -= c.end - p;
         p = c.nxt;
@@ -165,6 +197,16 @@ std::int32_t walkDownChecked(std::string_view routine, std::int32_t is, std::int
         return true;
     });
     if (!ended && visited < n) brokenChain(routine, is, n, visited);
+    return visited;
+}
+
+// walkDownSpans down the whole chain of `is`, which must reach the outlet
+// at its last node (as walkToOutletChecked).
+template <class F>
+std::int32_t walkSpansToOutletChecked(std::string_view routine, std::int32_t is, F&& f) {
+    const std::int32_t n = sy2.ndnnod(is);
+    const std::int32_t visited = walkDownSpans(is, n, std::forward<F>(f));
+    if (visited < n) brokenChain(routine, is, n, visited);
     return visited;
 }
 

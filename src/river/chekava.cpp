@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -79,14 +81,57 @@ std::int32_t countBelow(const float* q, std::int32_t n, float below) {
 
 }  // namespace
 
+namespace {
+
+// The first place of q[lo..hi-1] below the bound, 0-based, or -1.
+std::int32_t firstIn(const float* q, std::int32_t lo, std::int32_t hi, float below) {
+    if (hi <= lo || countBelow(q + lo, hi - lo, below) == 0) return -1;
+    for (std::int32_t i = lo; i < hi; ++i)
+        if (q[i] < below) return i;
+    return -1;
+}
+
+// The first node from..numsta below the bound among the blocks of bits.
+std::int32_t firstInBlocks(const float* q, std::int32_t from, std::int32_t numsta, float below, std::uint64_t bits) {
+    const std::int32_t size = sy2.nblksz;
+    // The blocks before the one of `from` are not looked at.
+    const std::int32_t start = (from - 1) / size;
+    bits &= ~std::uint64_t(0) << start;
+    while (bits != 0) {
+        // Each stretch of marked blocks in one scan.
+        const std::int32_t b = std::countr_zero(bits);
+        const std::int32_t e = b + std::countr_one(bits >> b);
+        const std::int32_t lo = std::max(b * size, from - 1), hi = std::min(e * size, numsta);
+        if (lo >= numsta) break;
+        if (const std::int32_t i = firstIn(q, lo, hi, below); i >= 0) return i + 1;
+        if (e >= 64) break;
+        bits &= ~std::uint64_t(0) << e;
+    }
+    return 0;
+}
+
+}  // namespace
+
 std::int32_t firstBelow(const Arr1<float>& flows, std::int32_t numsta, float below) {
     if (numsta < 1) return 0;
     const float* q = &flows(1);
     (void)flows(numsta);  // the whole range is inside the table
-    if (countBelow(q, numsta, below) == 0) return 0;
-    for (std::int32_t i = 0; i < numsta; ++i)
-        if (q[i] < below) return i + 1;
-    return 0;
+    return firstIn(q, 0, numsta, below) + 1;
+}
+
+std::int32_t firstBelowWritten(const Arr1<float>& flows, std::int32_t from, std::int32_t numsta, float below) {
+    if (from > numsta) return 0;
+    const float* q = &flows(from);
+    (void)flows(numsta);  // the whole range is inside the table
+    q -= from - 1;
+    const std::uint64_t bits = sy2.iblkchg;
+    const bool marked = &flows == &sy2b.avail && sy2.leaston != 0 && sy2.nblksz > 0 && numsta <= sy2.nchain &&
+                        below <= 0 && bits != ~std::uint64_t(0);
+    if (!marked) return firstIn(q, from - 1, numsta, below) + 1;
+    const std::int32_t found = firstInBlocks(q, from, numsta, below, bits);
+    if (checkingShortcuts() && found != firstIn(q, from - 1, numsta, below) + 1)
+        shortcutFault("firstBelowWritten: avail changed outside the marked blocks");
+    return found;
 }
 
 void chekava(std::int32_t icall, std::int32_t numsta, const Arr1<float>& avail) {
@@ -96,7 +141,7 @@ void chekava(std::int32_t icall, std::int32_t numsta, const Arr1<float>& avail) 
             if (firstBelow(avail, numsta, 0.0f) != 0) shortcutFault("chekava: avail changed unmarked");
         return;
     }
-    if (const std::int32_t is = firstBelow(avail, numsta, tolerance); is != 0)
+    if (const std::int32_t is = firstBelowWritten(avail, 1, numsta, tolerance); is != 0)
         negative("    ChekAva; ", "ChekAva", nameOf(chekavaNames, icall), is, avail(is), avail(is) * afPerCfsMonth);
 }
 

@@ -14,6 +14,12 @@ namespace tav {
 // every right, and nearly every call finds nothing.
 std::int32_t firstBelow(const Arr1<float>& flows, std::int32_t numsta, float below);
 
+// As firstBelow, from node `from` on, for a bound at or below zero.  For
+// sy2b.avail in the walk it looks only at the blocks of nodes written
+// since the walk last rounded avail (sy2.iblkchg), since no other node can
+// be below zero; the checking build scans every node as well.
+std::int32_t firstBelowWritten(const Arr1<float>& flows, std::int32_t from, std::int32_t numsta, float below);
+
 // Returns when no node 1..numsta has avail below -0.001 cfs; otherwise
 // stops the run naming the first such node and the routine of entry icall
 // of its name table (going into or out of which the check was made).

@@ -30,13 +30,13 @@ std::string_view caller(std::int32_t icall) {
 
 void roundof(Arr1<float>& flows, std::int32_t numsta, std::int32_t icall, std::int32_t iloc, std::int32_t& iok) {
     iok = 0;
-    const std::int32_t first = firstBelow(flows, numsta, 0.0f);
-    if (first == 0) return;
-
-    for (std::int32_t i = first; i <= numsta; ++i) {
+    const bool avail = &flows == &sy2b.avail;
+    // The nodes below zero in node order; in the walk only the nodes of
+    // avail written since its last rounding can be.
+    for (std::int32_t i = firstBelowWritten(flows, 1, numsta, 0.0f); i != 0;
+         i = firstBelowWritten(flows, i + 1, numsta, 0.0f)) {
         const float q = flows(i);
-        if (q >= 0) continue;
-        if (&flows == &sy2b.avail) availChanged(i, 1);
+        if (avail) availChanged(i, 1);
         if (q > limit) {
             flows(i) = 0;
             continue;
@@ -49,6 +49,8 @@ void roundof(Arr1<float>& flows, std::int32_t numsta, std::int32_t icall, std::i
         io::screen("   Stopped in Roundoff");
         stopin("   See the *.log file", "   Stopped in Roundoff after a call from " + name.str());
     }
+    // No node of avail is below zero now.
+    if (avail && sy2.leaston != 0) sy2.iblkchg = 0;
 }
 
 }  // namespace tav

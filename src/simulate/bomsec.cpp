@@ -330,9 +330,17 @@ void firstHalf(const Month& m) {
 void passDown(std::int32_t n, float q) {
     const std::int32_t below = sy2.idncod(n);
     if (below == 0) return;
-    walkToOutletChecked("Bomsec", below, [q](std::int32_t is) {
-        sy2b.river(is) += q;
-        sy2b.avinp(is) += q;
+    // By stretches of nodes that follow one another: each a loop the
+    // compiler turns into vector adds.
+    walkSpansToOutletChecked("Bomsec", below, [q](std::int32_t first, std::int32_t count) {
+        (void)sy2b.river(first + count - 1);  // the whole stretch is inside both tables
+        (void)sy2b.avinp(first + count - 1);
+        float* river = &sy2b.river(first);
+        float* avinp = &sy2b.avinp(first);
+        for (std::int32_t k = 0; k < count; ++k) {
+            river[k] += q;
+            avinp[k] += q;
+        }
     });
 }
 

@@ -1,6 +1,7 @@
 #include "frame/downstream.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -150,6 +151,37 @@ TEST_F(Laid, EveryWalkVisitsWhatTheWalkByIdncodVisits) {
     // An empty network lays out nothing.
     layChains(0);
     EXPECT_EQ(sy2.nchain, 0);
+}
+
+// A walk by stretches covers the nodes of the walk one by one, each
+// stretch of nodes that follow one another within a run.
+TEST_F(Laid, AWalkByStretchesCoversTheNodesOfTheWalk) {
+    using Spans = std::vector<std::pair<std::int32_t, std::int32_t>>;
+    const auto spans = [](std::int32_t is, std::int32_t n, std::int32_t& visited) {
+        Spans got;
+        visited = walkDownSpans(is, n, [&](std::int32_t first, std::int32_t m) { got.emplace_back(first, m); });
+        return got;
+    };
+    for (const bool laid : {false, true}) {
+        dropChains();
+        if (laid) layChains(count);
+        for (std::int32_t is = 1; is <= 11; ++is)
+            for (std::int32_t n = -1; n <= 13; ++n) {
+                std::int32_t visited = 0;
+                std::vector<std::int32_t> covered;
+                for (const auto& [first, m] : spans(is, n, visited))
+                    for (std::int32_t k = 0; k < m; ++k) covered.push_back(first + k);
+                covered.push_back(-visited);
+                EXPECT_EQ(covered, nodes(is, n, 0)) << "from " << is << " for " << n << (laid ? ", laid out" : "");
+            }
+    }
+    // By hand, laid out: from 4 the run 4 5 in one stretch, then 3 and 2
+    // (the run 1 3 2 does not follow on); round the loop 7 8 by twos.
+    std::int32_t visited = 0;
+    EXPECT_EQ(spans(4, 10, visited), (Spans{{4, 2}, {3, 1}, {2, 1}}));
+    EXPECT_EQ(spans(7, 5, visited), (Spans{{7, 2}, {7, 2}, {7, 1}}));
+    EXPECT_EQ(visited, 5);
+    dropChains();
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/downstream.h"
 #include "river/river_fixture.h"
+#include "river/takout.h"
 
 namespace tav {
 namespace {
@@ -72,6 +74,65 @@ TEST_F(Roundof, ANegativeIsFoundAtAnyNodeAndMinusZeroIsLeftAlone) {
     EXPECT_EQ(sy2b.avail(20), -0.3f);
     EXPECT_TRUE(std::signbit(sy2b.avail(19)));
     EXPECT_EQ(log(), "");
+}
+
+}  // namespace
+}  // namespace tav
+
+namespace tav {
+namespace {
+
+// In the walk the rounding looks only at the blocks of nodes written since
+// it last ran.  130 nodes in blocks of three: a main stem 1 -> ... -> 70
+// and a tributary 71 -> ... -> 130 joining it at 35.  10 cfs everywhere;
+// 10.2 (then 10.6) taken at node 120 leaves -0.2 (-0.6) at 120..130 and
+// 35..70, 47 nodes.
+class RoundofWalk : public Roundof {
+protected:
+    RoundofWalk() {
+        ind.numsta = 130;
+        for (std::int32_t is = 1; is <= 130; ++is) sy2.idncod(is) = is == 70 ? 0 : is == 130 ? 35 : is + 1;
+        layChains(130);
+        for (std::int32_t is = 1; is <= 130; ++is) sy2b.avail(is) = 10;
+        leastTables(true);
+        round();
+    }
+    ~RoundofWalk() override {
+        leastTables(false);
+        dropChains();
+    }
+    static void round() {
+        std::int32_t iok = 7;
+        roundof(sy2b.avail, ind.numsta, 2, 1, iok);
+    }
+    static bool below(std::int32_t is) { return (is >= 35 && is <= 70) || is >= 120; }
+};
+
+TEST_F(RoundofWalk, FindsEveryNegativeAMarkedWriteLeft) {
+    takou2(sy2b.avail, 10.2f, 47, 120);
+    addAvail(5, -10.1f);
+    round();
+    for (std::int32_t is = 1; is <= 130; ++is)
+        EXPECT_EQ(sy2b.avail(is), below(is) || is == 5 ? 0.0f : 10.0f) << is;
+    EXPECT_EQ(log(), "");
+}
+
+TEST_F(RoundofWalk, StopsAtTheLowestNodeNotTheFirstWritten) {
+    takou2(sy2b.avail, 10.6f, 47, 120);
+    EXPECT_EQ(stopCode([] { round(); }), 1);
+    EXPECT_TRUE(logHas("   Roundof; Problem at node    35 avail = "));
+    // Nodes 120..130 come after 35 in node order: left as they were.
+    EXPECT_NEAR(sy2b.avail(120), -0.6f, 1e-5f);
+}
+
+TEST_F(RoundofWalk, TheCheckingBuildStopsOnAnUnmarkedWrite) {
+    sy2b.avail(100) = -0.3f;  // not through a primitive, not marked
+    sy2b.ichkcut = 0;
+    round();
+    EXPECT_EQ(sy2b.avail(100), -0.3f);  // outside the marked blocks
+    sy2b.ichkcut = 1;
+    EXPECT_EQ(stopCode([] { round(); }), 1);
+    EXPECT_NE(log().find("Shortcut; Problem"), std::string::npos);
 }
 
 }  // namespace
