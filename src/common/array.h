@@ -2,6 +2,9 @@
 // sized from the dimension limits and index-checked in test builds.
 #pragma once
 
+#include <cstdint>
+#include <span>
+
 #include "io/array.h"
 
 namespace tav {
@@ -10,5 +13,20 @@ using io::Arr1;
 using io::Arr2;
 using io::Arr3;
 using io::Dim;
+
+// Columns 1..n of table a, every row of each, as one run of elements: the
+// columns of a column-major table lie one after the other, so a step's
+// work on whole columns (clearing, summing) goes over one stretch.
+template <class T>
+std::span<T> columns(Arr2<T>& a, std::int32_t n) {
+    if (n <= 0) return {};
+    T* first = &a(a.dim1().lo, 1);
+    T* last = &a(a.dim1().hi, n);  // checks n against the table
+    return {first, std::size_t(last - first) + 1};
+}
+template <class T>
+std::span<const T> columns(const Arr2<T>& a, std::int32_t n) {
+    return columns(const_cast<Arr2<T>&>(a), n);
+}
 
 }  // namespace tav

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <stdexcept>
 #include <utility>
 
 #include "common/account.h"
@@ -72,15 +73,26 @@ std::array<Kept, 5> diversionFlows() {
 void add(std::span<const Kept> kept, std::int32_t i) {
     for (const auto& [x, sum] : kept) (*sum)(i) += (*x)(i);
 }
+// A variable at a time: each loop then runs over two plain tables.
 void add(std::span<const Kept> kept, std::int32_t n1, std::int32_t n2) {
-    for (std::int32_t i = n1; i <= n2; ++i) add(kept, i);
+    for (const auto& [x, sum] : kept)
+        for (std::int32_t i = n1; i <= n2; ++i) (*sum)(i) += (*x)(i);
 }
 // Each flow the mean of its days.
 void mean(std::span<const Kept> kept, std::int32_t i, float days) {
     for (const auto& [x, sum] : kept) (*x)(i) = (*sum)(i) / days;
 }
 void mean(std::span<const Kept> kept, std::int32_t n1, std::int32_t n2, float days) {
-    for (std::int32_t i = n1; i <= n2; ++i) mean(kept, i, days);
+    for (const auto& [x, sum] : kept)
+        for (std::int32_t i = n1; i <= n2; ++i) (*x)(i) = (*sum)(i) / days;
+}
+
+// Columns 1..n of the sums, and of the step's table of the same rows.
+void addColumns(Arr2<float>& sum, const Arr2<float>& x, std::int32_t n) {
+    const std::span<float> s = columns(sum, n);
+    const std::span<const float> v = columns(x, n);
+    if (s.size() != v.size()) throw std::logic_error("daymon: sums and step table of other rows");
+    for (std::size_t k = 0; k < s.size(); ++k) s[k] += v[k];
 }
 
 // The reach entries of instream station i.
@@ -94,8 +106,7 @@ bool state(std::int32_t c) { return c == qrStart || c == qrFillLimit; }
 void addDay() {
     const std::int32_t idcyc = daycom.idcyc;
     add(nodeFlows(), 1, ind.numsta);
-    for (std::int32_t is = 1; is <= ind.numsta; ++is)
-        for (std::int32_t c = 1; c <= maxacc; ++c) daysum.qdiv(c, is) += sy3.qdiv(c, is);
+    addColumns(daysum.qdiv, sy3.qdiv, ind.numsta);
     for (std::int32_t k = 1; k <= ind.nstrnd; ++k) {
         daysum.retd(k) += sy3.retd(idcyc, k);
         daysum.depld(k) += sy3.depld(idcyc, k);
@@ -114,8 +125,8 @@ void addDay() {
         daysum.evap(nr) += rs1.evap(nr);
         daysum.sepres(nr) += rs1.sepres(nr);
         daysum.rtnstrr(nr) += plancom.rtnstrr(nr);
-        for (std::int32_t c = 1; c <= maxacc; ++c) daysum.qres(c, nr) += sy3.qres(c, nr);
     }
+    addColumns(daysum.qres, sy3.qres, ind.numres);
     for (std::int32_t a = 1; a <= ind.numown; ++a)
         for (std::int32_t c = 1; c <= maxacc; ++c)
             if (!state(c)) daysum.accr(c, a) += account.accr(c, a);
@@ -146,8 +157,11 @@ void endOfMonth() {
     const float days = float(sy1.mthday(ind.mon));
     const std::int32_t imo = ind.imo;
     mean(nodeFlows(), 1, ind.numsta, days);
-    for (std::int32_t is = 1; is <= ind.numsta; ++is)
-        for (std::int32_t c = 1; c <= maxacc; ++c) sy3.qdiv(c, is) = daysum.qdiv(c, is) / days;
+    {
+        const std::span<float> q = columns(sy3.qdiv, ind.numsta);
+        const std::span<const float> s = columns(std::as_const(daysum.qdiv), ind.numsta);
+        for (std::size_t k = 0; k < q.size(); ++k) q[k] = s[k] / days;
+    }
     // The returns and depletions that arrived, as those of a month: the
     // returns in the plane that enters the river only (the month's writers
     // read both planes), the other left empty.

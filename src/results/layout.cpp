@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <string>
 
 #include "common/charx.h"
@@ -139,11 +140,17 @@ void transfer(Dir d, Layout l, io::Record& r, io::InList items) {
 
 namespace {
 
-// A real as its four little-endian bytes, whatever the host's order (the
-// compiler makes this one store on a little-endian host).
-inline void storeReal(std::byte* p, float v) {
-    const auto u = std::bit_cast<std::uint32_t>(v);
-    for (int i = 0; i < 4; ++i) p[i] = std::byte((u >> (8 * i)) & 0xFFu);
+// n reals as their four little-endian bytes each, whatever the host's
+// order: on a little-endian host the bytes of the reals as they lie.
+inline void storeReals(std::byte* p, const float* v, std::size_t n) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(p, v, 4 * n);
+    } else {
+        for (std::size_t k = 0; k < n; ++k) {
+            const auto u = std::bit_cast<std::uint32_t>(v[k]);
+            for (int i = 0; i < 4; ++i) p[4 * k + std::size_t(i)] = std::byte((u >> (8 * i)) & 0xFFu);
+        }
+    }
 }
 
 // Record j of the block: f.values reals from col(j), then zeros to the
@@ -155,8 +162,7 @@ void putBlock(const ResultFile& f, std::int32_t rec, std::int32_t nrec, io::Reco
     const std::span<std::byte> out = buf.bytes().first(std::size_t(nrec) * recl);
     for (std::int32_t j = 1; j <= nrec; ++j) {
         std::byte* r = out.data() + std::size_t(j - 1) * recl;
-        const float* v = col(j);
-        for (std::size_t k = 0; k < std::size_t(f.values); ++k) storeReal(r + 4 * k, v[k]);
+        storeReals(r, col(j), std::size_t(f.values));
         std::fill(r + used, r + recl, std::byte{0});
     }
     io::writeDirectRecords(f.unit, rec, out);

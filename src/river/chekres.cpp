@@ -15,9 +15,6 @@ namespace tav {
 
 namespace {
 
-constexpr float absorbed = 1.0f;   // af of drift set right silently
-constexpr float tolerance = 0.1f;  // af of difference that stops
-
 // The handlers that call the check, by icall (blank past the named ones).
 constexpr std::array<std::string_view, 50> handlerNames = {
     "Powres", "Divres", "Divres", "Divrpl", "Resrpl", "Rsrspu", "Carrpl", "OopBook2", "Powsea", "Replace",
@@ -39,22 +36,16 @@ io::Text<12> handlerName(std::int32_t icall) {
 
 }  // namespace
 
-void chekres(std::int32_t nlog, std::int32_t iin, std::int32_t icall, std::int32_t iyr, std::int32_t mon,
-             std::int32_t nr, const Arr1<std::int32_t>& nowner, const Arr1<float>& curown, Arr1<float>& cursto,
-             const Arr1<io::Text<12>>& cresid) {
-    if (maxres < nr) {
-        io::writel(nlog, {"  Chekres; Problem nr < maxres", nr, maxres});
-        stopin("Chekres");
-    }
-    if (nr <= 0) return;
+void chekresBeyond(std::int32_t nlog, std::int32_t nr) {
+    io::writel(nlog, {"  Chekres; Problem nr < maxres", nr, maxres});
+    stopin("Chekres");
+}
 
+void chekresStop(std::int32_t nlog, std::int32_t iin, std::int32_t icall, std::int32_t iyr, std::int32_t mon,
+                 std::int32_t nr, const Arr1<std::int32_t>& nowner, const Arr1<float>& curown, float sum,
+                 float cursto, const Arr1<io::Text<12>>& cresid) {
     const std::int32_t first = nowner(nr), last = nowner(nr + 1) - 1;
-    float sum = 0;
-    for (std::int32_t n = first; n <= last; ++n) sum += std::max(curown(n), 0.0f);
-    if (std::fabs(sum - cursto(nr)) < absorbed) cursto(nr) = sum;
-    const float delta = std::fabs(sum - cursto(nr));
-    if (delta <= tolerance) return;
-
+    const float delta = std::fabs(sum - cursto);
     const auto line = [nlog](std::string_view l) { io::writeLine(nlog, l); };
     line("");
     line("  Chekres; Problem " + std::string(iin == 0 ? "Into  " : "Out of") + " subrountine " +
@@ -64,7 +55,7 @@ void chekres(std::int32_t nlog, std::int32_t iin, std::int32_t icall, std::int32
     line("  Chekres; Input data:");
     line("  Iyr  Mon   Nr Cresid               Sum      Cursto       Delta");
     line(" ____ ____ ____ ____________ ___________ ___________ ___________");
-    line(io::formatf("(3i5,1x,a12,3f12.3)", {iyr, mon, nr, cresid(nr), sum, cursto(nr), delta}));
+    line(io::formatf("(3i5,1x,a12,3f12.3)", {iyr, mon, nr, cresid(nr), sum, cursto, delta}));
     line("");
     line("");
     line("   ir  cursto(ir)");
@@ -72,9 +63,9 @@ void chekres(std::int32_t nlog, std::int32_t iin, std::int32_t icall, std::int32
     for (std::int32_t n = first; n <= last; ++n) line(io::formatf("(i5,f12.2)", {n, curown(n)}));
     line(" ____ ___________");
     line(io::formatf("('T_Sum',f12.2)", {sum}));
-    line(io::formatf("('T_Res',f12.2)", {cursto(nr)}));
+    line(io::formatf("('T_Res',f12.2)", {cursto}));
     line(" ____ ___________");
-    line(io::formatf("('Delta',f12.2)", {sum - cursto(nr)}));
+    line(io::formatf("('Delta',f12.2)", {sum - cursto}));
     stopChekres();
 }
 

@@ -409,11 +409,9 @@ void river(const Month& m) {
     roundof(sy2b.avail, numsta, 1, 1, iok);
     trace(" Bomsec; Out of RoundOf");
 
-    for (std::int32_t is = 1; is <= numsta; ++is)
-        for (std::int32_t c = 1; c <= maxacc; ++c) sy3.qdiv(c, is) = 0;
+    std::ranges::fill(columns(sy3.qdiv, numsta), 0.0f);
     // By reservoir, and wide enough for the accounts too.
-    for (std::int32_t j = 1; j <= std::max(ind.numres, ind.numown); ++j)
-        for (std::int32_t c = 1; c <= maxacc; ++c) sy3.qres(c, j) = 0;
+    std::ranges::fill(columns(sy3.qres, std::max(ind.numres, ind.numown)), 0.0f);
 }
 
 // ---- special rules ----------------------------------------------------------------

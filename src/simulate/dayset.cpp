@@ -136,10 +136,8 @@ void river() {
     carryInflows();
 
     gwsub();
-    for (std::int32_t is = 1; is <= numsta; ++is) {
-        sy3.currtn(is) = 0;
-        for (std::int32_t c = 1; c <= maxacc; ++c) sy3.qdiv(c, is) = 0;
-    }
+    zero(numsta, {&sy3.currtn});
+    std::ranges::fill(columns(sy3.qdiv, numsta), 0.0f);
 }
 
 void reservoirs() {
@@ -150,12 +148,9 @@ void reservoirs() {
         rs1.tarmax(nr) = daycom.tarmxd(idy, nr);
     }
     // By reservoir, and wide enough for the accounts too.
-    for (std::int32_t j = 1; j <= std::max(ind.numres, ind.numown); ++j)
-        for (std::int32_t c = 1; c <= maxacc; ++c) sy3.qres(c, j) = 0;
-    for (std::int32_t a = 1; a <= ind.numown; ++a) {
-        for (std::int32_t c = 1; c <= maxacc; ++c) account.accr(c, a) = 0;
-        account.accr(qrStart, a) = rs1.curown(a);
-    }
+    std::ranges::fill(columns(sy3.qres, std::max(ind.numres, ind.numown)), 0.0f);
+    std::ranges::fill(columns(account.accr, ind.numown), 0.0f);
+    for (std::int32_t a = 1; a <= ind.numown; ++a) account.accr(qrStart, a) = rs1.curown(a);
     fillLimits();
 }
 
