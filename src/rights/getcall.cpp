@@ -19,7 +19,7 @@ void getcall(std::int32_t iscd, std::int32_t& imcd) {
         imcd = recorded > 0 ? recorded : least;
 }
 
-void getcallKnown(std::int32_t iscd, std::int32_t least, std::int32_t& imcd) {
+void getcallFrom(std::int32_t iscd, std::int32_t least, std::int32_t& imcd) {
     const std::int32_t recorded = imcd;
     if (least == 0 || (least < 0 && recorded <= 0)) {
         getcall(iscd, imcd);

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "frame/downstream.h"
+
 namespace tav {
 
 // imcd (in/out) becomes the node of least avail at and below iscd, or 0
@@ -12,10 +14,17 @@ namespace tav {
 // while the river still limits: the first call recorded wins.
 void getcall(std::int32_t iscd, std::int32_t& imcd);
 
+// getcallKnown past its first test, the search included.
+void getcallFrom(std::int32_t iscd, std::int32_t least, std::int32_t& imcd);
+
 // getcall by a caller that knows, as avail stands, the node of least avail
 // at and below iscd (least above 0), or only that its flow is 0.001 cfs or
 // less (least -1; 0: nothing known): the same result, without the search
-// when it can.
-void getcallKnown(std::int32_t iscd, std::int32_t least, std::int32_t& imcd);
+// when it can.  Inline for nearly every short call of a walk: the river
+// still limits and the location already recorded stands.
+inline void getcallKnown(std::int32_t iscd, std::int32_t least, std::int32_t& imcd) {
+    if (least < 0 && imcd > 0 && !checkingShortcuts()) return;
+    getcallFrom(iscd, least, imcd);
+}
 
 }  // namespace tav

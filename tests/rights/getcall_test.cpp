@@ -35,7 +35,8 @@ TEST_F(Getcall, TheNodeThatLimitsTheRightOrNone) {
 }
 
 // Told the least node (or only that the least flow is 0.001 cfs or less:
-// -1; nothing: 0), the same answers as the search.
+// -1; nothing: 0), the same answers as the search, with the shortcuts
+// checked and not.
 TEST_F(Getcall, TheKnownLeastNodeGivesTheSearchsAnswer) {
     struct Case {
         float atL;
@@ -45,12 +46,16 @@ TEST_F(Getcall, TheKnownLeastNodeGivesTheSearchsAnswer) {
         {5, L, -1, 0}, {5, L, 17, 0}, {0.0005f, L, -1, L}, {0.0005f, L, 17, 17},
         {0, -1, 17, 17}, {0, -1, -1, L}, {0, 0, -1, L}, {5, 0, 17, 0},
     };
-    for (const Case& c : cases) {
-        sy2b.avail(L) = c.atL;
-        std::int32_t imcd = c.entry;
-        getcallKnown(U, c.least, imcd);
-        EXPECT_EQ(imcd, c.expected) << c.atL << " " << c.least << " " << c.entry;
-    }
+    const std::int32_t checked = sy2b.ichkcut;
+    for (const std::int32_t check : {0, 1})
+        for (const Case& c : cases) {
+            sy2b.ichkcut = check;
+            sy2b.avail(L) = c.atL;
+            std::int32_t imcd = c.entry;
+            getcallKnown(U, c.least, imcd);
+            EXPECT_EQ(imcd, c.expected) << c.atL << " " << c.least << " " << c.entry << ", checked " << check;
+        }
+    sy2b.ichkcut = checked;
 }
 
 }  // namespace
