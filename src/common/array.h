@@ -29,4 +29,18 @@ std::span<const T> columns(const Arr2<T>& a, std::int32_t n) {
     return columns(const_cast<Arr2<T>&>(a), n);
 }
 
+// Elements first..first + n - 1 of a as one run, both ends checked against
+// the table (none when n < 1): for work on a stretch as one block.
+template <class T>
+std::span<T> stretch(Arr1<T>& a, std::int32_t first, std::int32_t n) {
+    if (n <= 0) return {};
+    T* p = &a(first);
+    (void)a(first + n - 1);
+    return {p, std::size_t(n)};
+}
+template <class T>
+std::span<const T> stretch(const Arr1<T>& a, std::int32_t first, std::int32_t n) {
+    return stretch(const_cast<Arr1<T>&>(a), first, n);
+}
+
 }  // namespace tav

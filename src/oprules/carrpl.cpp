@@ -112,7 +112,7 @@ std::int32_t exchangeReach(const CarrplCall& c, const Arr1<float>& flows) {
 float returnedAbove(std::int32_t iuse, std::int32_t node) {
     float share = 0;
     for (std::int32_t ir = dv2.nrtn(iuse); ir < dv2.nrtn(iuse + 1); ++ir) {
-        const float s = firstDelay(dv2.idlytb(ir)) * dv2.pcttot(ir) * 0.0001f;
+        const float s = firstReturn(ir);
         walkDown(dv2.irnsta(ir), sy2.ndnnod(dv2.irnsta(ir)), [&](std::int32_t is) {
             if (is != node) return true;
             share += s;

@@ -62,7 +62,7 @@ bool returnShare(std::int32_t iuse, std::int32_t nb, std::int32_t ne, std::int32
             break;
         }
         if (plancom.iplnod(irn) != 0) continue;
-        if (onChainOf(irn, imcd)) sum -= -(firstDelay(dv2.idlytb(ir)) * dv2.pcttot(ir) * 0.0001f * 1.0f);
+        if (onChainOf(irn, imcd)) sum -= -firstReturn(ir);
     }
     if (checkingShortcuts() && (known == imcd || known == -imcd) &&
         ((known > 0) != found || (found && std::bit_cast<std::uint32_t>(sum) !=

@@ -79,10 +79,6 @@ std::int32_t countBelow(const float* q, std::int32_t n, float below) {
     return count(q, n, below);
 }
 
-}  // namespace
-
-namespace {
-
 // The first place of q[lo..hi-1] below the bound, 0-based, or -1.
 std::int32_t firstIn(const float* q, std::int32_t lo, std::int32_t hi, float below) {
     if (hi <= lo || countBelow(q + lo, hi - lo, below) == 0) return -1;
@@ -114,16 +110,12 @@ std::int32_t firstInBlocks(const float* q, std::int32_t from, std::int32_t numst
 
 std::int32_t firstBelow(const Arr1<float>& flows, std::int32_t numsta, float below) {
     if (numsta < 1) return 0;
-    const float* q = &flows(1);
-    (void)flows(numsta);  // the whole range is inside the table
-    return firstIn(q, 0, numsta, below) + 1;
+    return firstIn(stretch(flows, 1, numsta).data(), 0, numsta, below) + 1;
 }
 
 std::int32_t firstBelowWritten(const Arr1<float>& flows, std::int32_t from, std::int32_t numsta, float below) {
     if (from > numsta) return 0;
-    const float* q = &flows(from);
-    (void)flows(numsta);  // the whole range is inside the table
-    q -= from - 1;
+    const float* q = stretch(flows, 1, numsta).data();
     const std::uint64_t bits = sy2.iblkchg;
     const bool marked = &flows == &sy2b.avail && sy2.leaston != 0 && sy2.nblksz > 0 && numsta <= sy2.nchain &&
                         below <= 0 && bits != ~std::uint64_t(0);

@@ -109,10 +109,7 @@ void dnmfsow(const Arr1<float>& avail, std::int32_t numsta, std::int32_t& imcd) 
         return;
     }
     imcd = 1;
-    if (numsta >= 1) {
-        (void)avail(numsta);  // the whole range is inside the table
-        imcd = firstLeast(&avail(1), numsta);
-    }
+    if (numsta >= 1) imcd = firstLeast(stretch(avail, 1, numsta).data(), numsta);
     if (checkingShortcuts()) {
         std::int32_t scan = 1;
         for (std::int32_t i = 1; i <= numsta; ++i)

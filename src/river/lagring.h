@@ -44,6 +44,10 @@ inline float firstDelay(std::int32_t idly) {
     return daycom.iday == 0 ? sy3.dlyrat(1, idly) : daycom.dlyratd(1, idly);
 }
 
+// The share of a unit diverted that return entry ir brings back in the
+// current step: its percent of the returns by its table's first step.
+inline float firstReturn(std::int32_t ir) { return firstDelay(dv2.idlytb(ir)) * dv2.pcttot(ir) * 0.0001f; }
+
 // Spreads x (cfs times percent/100 of the step's water) over the steps of
 // delay table idly, the first share in the current slot: calls
 // put(slot, v) once per value of the table.  In the monthly model the

@@ -48,7 +48,7 @@ void returnBounds(std::int32_t ir1, std::int32_t ir2, std::int32_t iscd, std::in
     for (std::int32_t ir = ir1; ir <= ir2; ++ir) {
         const std::int32_t irn = dv2.irnsta(ir);
         if (!planNodes && plancom.iplnod(irn) != 0) continue;
-        const float f = firstDelay(dv2.idlytb(ir)) * dv2.pcttot(ir) * 0.0001f * fshare;
+        const float f = firstReturn(ir) * fshare;
         takou2(avwret, -f, sy2.ndnnod(irn), irn);
     }
 
@@ -88,7 +88,7 @@ void layStretches(std::int32_t ir1, std::int32_t ir2, std::int32_t iscd, std::in
             s.none = true;
             return;
         }
-        share[std::size_t(count)] = firstDelay(dv2.idlytb(ir)) * dv2.pcttot(ir) * 0.0001f * 1.0f;
+        share[std::size_t(count)] = firstReturn(ir);
         if (!(share[std::size_t(count)] >= 0.0f)) {
             s.none = true;
             return;

@@ -24,9 +24,7 @@ void takout(Arr1<float>& avail, Arr1<float>& river, Arr1<float>& avinp, Arr1<flo
 inline void copyFlows(const Arr1<float>& from, Arr1<float>& to, std::int32_t numsta) {
     if (numsta < 1) return;
     if (&to == &sy2b.avail) availChanged(1, -1);
-    (void)from(numsta);  // the whole range is inside both tables
-    (void)to(numsta);
-    std::copy_n(&from(1), numsta, &to(1));
+    std::ranges::copy(stretch(from, 1, numsta), stretch(to, 1, numsta).begin());
 }
 
 // Takes amount out of one flow array at iscd and at the ndns - 1 nodes

@@ -333,10 +333,8 @@ void passDown(std::int32_t n, float q) {
     // By stretches of nodes that follow one another: each a loop the
     // compiler turns into vector adds.
     walkSpansToOutletChecked("Bomsec", below, [q](std::int32_t first, std::int32_t count) {
-        (void)sy2b.river(first + count - 1);  // the whole stretch is inside both tables
-        (void)sy2b.avinp(first + count - 1);
-        float* river = &sy2b.river(first);
-        float* avinp = &sy2b.avinp(first);
+        float* river = stretch(sy2b.river, first, count).data();
+        float* avinp = stretch(sy2b.avinp, first, count).data();
         for (std::int32_t k = 0; k < count; ++k) {
             river[k] += q;
             avinp[k] += q;

@@ -186,10 +186,7 @@ void restart(Walk& w, bool amount) {
     w.idcdone = false;
     // One fill: a loop through the table would read numsta again after
     // every store.
-    if (const std::int32_t numsta = ind.numsta; numsta >= 1) {
-        (void)callcom.icallo(numsta);  // the whole range is inside the table
-        std::fill_n(&callcom.icallo(1), numsta, -1);
-    }
+    std::ranges::fill(stretch(callcom.icallo, 1, ind.numsta), -1);
     divcarlReset();
     w.chgsum = 0;
 }

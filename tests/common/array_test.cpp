@@ -37,5 +37,25 @@ TEST(Columns, MoreColumnsThanTheTableHasIsAFault) {
 }
 #endif
 
+TEST(Stretch, IsTheElementsFromFirstOnAndEndsInsideTheTable) {
+    Arr1<int> a{6};
+    for (int i = 1; i <= 6; ++i) a(i) = i;
+    const std::span<int> s = stretch(a, 3, 3);
+    EXPECT_EQ(std::vector<int>(s.begin(), s.end()), (std::vector<int>{3, 4, 5}));
+    EXPECT_TRUE(stretch(a, 7, 0).empty());  // an empty stretch checks nothing
+    for (int& x : stretch(a, 2, 2)) x = 0;
+    EXPECT_EQ(a(1), 1);
+    EXPECT_EQ(a(3), 0);
+    EXPECT_EQ(a(4), 4);
+}
+
+#ifdef TAVI_CHECKED
+TEST(Stretch, AnEndOutsideTheTableIsAFault) {
+    Arr1<int> a{6};
+    EXPECT_THROW(stretch(a, 5, 3), std::out_of_range);  // past the last
+    EXPECT_THROW(stretch(a, 0, 2), std::out_of_range);  // before the first
+}
+#endif
+
 }  // namespace
 }  // namespace tav
