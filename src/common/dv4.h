@@ -11,13 +11,15 @@ namespace tav {
 
 // The node of least avail below a right's headgate at its last call
 // (node 0: none yet), where its river was likely dry.  `dry`: the node
-// lies on the chain of headgate iscd, and were it dry, the returns of user
-// iuse, of whose diversion the part cf is not consumed, could not raise
-// it there; iscd 0 when not yet worked for the node.
+// lies on the chain of headgate iscd, and the returns of user iuse, of
+// whose diversion the part cf is not consumed, bound a diversion there by
+// the node's flow over div (rtnmax's bound); iscd 0 when not yet worked
+// for the node.
 struct LimitNode {
     std::int32_t node = 0;
     std::int32_t iscd = 0, iuse = 0;
     float cf = 0;
+    float div = 0;  // 1 - cf x there, x the share of the returns above it
     bool dry = false;
 };
 

@@ -85,23 +85,30 @@ float unconsumed(const DivCall& c) {
     return average ? 1.0f - 0.01f * dv3.diveff(ind.mon, c.iuse) : 1.0f - 0.01f * effmaxc.effmax(c.iuse);
 }
 
-// Whether rtnmax's limit at the dry limiting node imcd (avail 0, below a
-// headgate that has water) is 0: the share of a unit of unconsumed water
-// that comes back above it, by the return fraction cf, stays away from 1
-// by more than the tolerance; worked with rtnmax's own operations.  The
-// least limit of the chain, never below 0, is then 0 too.
-bool dryLimit(const DivCall& c, std::int32_t nb, std::int32_t ne, float cf) {
+// Whether rtnmax bounds a diversion at the limiting node imcd (below a
+// headgate that has water) by its flow over div: the share x of a unit of
+// unconsumed water that comes back above it, by the return fraction cf,
+// keeps cf x away from 1 by more than the tolerance; div = 1 - cf x, both
+// worked with rtnmax's own operations.
+bool dryLimit(const DivCall& c, std::int32_t nb, std::int32_t ne, float cf, float& div) {
     if (sy2.ntree == 0) return false;
     float w = 0.0f;
     if (!returnShare(c.iuse, nb, ne, c.imcd, w)) return false;
     const float x = cf * w;
+    div = 1.0f - x;
     return std::fabs(x - 1.0f) > small;
 }
 
-// Whether the node that limited the right at its last call is still dry
-// (avail 0, on the headgate's chain) and its returns cannot raise it there
-// (dryLimit): the chain's least flow is then 0 or less and its limit by
-// the returns 0, whichever node is the least, so the right gets nothing.
+// Whether flow a at a limiting node that bounds a diversion by a / div
+// (dryLimit) leaves nothing to take: the least bound of the chain, never
+// below 0, is then below the tolerance too.  A dry node bounds it at 0;
+// a node with a trace of water less than the tolerance, at its bound.
+bool nothingLeft(float a, float div) { return a == 0.0f || (a > 0.0f && a < small && a / div < small); }
+
+// Whether the node that limited the right at its last call (on the
+// headgate's chain) still leaves it nothing (nothingLeft by its dryLimit):
+// the chain's least flow is then below the tolerance and its limit by the
+// returns too, whichever node is the least, so the right gets nothing.
 // Sets c.imcd to that node.  All but the flow is kept by right for the
 // headgate, the user and the return fraction it was worked for: the tree
 // and the return tables do not change in a run.
@@ -113,16 +120,19 @@ bool stillDry(DivCall& c, std::int32_t nb, std::int32_t ne) {
                                                                    std::bit_cast<std::uint32_t>(cf);
     if (!kept || checkingShortcuts()) {
         c.imcd = m;
-        const bool dry =
-            m >= 1 && m <= sy2.nchain && sy2.ntree != 0 && onChainOf(c.iscd, m) && dryLimit(c, nb, ne, cf);
-        if (kept && dry != k.dry)
+        float div = 0.0f;
+        const bool dry = m >= 1 && m <= sy2.nchain && sy2.ntree != 0 && onChainOf(c.iscd, m) &&
+                         dryLimit(c, nb, ne, cf, div);
+        if (kept && (dry != k.dry || (dry && std::bit_cast<std::uint32_t>(div) !=
+                                                 std::bit_cast<std::uint32_t>(k.div))))
             shortcutFault("divrig: the kept dry limit of right " + std::to_string(c.ndr) + " differs");
         k.iscd = c.iscd;
         k.iuse = c.iuse;
         k.cf = cf;
+        k.div = div;
         k.dry = dry;
     }
-    if (!k.dry || sy2b.avail(m) != 0.0f) return false;
+    if (!k.dry || !nothingLeft(sy2b.avail(m), k.div)) return false;
     c.imcd = m;
     return true;
 }
@@ -278,14 +288,21 @@ bool serveFull(DivCall& c, std::int32_t& ishort, bool& dry) {
         trace(c, " Divrig; Step 6b divact = ", c.divact);
     } else {
         // Limited downstream: the structure's own returns that come back
-        // above the limiting node in this step let it take more.  At a dry
-        // limiting node they cannot: unless they make up all of the water
-        // there, its limit is 0, so the structure gets nothing (the sign
-        // of that zero shows in the detail and trace lines alone).
-        if (avail(c.imcd) == 0.0f && !c.detail && !c.trace && dryLimit(c, nb, ne, unconsumed(c)))
+        // above the limiting node in this step let it take more.  Where
+        // that node has less than the tolerance they may not: unless they
+        // make up nearly all of the water there, its bound is below the
+        // tolerance (nothingLeft), so the structure gets nothing (what the
+        // river then allows shows in the detail and trace lines alone).
+        float div = 0.0f;
+        const bool none = !c.detail && !c.trace && avail(c.imcd) < small &&
+                          dryLimit(c, nb, ne, unconsumed(c), div) && nothingLeft(avail(c.imcd), div);
+        if (none && !checkingShortcuts()) {
             c.pavail = 0.0f;
-        else
+        } else {
             rtnmax(1, iuse, nb, ne, iscd, c.ndns, small, c.pavail, c.ieff);
+            if (none && !(c.pavail < small))
+                shortcutFault("divrig: right " + std::to_string(c.ndr) + " found left nothing was not");
+        }
         if (w.seasonal) trace(c, " Divrig; Step 6c pavail = ", c.pavail);
         if (c.divalo <= c.pavail) {
             c.icase = 3;
@@ -343,8 +360,8 @@ bool serveFull(DivCall& c, std::int32_t& ishort, bool& dry) {
 bool serve(DivCall& c, std::int32_t& ishort) {
     bool dry = false;
     const bool limited = serveFull(c, ishort, dry);
-    if (dry && (!limited || c.icase != 4 || c.iwhy != c.ways->downstream || c.divact != 0.0f || c.pavail != 0.0f ||
-                ishort != 0))
+    if (dry && (!limited || c.icase != 4 || c.iwhy != c.ways->downstream || c.divact != 0.0f ||
+                !(c.pavail < small) || ishort != 0))
         shortcutFault("divrig: right " + std::to_string(c.ndr) + " found still dry was not");
     LimitNode& k = dv4.ilimnd(c.ndr);
     if (c.imcd > 0 && c.imcd != k.node) k = LimitNode{.node = c.imcd};
@@ -386,6 +403,31 @@ void divrig(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
         return;
     }
     divrigWith(iw, l2, {.ndr = l2, .nd = dv4.idivco(1, l2), .shut = 0, .shutWhy = {}}, rightWays, a);
+}
+
+bool divrigIdle(std::int32_t iw) {
+    const std::int32_t nd = sy2.nwrdiv(2, iw);
+    if (nd == 0 || sy2.nwrdiv(1, iw) == 0) return false;
+    const std::int32_t l2 = sy2.nwrord(2, iw), iscd = sy2.nwrdiv(4, iw);
+    DivCall c;
+    c.iuse = sy2.nwrdiv(3, iw);
+    // serveFull's gates, as it tests them.
+    if (dv1.idvon(nd) == 0 || dv2.irturn(c.iuse) == 4) return false;
+    const float demand = wel.idemtyp <= 3 ? sy2b.divreq(c.iuse) : sy2b.divreqx(c.iuse);
+    if (demand < small || dv4.dcrdiv(l2) - dv3.divd(l2) <= small || dv1.divcap(nd) - dv1.divmon(nd) <= small ||
+        sy2b.avail(iscd) <= small)
+        return false;
+    // stillDry's test of the limiting node, as it was last worked for the
+    // right.
+    const LimitNode& k = dv4.ilimnd(l2);
+    return k.dry && k.iscd == iscd && k.iuse == c.iuse &&
+           std::bit_cast<std::uint32_t>(k.cf) == std::bit_cast<std::uint32_t>(unconsumed(c)) &&
+           nothingLeft(sy2b.avail(k.node), k.div);
+}
+
+void divrigIdleCall(std::int32_t iw) {
+    const std::int32_t iscd = sy2.nwrdiv(4, iw);
+    getcallKnown(iscd, -1, callcom.icallo(iscd));
 }
 
 void divrigWith(std::int32_t iw, std::int32_t l2, const DivServe& s, const DivWays& w, HandlerArgs& a) {

@@ -28,6 +28,18 @@ namespace tav {
 // rights.
 void divrig(std::int32_t iw, std::int32_t l2, HandlerArgs& a);
 
+// Whether divrig's call of the walk's entry iw, a diversion right with a
+// record of the walk (sy2.nwrdiv), would get nothing and change nothing
+// but its headgate's call location: the right is on, its gates open and
+// the node that limited it last still leaves it nothing, so the call
+// would end short by the river downstream.  For a walk without detail,
+// trace or call reports, downstream calls or replacements, which such a
+// call would still feed.
+bool divrigIdle(std::int32_t iw);
+
+// What that call leaves: the call location of the right's headgate.
+void divrigIdleCall(std::int32_t iw);
+
 struct DivWays;
 
 // What one call found, for its booking, its report and its messages.

@@ -12,6 +12,7 @@
 #include "io/format.h"
 #include "oprules/divcarl.h"
 #include "oprules/rules.h"
+#include "rights/divrig.h"
 #include "rights/handler.h"
 #include "frame/downstream.h"
 #include "river/chekava.h"
@@ -493,6 +494,9 @@ std::int32_t walkRights(float fac, WalkRun& run, const HandlerTable& h) {
     // report, no detail or trace output.
     const bool passSpent =
         ind.numopr == 0 && dcallc.idcall == 0 && ind.icall == 0 && ind.ichk == 0 && ind.iopout >= 0;
+    // Diversion rights whose call would change nothing (divrigIdle) are
+    // passed over in such a walk too, when no replacement serves them.
+    const bool passIdle = passSpent && repx.irepn <= 0;
     if (passSpent) {
         for (std::int32_t k = 1; k <= ind.ntorig; ++k) sy2.nwrspn(k) = 0;
         for (std::int32_t k = 1; k <= ind.ntorig + 1; ++k) sy2.nwrnxt(k) = k;
@@ -531,14 +535,32 @@ std::int32_t walkRights(float fac, WalkRun& run, const HandlerTable& h) {
         if (ind.ichk == 4) traceIndex(w);
 
         const std::int32_t spent = passSpent ? sy2.nwrspn(w.iw) : 0;
+        const bool idle = spent == 0 && passIdle && w.l1 == rightDiversion && divrigIdle(w.iw);
         Then then;
         bool jump = false;
         if (spent != 0 && !checkingShortcuts()) {
             then = spent == 2 ? Then::amountCheck : Then::tail;
             jump = true;
+        } else if (idle && !checkingShortcuts()) {
+            divrigIdleCall(w.iw);
+            w.ishort = 1;  // short by the river downstream
+            then = Then::tail;
         } else {
             w.spent = false;
+            std::int32_t* const called = idle ? &callcom.icallo(sy2.nwrdiv(4, w.iw)) : nullptr;
+            const std::int32_t before = called != nullptr ? *called : 0;
             then = serve(w);
+            if (called != nullptr) {
+                // The checking build serves it all the same: it must have
+                // changed nothing but the call location, as the idle call
+                // leaves it.
+                const std::int32_t after = *called;
+                *called = before;
+                divrigIdleCall(w.iw);
+                if (w.spent || w.ishort != 1 || dv2.ireop != 0 || sy2b.iavchg != 0 || then != Then::tail ||
+                    *called != after)
+                    shortcutFault("walk: diversion right " + std::to_string(w.l2) + " found idle was not");
+            }
             if (spent != 0) {
                 // The checking build serves it all the same: it must be
                 // spent again, having changed nothing.

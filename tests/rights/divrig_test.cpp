@@ -212,6 +212,12 @@ TEST_F(Divrig, ARightShortAtADryNodeIsServedAgainAsTheRiverNowStands) {
              sy2b.avail(M) = 0;
          },
          0, 1, {100, 100, 100}},
+        // A trace of water at L bounds the right by the trace over
+        // 1 - 0.4: 0.0005 / 0.6 is still below the tolerance of 0.001, so
+        // nothing; 0.0009 / 0.6 = 0.0015 is not.
+        {"the node has a trace of water", [](std::int32_t) { sy2b.avail(L) = 0.0005f; }, 0, 1, {100, 100, 100}},
+        {"the node has a trace the returns make enough",
+         [](std::int32_t) { sy2b.avail(L) = 0.0009f; }, 0.0015f, 1, {99.9985f, 99.9991f, 99.9991f}},
         // Consuming nothing, all 60 come back above L.
         {"the structure now consumes nothing",
          [](std::int32_t nd) { dv3.diveff(ind.mon, dv1.iusbeg(nd)) = 0; }, 60, 0, {40, 100, 100}},

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/downstream.h"
 #include "rights/rights_fixture.h"
 #include "simulate/walk.h"
 
@@ -282,10 +283,24 @@ public:
 
     const HandlerTable handlers = defaultHandlers();
 
+    // U -> M -> L with a tributary T1 -> T2 joining at L: 100 cfs enter at
+    // U and 50 at T1.
+    static constexpr std::int32_t T1 = 4, T2 = 5;
+    void branched() {
+        rebuild();
+        b.network({{"U", "M"}, {"M", "L"}, {"L", ""}, {"T1", "T2"}, {"T2", "L"}});
+        b.inflow("U", 100).inflow("T1", 50).settle();
+        month();
+        layChains(ind.numsta);  // the chain tables of a run
+    }
+
 private:
     void build() {
         b.network({{"U", "M"}, {"M", "R"}, {"R", "L"}, {"L", ""}});
         b.inflow("U", 100).settle();
+        month();
+    }
+    void month() {
         b.month(1, 1);
         ind.iyr = 2000;
         daycom.idy = 1;
@@ -497,6 +512,56 @@ TEST_F(WalkBalance, SharedWaterIsFoundAnewEachStep) {
     EXPECT_NEAR(dv1.divusr(opr2.iopdes(1, other)), 8, 1e-3);
     EXPECT_TRUE(near(river(), {0, 0, 0, 0}, 1e-3f));
     EXPECT_TRUE(closes());
+}
+
+// A right the river downstream leaves nothing gets nothing again in the
+// passes after a restart, and its headgate's call location is found again
+// in each pass, whether the walk serves it in full or passes over it; it
+// takes what comes back to its limiting node.  On the branched basin the
+// ditch at M takes all 100 cfs there (M dry, L 50); the one at U is then
+// limited at M.  Two ditches at T2 take 10 cfs each, half consumed, half
+// back at T1 above them, each starting a pass: three passes.  In the
+// second case half of the first one's return comes back at M instead.
+TEST_F(WalkBalance, ARightLeftNothingDownstreamIsPassedOverKeepingItsCallLocation) {
+    struct Case {
+        const char* what;
+        float backAtM;             // of the first ditch at T2's return, percent
+        float atU;                 // the ditch at U diverts
+        std::vector<float> river;  // U M L T1 T2
+    };
+    const std::vector<Case> cases = {
+        // T1 50 + 5 + 5, T2 50 - 10 + 5 - 10 + 5, L 0 + 40.
+        {"the node stays dry", 0, 0, {100, 0, 40, 60, 40}},
+        // 2.5 back at M and 2.5 at T1: the ditch at U takes the 2.5.
+        {"the node gets water back", 50, 2.5f, {97.5f, 0, 37.5f, 57.5f, 37.5f}},
+    };
+    const std::int32_t checked = sy2b.ichkcut;
+    for (const std::int32_t check : {0, 1})
+        for (const Case& c : cases) {
+            branched();
+            sy2b.ichkcut = check;
+            const std::int32_t atM = ditch("S", "M", 100, 100);
+            listDitch(atM);
+            const std::int32_t atU = ditch("J", "U", 100, 30);
+            listDitch(atU);
+            const std::int32_t t = b.delay({100});
+            const std::int32_t first = ditch("A", "T2", 50, 10), second = ditch("B", "T2", 50, 10);
+            if (c.backAtM > 0)
+                b.returns(first, {{"T1", 100 - c.backAtM, t}, {"M", c.backAtM, t}});
+            else
+                b.returns(first, {{"T1", 100, t}});
+            b.returns(second, {{"T1", 100, t}});
+            listDitch(first);
+            listDitch(second);
+            EXPECT_EQ(walk(), 3) << c.what << ", checked " << check;
+            EXPECT_NEAR(dv1.divmon(atM), 100, 1e-3) << c.what;
+            EXPECT_NEAR(dv1.divmon(atU), c.atU, 1e-3) << c.what << ", checked " << check;
+            EXPECT_NEAR(dv1.divmon(first) + dv1.divmon(second), 20, 1e-3) << c.what;
+            EXPECT_EQ(callcom.icallo(dv1.idvsta(atU)), M) << c.what << ", checked " << check;
+            EXPECT_TRUE(near(river(), c.river, 1e-3f)) << c.what << ", checked " << check;
+            EXPECT_TRUE(closes()) << c.what << ", checked " << check;
+        }
+    sy2b.ichkcut = checked;
 }
 
 }  // namespace
