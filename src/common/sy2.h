@@ -99,13 +99,22 @@ struct Sy2 {
     // By list entry, in the same walk: an entry at or before the next one
     // not found spent (nwrnxt(k) = k for one not spent), up to ntorig + 1.
     Arr1<std::int32_t> nwrnxt{maxnwr + 1};
-    // By list entry, while a step's walk runs (nwrdon 1), for each
-    // diversion right: (1) 1 when it is on this year, (2) its structure,
-    // (3) its user, (4) the structure's node and (5) the nodes of that
-    // node's chain; (2) is 0 for an entry without such a record.  Read in
-    // list order, they come together as the walk goes down the list.
+    // By list entry, while a step's walk runs (nwrdon 1), the walk's
+    // record of each diversion right: whether it is on this year, the
+    // right, its structure, user, the structure's node and the nodes of
+    // that node's chain (nd 0 for an entry without such a record), and
+    // what the right's gates test that stays for the step: its decree, the
+    // structure's capacity, the part of a diversion the user does not
+    // consume, and whether the structure is on and not transmountain.
+    // Read in list order, they come together as the walk goes down the
+    // list.
+    struct WalkDiv {
+        std::int32_t on = 0, l2 = 0, nd = 0, iuse = 0, iscd = 0, ndns = 0;
+        float decree = 0, cap = 0, cf = 0;
+        std::int32_t open = 0;
+    };
     std::int32_t nwrdon = 0;
-    Arr2<std::int32_t> nwrdiv{5, maxnwr};
+    Arr1<WalkDiv> nwrdiv{maxnwr};
 };
 
 TAVI_BLOCK(Sy2, sy2)

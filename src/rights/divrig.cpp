@@ -390,43 +390,55 @@ void divrig(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
     // In the walk the right's entry of the list carries what the right's
     // own tables would give.
     if (sy2.nwrdon != 0 && iw >= 1 && iw <= ind.ntorig && sy2.nwrord(1, iw) == rightDiversion &&
-        sy2.nwrord(2, iw) == l2 && sy2.nwrdiv(2, iw) != 0) {
+        sy2.nwrord(2, iw) == l2 && sy2.nwrdiv(iw).nd != 0) {
+        const Sy2::WalkDiv& r = sy2.nwrdiv(iw);
         divrigWith(iw, l2,
                    {.ndr = l2,
-                    .nd = sy2.nwrdiv(2, iw),
+                    .nd = r.nd,
                     .shut = 0,
                     .shutWhy = {},
-                    .iuse = sy2.nwrdiv(3, iw),
-                    .iscd = sy2.nwrdiv(4, iw),
-                    .ndns = sy2.nwrdiv(5, iw)},
+                    .iuse = r.iuse,
+                    .iscd = r.iscd,
+                    .ndns = r.ndns},
                    rightWays, a);
         return;
     }
     divrigWith(iw, l2, {.ndr = l2, .nd = dv4.idivco(1, l2), .shut = 0, .shutWhy = {}}, rightWays, a);
 }
 
-bool divrigIdle(std::int32_t iw) {
-    const std::int32_t nd = sy2.nwrdiv(2, iw);
-    if (nd == 0 || sy2.nwrdiv(1, iw) == 0) return false;
-    const std::int32_t l2 = sy2.nwrord(2, iw), iscd = sy2.nwrdiv(4, iw);
+void divrigGates(Sy2::WalkDiv& r) {
     DivCall c;
-    c.iuse = sy2.nwrdiv(3, iw);
-    // serveFull's gates, as it tests them.
-    if (dv1.idvon(nd) == 0 || dv2.irturn(c.iuse) == 4) return false;
-    const float demand = wel.idemtyp <= 3 ? sy2b.divreq(c.iuse) : sy2b.divreqx(c.iuse);
-    if (demand < small || dv4.dcrdiv(l2) - dv3.divd(l2) <= small || dv1.divcap(nd) - dv1.divmon(nd) <= small ||
-        sy2b.avail(iscd) <= small)
-        return false;
+    c.iuse = r.iuse;
+    r.decree = dv4.dcrdiv(r.l2);
+    r.cap = dv1.divcap(r.nd);
+    r.cf = unconsumed(c);
+    r.open = dv1.idvon(r.nd) != 0 && dv2.irturn(r.iuse) != 4 ? 1 : 0;
+}
+
+bool divrigIdle(std::int32_t iw) {
+    const Sy2::WalkDiv& r = sy2.nwrdiv(iw);
+    if (checkingShortcuts() && r.nd != 0) {
+        Sy2::WalkDiv fresh = r;
+        divrigGates(fresh);
+        if (fresh.decree != r.decree || fresh.cap != r.cap ||
+            std::bit_cast<std::uint32_t>(fresh.cf) != std::bit_cast<std::uint32_t>(r.cf) || fresh.open != r.open)
+            shortcutFault("divrig: the gates of diversion right " + std::to_string(r.l2) + " changed in the step");
+    }
+    if (r.nd == 0 || r.on == 0 || r.open == 0) return false;
     // stillDry's test of the limiting node, as it was last worked for the
-    // right.
-    const LimitNode& k = dv4.ilimnd(l2);
-    return k.dry && k.iscd == iscd && k.iuse == c.iuse &&
-           std::bit_cast<std::uint32_t>(k.cf) == std::bit_cast<std::uint32_t>(unconsumed(c)) &&
-           nothingLeft(sy2b.avail(k.node), k.div);
+    // right, then serveFull's gates as it tests them.
+    const LimitNode& k = dv4.ilimnd(r.l2);
+    if (!k.dry || k.iscd != r.iscd || k.iuse != r.iuse ||
+        std::bit_cast<std::uint32_t>(k.cf) != std::bit_cast<std::uint32_t>(r.cf) ||
+        !nothingLeft(sy2b.avail(k.node), k.div))
+        return false;
+    const float demand = wel.idemtyp <= 3 ? sy2b.divreq(r.iuse) : sy2b.divreqx(r.iuse);
+    return demand >= small && r.decree - dv3.divd(r.l2) > small && r.cap - dv1.divmon(r.nd) > small &&
+           sy2b.avail(r.iscd) > small;
 }
 
 void divrigIdleCall(std::int32_t iw) {
-    const std::int32_t iscd = sy2.nwrdiv(4, iw);
+    const std::int32_t iscd = sy2.nwrdiv(iw).iscd;
     getcallKnown(iscd, -1, callcom.icallo(iscd));
 }
 

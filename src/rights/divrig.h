@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/array.h"
+#include "common/sy2.h"
 #include "io/text.h"
 #include "rights/calls.h"
 
@@ -39,6 +40,10 @@ bool divrigIdle(std::int32_t iw);
 
 // What that call leaves: the call location of the right's headgate.
 void divrigIdleCall(std::int32_t iw);
+
+// The gates of the walk's record r of a diversion right that stay for the
+// step (its right, structure and user set), from their tables.
+void divrigGates(Sy2::WalkDiv& r);
 
 struct DivWays;
 

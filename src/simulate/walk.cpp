@@ -290,18 +290,21 @@ std::int32_t nextLive(std::int32_t k) {
 // node is not one of the network's gets none.
 void layDiversions() {
     for (std::int32_t k = 1; k <= ind.ntorig; ++k) {
-        sy2.nwrdiv(2, k) = 0;
+        Sy2::WalkDiv& r = sy2.nwrdiv(k);
+        r.nd = 0;
         if (sy2.nwrord(1, k) != rightDiversion) continue;
         const std::int32_t l2 = sy2.nwrord(2, k);
         const std::int32_t nd = dv4.idivco(1, l2);
         if (nd < 1 || nd > ind.numdiv) continue;
         const std::int32_t iscd = dv1.idvsta(nd);
         if (iscd < 1 || iscd > ind.numsta) continue;
-        sy2.nwrdiv(1, k) = yearOn(dv4.idvron(l2)) ? 1 : 0;
-        sy2.nwrdiv(2, k) = nd;
-        sy2.nwrdiv(3, k) = dv1.iusbeg(nd) + dv4.idivco(2, l2) - 1;
-        sy2.nwrdiv(4, k) = iscd;
-        sy2.nwrdiv(5, k) = sy2.ndnnod(iscd);
+        r.on = yearOn(dv4.idvron(l2)) ? 1 : 0;
+        r.l2 = l2;
+        r.nd = nd;
+        r.iuse = dv1.iusbeg(nd) + dv4.idivco(2, l2) - 1;
+        r.iscd = iscd;
+        r.ndns = sy2.ndnnod(iscd);
+        divrigGates(r);
     }
 }
 
@@ -360,7 +363,8 @@ Then serveRule(Walk& w) {
 
 Then serveDiversion(Walk& w) {
     const std::int32_t l2 = w.l2;
-    const bool on = sy2.nwrdiv(2, w.iw) != 0 ? sy2.nwrdiv(1, w.iw) != 0 : yearOn(dv4.idvron(l2));
+    const Sy2::WalkDiv& r = sy2.nwrdiv(w.iw);
+    const bool on = r.nd != 0 ? r.on != 0 : yearOn(dv4.idvron(l2));
     if (checkingShortcuts() && on != yearOn(dv4.idvron(l2)))
         shortcutFault("walk: the year switch of diversion right " + std::to_string(l2) + " changed in the step");
     if (!on) return off(w);
@@ -547,7 +551,7 @@ std::int32_t walkRights(float fac, WalkRun& run, const HandlerTable& h) {
             then = Then::tail;
         } else {
             w.spent = false;
-            std::int32_t* const called = idle ? &callcom.icallo(sy2.nwrdiv(4, w.iw)) : nullptr;
+            std::int32_t* const called = idle ? &callcom.icallo(sy2.nwrdiv(w.iw).iscd) : nullptr;
             const std::int32_t before = called != nullptr ? *called : 0;
             then = serve(w);
             if (called != nullptr) {

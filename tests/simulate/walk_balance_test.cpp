@@ -425,8 +425,8 @@ TEST_F(WalkBalance, EveryStepOfTheRealHandlersClosesItsBalance) {
 }
 
 // The walk hands each diversion right what the right's own tables give,
-// worked as the step begins: its structure, user, node, chain and year
-// switch.  Served so, the ditch takes what it took without them; the
+// worked as the step begins: its structure, user, node, chain, year
+// switch and the gates that stay for the step.  Served so, the ditch takes what it took without them; the
 // checked walk stops when a handler has changed one of them in the step.
 TEST_F(WalkBalance, TheWalksRecordOfADiversionRightIsItsOwnTables) {
     diversion();
@@ -445,6 +445,8 @@ TEST_F(WalkBalance, TheWalksRecordOfADiversionRightIsItsOwnTables) {
          "divrig: the walk's record of diversion right 1 differs from its tables"},
         {"the year switch", [](std::int32_t, std::int32_t, HandlerArgs&) { dv4.idvron(1) = 0; },
          "walk: the year switch of diversion right 1 changed in the step"},
+        {"the structure's capacity", [](std::int32_t, std::int32_t, HandlerArgs&) { dv1.divcap(1) = 5; },
+         "divrig: the gates of diversion right 1 changed in the step"},
     };
     const std::int32_t checked = sy2b.ichkcut;
     for (const Case& c : cases) {
