@@ -5,6 +5,7 @@
 
 #include "common/array.h"
 #include "common/block.h"
+#include "common/dv4.h"
 #include "common/limits.h"
 
 namespace tav {
@@ -107,11 +108,15 @@ struct Sy2 {
     // structure's capacity, the part of a diversion the user does not
     // consume, and whether the structure is on and not transmountain.
     // Read in list order, they come together as the walk goes down the
-    // list.
+    // list.  `limit` is the right's limiting node as the walk's calls of
+    // it leave it, kept from step to step (dv4.ilimnd serves its other
+    // calls): what it keeps holds for any right of the same headgate and
+    // user, so either is only a place to look first.
     struct WalkDiv {
         std::int32_t on = 0, l2 = 0, nd = 0, iuse = 0, iscd = 0, ndns = 0;
         float decree = 0, cap = 0, cf = 0;
         std::int32_t open = 0;
+        LimitNode limit;
     };
     std::int32_t nwrdon = 0;
     Arr1<WalkDiv> nwrdiv{maxnwr};

@@ -113,7 +113,7 @@ bool nothingLeft(float a, float div) { return a == 0.0f || (a > 0.0f && a < smal
 // headgate, the user and the return fraction it was worked for: the tree
 // and the return tables do not change in a run.
 bool stillDry(DivCall& c, std::int32_t nb, std::int32_t ne) {
-    LimitNode& k = dv4.ilimnd(c.ndr);
+    LimitNode& k = *c.limit;
     const std::int32_t m = k.node;
     const float cf = unconsumed(c);
     const bool kept = k.iscd == c.iscd && k.iuse == c.iuse && std::bit_cast<std::uint32_t>(k.cf) ==
@@ -363,7 +363,7 @@ bool serve(DivCall& c, std::int32_t& ishort) {
     if (dry && (!limited || c.icase != 4 || c.iwhy != c.ways->downstream || c.divact != 0.0f ||
                 !(c.pavail < small) || ishort != 0))
         shortcutFault("divrig: right " + std::to_string(c.ndr) + " found still dry was not");
-    LimitNode& k = dv4.ilimnd(c.ndr);
+    LimitNode& k = *c.limit;
     if (c.imcd > 0 && c.imcd != k.node) k = LimitNode{.node = c.imcd};
     return limited;
 }
@@ -399,7 +399,8 @@ void divrig(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
                     .shutWhy = {},
                     .iuse = r.iuse,
                     .iscd = r.iscd,
-                    .ndns = r.ndns},
+                    .ndns = r.ndns,
+                    .limit = &sy2.nwrdiv(iw).limit},
                    rightWays, a);
         return;
     }
@@ -427,7 +428,7 @@ bool divrigIdle(std::int32_t iw) {
     if (r.nd == 0 || r.on == 0 || r.open == 0) return false;
     // stillDry's test of the limiting node, as it was last worked for the
     // right, then serveFull's gates as it tests them.
-    const LimitNode& k = dv4.ilimnd(r.l2);
+    const LimitNode& k = r.limit;
     if (!k.dry || k.iscd != r.iscd || k.iuse != r.iuse ||
         std::bit_cast<std::uint32_t>(k.cf) != std::bit_cast<std::uint32_t>(r.cf) ||
         !nothingLeft(sy2b.avail(k.node), k.div))
@@ -450,6 +451,7 @@ void divrigWith(std::int32_t iw, std::int32_t l2, const DivServe& s, const DivWa
     c.l2 = l2;
     c.ndr = s.ndr;
     c.ways = &w;
+    c.limit = s.limit != nullptr ? s.limit : &dv4.ilimnd(s.ndr);
     c.fac = stepFac();
     divact = 0;
     ishort = 0;

@@ -67,6 +67,7 @@ struct DivCall {
     bool trace = false;
     bool detail = false;  // the detail line is written
     const DivWays* ways = nullptr;
+    LimitNode* limit = nullptr;  // the right's limiting node as its calls leave it
 };
 
 // How a handler that diverts as divrig does tells its calls apart: the
@@ -96,6 +97,9 @@ struct DivServe {
     // The walk's record of the right (sy2.nwrdiv), when it has one: the
     // user, the node and its chain's length; iscd 0 has them worked here.
     std::int32_t iuse = 0, iscd = 0, ndns = 0;
+    // Where the walk keeps the right's limiting node (sy2.nwrdiv); null:
+    // dv4.ilimnd.
+    LimitNode* limit = nullptr;
 };
 
 // Entry iw (index l2 of its type) serves diversion right s.ndr at
