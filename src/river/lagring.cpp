@@ -22,37 +22,72 @@ bool strictlyBelow(std::string_view routine, std::int32_t iscd, std::int32_t irn
 
 namespace {
 
-// The shares of x by delay table idly into column iord of the return ring
-// (plane ipv of the monthly one), the values spreadLag gives, by one
-// stretch of each table.
-void lagReturn(float x, std::int32_t idly, std::int32_t iord, std::int32_t ipv) {
+// The n shares of a table from slot `slot` on, round a ring of len slots,
+// as stretches of slots that follow one another: f(at, k, count) for
+// slots at + 1 .. at + count taking shares k + 1 .. k + count.  A slot
+// that more than one share reaches takes them in the table's order.
+template <class F>
+void ringStretches(std::int32_t slot, std::int32_t n, std::int32_t len, F&& f) {
+    for (std::int32_t k = 0, at = slot - 1; k < n; at = 0) {
+        const std::int32_t count = std::min(n - k, len - at);
+        f(at, k, count);
+        k += count;
+    }
+}
+
+// Element 1 of column j (of plane p) of a table whose first n elements of
+// the column lie inside it.
+template <class T>
+T* columnOf(Arr2<T>& a, std::int32_t n, std::int32_t j) {
+    (void)a(n, j);
+    return &a(1, j);
+}
+float* columnOf(Arr3<float>& a, std::int32_t n, std::int32_t j, std::int32_t p) {
+    (void)a(n, j, p);
+    return &a(1, j, p);
+}
+
+// Column iord of the return ring (plane ipv of the monthly one) or of the
+// depletion ring of the run's model, slot 1 of it.
+float* ringColumn(bool depletes, std::int32_t iord, std::int32_t ipv) {
+    if (daycom.iday == 0) {
+        const std::int32_t len = monthRingLength();
+        return depletes ? columnOf(sy3.depl, len, iord) : columnOf(sy3.retur, len, iord, ipv);
+    }
+    const std::int32_t len = dayRingLength();
+    return depletes ? columnOf(sy3.depld, len, iord) : columnOf(sy3.retd, len, iord);
+}
+
+// The shares of x by delay table idly into a ring column from the current
+// slot on, the values spreadLag gives, by stretches of the ring that the
+// compiler turns into vector work.
+void lagShares(float* ring, float x, std::int32_t idly) {
     const std::int32_t n = ind.ndly(idly);
     if (n < 1) return;
     if (daycom.iday == 0) {
-        const std::int32_t len = monthRingLength();
-        (void)sy3.retur(len, iord, ipv);  // the whole column and table lie inside their arrays
-        (void)sy3.dlyrat(n, idly);
-        float* ring = &sy3.retur(1, iord, ipv);
-        const float* rat = &sy3.dlyrat(1, idly);
+        const float* rat = columnOf(sy3.dlyrat, n, idly);
         const float days = float(sy1.mthday(ind.mon));
-        std::int32_t slot = ind.imo;
-        std::int32_t m = ind.mon;
-        for (std::int32_t k = 1; k <= n; ++k) {
-            ring[slot - 1] += x * rat[k - 1] * days / float(sy1.mthday(m));
-            if (++slot > len) slot = 1;
+        // The days of the month each share arrives in: a year from this
+        // month, then the same again.
+        float arrive[maxdlm];
+        for (std::int32_t k = 0, m = ind.mon; k < std::min(n, 12); ++k) {
+            arrive[k] = float(sy1.mthday(m));
             if (++m > 12) m = 1;
         }
+        for (std::int32_t k = 12; k < n; ++k) arrive[k] = arrive[k - 12];
+        ringStretches(ind.imo, n, monthRingLength(), [&](std::int32_t at, std::int32_t k, std::int32_t count) {
+            float* r = ring + at;
+            const float* p = rat + k;
+            const float* d = arrive + k;
+            for (std::int32_t i = 0; i < count; ++i) r[i] += x * p[i] * days / d[i];
+        });
     } else {
-        const std::int32_t len = dayRingLength();
-        (void)sy3.retd(len, iord);
-        (void)daycom.dlyratd(n, idly);
-        float* ring = &sy3.retd(1, iord);
-        const float* rat = &daycom.dlyratd(1, idly);
-        std::int32_t slot = daycom.idcyc;
-        for (std::int32_t j = 1; j <= n; ++j) {
-            ring[slot - 1] += x * rat[j - 1];
-            if (++slot > len) slot = 1;
-        }
+        const float* rat = columnOf(daycom.dlyratd, n, idly);
+        ringStretches(daycom.idcyc, n, dayRingLength(), [&](std::int32_t at, std::int32_t k, std::int32_t count) {
+            float* r = ring + at;
+            const float* p = rat + k;
+            for (std::int32_t i = 0; i < count; ++i) r[i] += x * p[i];
+        });
     }
 }
 
@@ -73,6 +108,7 @@ float placeEntries(const Entries& entries, float amount, const Placement& how) {
         const float x = amount * entries.percent(ir) * 0.0001f;
         const std::int32_t idly = entries.delay(ir);
         const std::int32_t iord = sy2.iordnd(irn);
+        float* const ring = toPlan ? nullptr : ringColumn(how.depletes, iord, how.ipv);
         if (now) {
             last = x * firstDelay(idly);
             if (toPlan) {
@@ -93,12 +129,12 @@ float placeEntries(const Entries& entries, float amount, const Placement& how) {
             lagColumn(plancom.pcredm, plancom.pcredd, x, idly, how.reusePlan);
             continue;
         }
-        if (!how.depletes && how.augPlan <= 0) {
-            lagReturn(x, idly, iord, how.ipv);
+        if (how.augPlan <= 0) {
+            lagShares(ring, x, idly);
             continue;
         }
         spreadLag(x, idly, [&](std::int32_t s, float v) {
-            (how.depletes ? depletionRing(s, iord) : returnRing(s, iord, how.ipv)) += v;
+            ring[s - 1] += v;
             // The plan owes the river the well's future depletions; its
             // future returns meet part of what it owes.
             if (how.augPlan > 0 && s != current) owed(s, how.augPlan) += how.depletes ? v : -v;

@@ -1,6 +1,7 @@
 #include "simulate/bomsec.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -325,11 +326,27 @@ void firstHalf(const Month& m) {
 
 // ---- the river of the month -----------------------------------------------------
 
+// The check of the skip of a zero inflow: x + 0 is x but for x = -0.
+void noNegativeZero(std::int32_t below) {
+    walkSpansToOutletChecked("Bomsec", below, [](std::int32_t first, std::int32_t count) {
+        for (const Arr1<float>* a : {&sy2b.river, &sy2b.avinp})
+            for (const float x : stretch(*a, first, count))
+                if (x == 0 && std::signbit(x)) shortcutFault("passDown: a -0 below a zero inflow");
+    });
+}
+
 // Inflow q at node n reaches every node below it, where it arrives from
 // upstream.
+// The month's river and avinp start at +0 and only gather sums, which
+// are never -0, so adding a zero inflow changes nothing below: it is not
+// passed.
 void passDown(std::int32_t n, float q) {
     const std::int32_t below = sy2.idncod(n);
     if (below == 0) return;
+    if (q == 0) {
+        if (checkingShortcuts()) noNegativeZero(below);
+        return;
+    }
     // By stretches of nodes that follow one another: each a loop the
     // compiler turns into vector adds.
     walkSpansToOutletChecked("Bomsec", below, [q](std::int32_t first, std::int32_t count) {

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "river/deplete.h"
 #include "river/river_fixture.h"
 #include "river/rtnsec.h"
@@ -104,6 +108,56 @@ TEST_F(Placements, ADiversionsReturnFillsTheRingFromTheCurrentSlotRoundItsEnd) {
         EXPECT_NEAR(returnRing(2, iord, 2), 1.2f, 1e-5) << daily;
         EXPECT_NEAR(returnRing(1, iord, 2), daily ? 2.8f : 2.8f * 31 / 30, 1e-5) << daily;
         if (!daily) EXPECT_EQ(returnRing(1, iord, 1) + returnRing(2, iord, 1), 0) << "plane 1 untouched";
+    }
+}
+
+// A table longer than a year from slot 10 of a ring of 15, in November
+// (30 days): share k lands in slot (8 + k) mod 15 + 1 as a flow over the
+// days of the month it arrives in.  A return of 4 cfs (10 diverted at 60
+// percent), a depletion of 10 cfs: share 4 arrives in February, 4 x 10
+// percent x 30/28 = 0.428571 cfs in slot 13; share 14 in December, 4 x 3
+// percent x 30/31 = 0.116129 in slot 8; in the daily ring 0.4 and 0.12.
+// Every slot holds to the bit what spreading one share at a time gives.
+TEST_F(Placements, ALongTableFillsTheRingRoundItsEndAsOneShareAtATimeWould) {
+    const std::vector<float> pct = {10, 10, 10, 10, 10, 10, 5, 5, 5, 5, 5, 5, 4, 3, 3};
+    struct Case {
+        bool depletes, daily;
+        float slot13, slot8;  // per unit of the amount placed
+    };
+    const Case cases[] = {
+        {false, false, 0.1f * 30 / 28, 0.03f * 30 / 31},
+        {true, false, 0.1f * 30 / 28, 0.03f * 30 / 31},
+        {false, true, 0.1f, 0.03f},
+        {true, true, 0.1f, 0.03f},
+    };
+    for (const Case& c : cases) {
+        rebuild();
+        if (c.daily)
+            b.day(11, 10);
+        else
+            b.month(11, 10);
+        ind.ioptio = 2;
+        dv2.reopchk = 0.01f;
+        const std::int32_t table = b.delay(pct);
+        const std::int32_t nd = b.diversion("D1", "B", 60);
+        const std::int32_t nw1 = b.well("W1", "A", 0, 50);
+        b.returns(nd, {{"C", 100, table}});
+        b.wellDepletions(nw1, {{"C", 100, table}});
+        const float amount = c.depletes ? 10 : 4;
+        if (c.depletes)
+            deplete(amount, cur, 0, nw1);
+        else
+            rtnsec(5, 10, 0, nd, 2, B, nd, ieff2);
+
+        const std::int32_t iord = sy2.iordnd(C);
+        const auto ring = [&](std::int32_t s) { return c.depletes ? depletionRing(s, iord) : returnRing(s, iord, 2); };
+        const std::string what = std::string(c.depletes ? "a depletion" : "a return") + (c.daily ? ", daily" : "");
+        EXPECT_NEAR(ring(10), 0.1f * amount, 1e-5) << what;
+        EXPECT_NEAR(ring(13), c.slot13 * amount, 1e-5) << what;
+        EXPECT_NEAR(ring(8), c.slot8 * amount, 1e-5) << what;
+        std::array<float, 16> one{};
+        spreadLag(amount * 100 * 0.0001f, table, [&](std::int32_t s, float v) { one[std::size_t(s)] += v; });
+        for (std::int32_t s = 1; s <= 15; ++s) EXPECT_EQ(ring(s), one[std::size_t(s)]) << what << ", slot " << s;
     }
 }
 

@@ -4,6 +4,7 @@
 // demand table.
 #include "simulate/bomsec.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,24 @@ TEST_F(MonthRiver, BaseFlowsAndTheReturnsAndDepletionsThatFallDue) {
     EXPECT_EQ(sy3.qres(maxacc, 1), 0);
     // All that entered leaves at the outlet.
     EXPECT_FLOAT_EQ(sy2b.river(D), 100 + 20 + 7 + 10 - 4 + 5);
+}
+
+// Inflows that come to nothing pass nothing down: a base flow of -0 at A,
+// a return of 2 against a depletion of 2 at B, -0 due in both planes at C.
+// The 20 of T alone reaches C and D; no node holds -0.
+TEST_F(MonthRiver, InflowsOfNothingLeaveTheRiverBelowAsItWas) {
+    gage("A", -0.0f);
+    gage("T", 20);
+    due(B, 1, 2, 0, 2);
+    due(C, 1, -0.0f, -0.0f, 0);
+    run(3);
+    //                    A  B   C   D   T
+    EXPECT_TRUE(near(river(), {0, 0, 20, 20, 20}));
+    EXPECT_TRUE(near(column(sy2b.avinp), {0, 0, 20, 20, 0}));
+    for (std::int32_t is : {A, B, C, D, T}) {
+        EXPECT_FALSE(std::signbit(sy2b.river(is))) << is;
+        EXPECT_FALSE(std::signbit(sy2b.avinp(is))) << is;
+    }
 }
 
 // A depletion 0.004 cfs larger than the flow at A: too little for ground
