@@ -200,6 +200,14 @@ std::int32_t walkDownChecked(std::string_view routine, std::int32_t is, std::int
     return visited;
 }
 
+// walkDownSpans for walks whose count must hold, as walkDownChecked.
+template <class F>
+std::int32_t walkSpansChecked(std::string_view routine, std::int32_t is, std::int32_t n, F&& f) {
+    const std::int32_t visited = walkDownSpans(is, n, std::forward<F>(f));
+    if (visited < n) brokenChain(routine, is, n, visited);
+    return visited;
+}
+
 // walkDownSpans down the whole chain of `is`, which must reach the outlet
 // at its last node (as walkToOutletChecked).
 template <class F>

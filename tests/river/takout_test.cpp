@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/downstream.h"
 #include "river/river_fixture.h"
 
 namespace tav {
@@ -36,16 +37,22 @@ TEST_F(Takout, ChangesTheNodeAndEverythingBelowIt) {
         {"a tributary reaches the main stem", T, 4, 3, 1, {0, 0, -4, -4, -4}, {0, 0, -4, -4, -4},
          {0, 0, -4, -4, 0}, {0, 0, 0, 0, -4}},
     };
-    for (const Case& c : cases) {
-        b.settle();
-        sy2.qtribu(A) = 100, sy2.qtribu(B) = 5, sy2.qtribu(C) = 0, sy2.qtribu(D) = 0, sy2.qtribu(T) = 20;
-        const Basin::Flows before = b.flows();
-        takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, c.amount, c.ndns, c.at, c.iwhy);
-        const Basin::Flows now = b.flows();
-        EXPECT_TRUE(near(change(before.river, now.river), c.river)) << c.what;
-        EXPECT_TRUE(near(change(before.avail, now.avail), c.avail)) << c.what;
-        EXPECT_TRUE(near(change(before.avinp, now.avinp), c.avinp)) << c.what;
-        EXPECT_TRUE(near(change(before.qtribu, now.qtribu), c.qtribu)) << c.what;
+    // Node by node, and with the network laid out in runs (A B C D, then
+    // T joining C), walked by stretches of nodes that follow one another.
+    for (const bool laid : {false, true}) {
+        for (const Case& c : cases) {
+            b.settle();
+            if (laid) layChains(ind.numsta);
+            sy2.qtribu(A) = 100, sy2.qtribu(B) = 5, sy2.qtribu(C) = 0, sy2.qtribu(D) = 0, sy2.qtribu(T) = 20;
+            const Basin::Flows before = b.flows();
+            takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, c.amount, c.ndns, c.at, c.iwhy);
+            const Basin::Flows now = b.flows();
+            EXPECT_TRUE(near(change(before.river, now.river), c.river)) << c.what << ", laid " << laid;
+            EXPECT_TRUE(near(change(before.avail, now.avail), c.avail)) << c.what << ", laid " << laid;
+            EXPECT_TRUE(near(change(before.avinp, now.avinp), c.avinp)) << c.what << ", laid " << laid;
+            EXPECT_TRUE(near(change(before.qtribu, now.qtribu), c.qtribu)) << c.what << ", laid " << laid;
+        }
+        dropChains();
     }
 }
 
@@ -61,13 +68,18 @@ TEST_F(Takout, TakesFromOneArrayAlone) {
 }
 
 TEST_F(Takout, AChainShorterThanItsCountStopsNamingTheNode) {
-    // The count of B says 5 nodes; its chain holds 3.
-    EXPECT_EQ(stopCode([] { takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, 1, 5, B, 1); }), 1);
-    EXPECT_TRUE(logHas("  Takout; Problem the river network below node     3 C")) << log();
-    EXPECT_TRUE(logHas("reaches the outlet after 2 of the 4 nodes")) << log();
-    fresh();
-    EXPECT_EQ(stopCode([] { takou2(sy4.avtemp, 1, 9, A); }), 1);
-    EXPECT_TRUE(logHas("  Takou2; Problem the river network below node     2 B")) << log();
+    for (const bool laid : {false, true}) {
+        fresh();
+        if (laid) layChains(ind.numsta);
+        // The count of B says 5 nodes; its chain holds 3.
+        EXPECT_EQ(stopCode([] { takout(sy2b.avail, sy2b.river, sy2b.avinp, sy2.qtribu, 1, 5, B, 1); }), 1);
+        EXPECT_TRUE(logHas("  Takout; Problem the river network below node     3 C")) << log();
+        EXPECT_TRUE(logHas("reaches the outlet after 2 of the 4 nodes")) << log();
+        fresh();
+        EXPECT_EQ(stopCode([] { takou2(sy4.avtemp, 1, 9, A); }), 1);
+        EXPECT_TRUE(logHas("  Takou2; Problem the river network below node     2 B")) << log();
+        dropChains();
+    }
 }
 
 }  // namespace
