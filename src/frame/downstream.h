@@ -212,10 +212,7 @@ std::int32_t walkSpansChecked(std::string_view routine, std::int32_t is, std::in
 // at its last node (as walkToOutletChecked).
 template <class F>
 std::int32_t walkSpansToOutletChecked(std::string_view routine, std::int32_t is, F&& f) {
-    const std::int32_t n = sy2.ndnnod(is);
-    const std::int32_t visited = walkDownSpans(is, n, std::forward<F>(f));
-    if (visited < n) brokenChain(routine, is, n, visited);
-    return visited;
+    return walkSpansChecked(routine, is, sy2.ndnnod(is), std::forward<F>(f));
 }
 
 // The whole chain of `is` as walkDownChecked walks it: ndnnod(is) nodes

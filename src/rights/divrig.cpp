@@ -105,6 +105,20 @@ bool dryLimit(const DivCall& c, std::int32_t nb, std::int32_t ne, float cf, floa
 // a node with a trace of water less than the tolerance, at its bound.
 bool nothingLeft(float a, float div) { return a == 0.0f || (a > 0.0f && a < small && a / div < small); }
 
+// Whether k was worked for headgate iscd, user iuse and return fraction cf.
+bool keptFor(const LimitNode& k, std::int32_t iscd, std::int32_t iuse, float cf) {
+    return k.iscd == iscd && k.iuse == iuse && std::bit_cast<std::uint32_t>(k.cf) == std::bit_cast<std::uint32_t>(cf);
+}
+
+// Whether k's node, worked for the right, still leaves it nothing.
+bool leavesNothing(const LimitNode& k) { return k.dry && nothingLeft(sy2b.avail(k.node), k.div); }
+
+// Whether a call gets past the gates of demand, decree and capacity: the
+// user's demand, the right's decree and the structure's capacity left.
+bool gatesOpen(float demand, float decree, float room) {
+    return !(demand < small || decree <= small || room <= small);
+}
+
 // Whether the node that limited the right at its last call (on the
 // headgate's chain) still leaves it nothing (nothingLeft by its dryLimit):
 // the chain's least flow is then below the tolerance and its limit by the
@@ -116,8 +130,7 @@ bool stillDry(DivCall& c, std::int32_t nb, std::int32_t ne) {
     LimitNode& k = *c.limit;
     const std::int32_t m = k.node;
     const float cf = unconsumed(c);
-    const bool kept = k.iscd == c.iscd && k.iuse == c.iuse && std::bit_cast<std::uint32_t>(k.cf) ==
-                                                                   std::bit_cast<std::uint32_t>(cf);
+    const bool kept = keptFor(k, c.iscd, c.iuse, cf);
     if (!kept || checkingShortcuts()) {
         c.imcd = m;
         float div = 0.0f;
@@ -132,7 +145,7 @@ bool stillDry(DivCall& c, std::int32_t nb, std::int32_t ne) {
         k.div = div;
         k.dry = dry;
     }
-    if (!k.dry || !nothingLeft(sy2b.avail(m), k.div)) return false;
+    if (!leavesNothing(k)) return false;
     c.imcd = m;
     return true;
 }
@@ -233,7 +246,7 @@ bool serveFull(DivCall& c, std::int32_t& ishort, bool& dry) {
     if (c.trace) traceStart(c);
     const float decree = dv4.dcrdiv(c.ndr) - dv3.divd(c.ndr);
     const float room = dv1.divcap(nd) - dv1.divmon(nd);
-    if (c.divalo < small || decree <= small || room <= small) {
+    if (!gatesOpen(c.divalo, decree, room)) {
         c.iwhy = c.divalo < small ? w.demand : decree <= small ? w.decree : w.capacity;
         return false;
     }
@@ -391,7 +404,7 @@ void divrig(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
     // own tables would give.
     if (sy2.nwrdon != 0 && iw >= 1 && iw <= ind.ntorig && sy2.nwrord(1, iw) == rightDiversion &&
         sy2.nwrord(2, iw) == l2 && sy2.nwrdiv(iw).nd != 0) {
-        const Sy2::WalkDiv& r = sy2.nwrdiv(iw);
+        Sy2::WalkDiv& r = sy2.nwrdiv(iw);
         divrigWith(iw, l2,
                    {.ndr = l2,
                     .nd = r.nd,
@@ -400,7 +413,7 @@ void divrig(std::int32_t iw, std::int32_t l2, HandlerArgs& a) {
                     .iuse = r.iuse,
                     .iscd = r.iscd,
                     .ndns = r.ndns,
-                    .limit = &sy2.nwrdiv(iw).limit},
+                    .limit = &r.limit},
                    rightWays, a);
         return;
     }
@@ -428,14 +441,9 @@ bool divrigIdle(std::int32_t iw) {
     if (r.nd == 0 || r.on == 0 || r.open == 0) return false;
     // stillDry's test of the limiting node, as it was last worked for the
     // right, then serveFull's gates as it tests them.
-    const LimitNode& k = r.limit;
-    if (!k.dry || k.iscd != r.iscd || k.iuse != r.iuse ||
-        std::bit_cast<std::uint32_t>(k.cf) != std::bit_cast<std::uint32_t>(r.cf) ||
-        !nothingLeft(sy2b.avail(k.node), k.div))
-        return false;
+    if (!keptFor(r.limit, r.iscd, r.iuse, r.cf) || !leavesNothing(r.limit)) return false;
     const float demand = wel.idemtyp <= 3 ? sy2b.divreq(r.iuse) : sy2b.divreqx(r.iuse);
-    return demand >= small && r.decree - dv3.divd(r.l2) > small && r.cap - dv1.divmon(r.nd) > small &&
-           sy2b.avail(r.iscd) > small;
+    return gatesOpen(demand, r.decree - dv3.divd(r.l2), r.cap - dv1.divmon(r.nd)) && sy2b.avail(r.iscd) > small;
 }
 
 void divrigIdleCall(std::int32_t iw) {
